@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Shared set-up for scripts/run.sh and scripts/test.sh: packages, locale, builds and the Wine prefix.
+# Source it; every function is idempotent and quick when the work is already done.
+
+KX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+KX_BUILD="$KX_ROOT/build"
+KX_PREFIX="${KX_PREFIX:-$KX_BUILD/wineprefix}"
+KX_EXE="$KX_BUILD/cross/src/app/kestrix.exe"
+KX_LOCK="/tmp/kestrix-e2e.lock"
+KX_JOBS="${KX_JOBS:-2}"
+
+kx_log() { printf '[kestrix] %s\n' "$*" >&2; }
+kx_die() { printf '[kestrix] error: %s\n' "$*" >&2; exit 1; }
+
+# Debian packages the build, the tests and the Wine harness need (wine32 is the i386 one).
+KX_PACKAGES=(
+  ca-certificates cmake ninja-build g++ g++-mingw-w64-i686-posix googletest libgtest-dev libgmock-dev
+  libbenchmark-dev clang-format wine wine64 wine32:i386 xvfb xdotool x11-utils openbox imagemagick
+  locales fonts-wqy-microhei python3 procps util-linux
+)
+
+kx_missing_packages() {
+  local p status
+  for p in "${KX_PACKAGES[@]}"; do
+    status="$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)"
+    [[ "$status" == installed ]] || printf '%s\n' "$p"
+  done
+}
+
+kx_install_packages() {
+  local missing
+  mapfile -t missing < <(kx_missing_packages)
+  if ((${#missing[@]} == 0)); then
+    return 0
+  fi
+  [[ $(id -u) -eq 0 ]] || kx_die "missing packages (${missing[*]}); run as root to install them"
+  kx_log "installing: ${missing[*]}"
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    dpkg --add-architecture i386
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# zh_CN.UTF-8 gives Wine processes the ANSI code page 936, like a Chinese Windows.
+kx_ensure_locale() {
+  if locale -a 2>/dev/null | grep -qix 'zh_CN.utf8'; then
+    return 0
+  fi
+  [[ $(id -u) -eq 0 ]] || kx_die "locale zh_CN.UTF-8 missing; run as root to generate it"
+  kx_log "generating locale zh_CN.UTF-8"
+  sed -i 's/^# *\(zh_CN.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' >>/etc/locale.gen
+  locale-gen >/dev/null
+}
+
+kx_setup_machine() {
+  kx_install_packages
+  kx_ensure_locale
+}
+
+kx_build_cross() {
+  (cd "$KX_ROOT" && cmake --preset cross "$@" >/dev/null && cmake --build --preset cross -j"$KX_JOBS") ||
+    kx_die "cross build failed"
+  [[ -f "$KX_EXE" ]] || kx_die "cross build did not produce $KX_EXE"
+}
+
+kx_build_native() {
+  (cd "$KX_ROOT" && cmake --preset native "$@" >/dev/null && cmake --build --preset native -j"$KX_JOBS") ||
+    kx_die "native build failed"
+}
+
+# Environment of every Wine call: our own prefix, quiet, no Mono/Gecko install dialogs.
+kx_wine_env() {
+  export WINEPREFIX="$KX_PREFIX"
+  export WINEDEBUG="${WINEDEBUG:--all}"
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+  export WINEARCH=win64
+  export USER="${USER:-$(id -un)}"
+}
+
+# Creates the Wine prefix once; a prefix is ready when wineboot has finished writing its registry.
+kx_ensure_prefix() {
+  kx_wine_env
+  if [[ -f "$WINEPREFIX/system.reg" && -f "$WINEPREFIX/.kx-ready" ]]; then
+    return 0
+  fi
+  kx_log "creating the Wine prefix $WINEPREFIX (about 30 s, once)"
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  DISPLAY= wineboot -i >/dev/null 2>&1 || kx_die "wineboot failed"
+  wineserver -w
+  touch "$WINEPREFIX/.kx-ready"
+}

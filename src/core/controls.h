@@ -1,0 +1,158 @@
+// The control model: every control of a form is plain data. A setter stores the value and passes the
+// change on to the real widget at once; a getter returns exactly what was last set.
+#pragma once
+
+#include "platform/platform.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kx {
+
+enum class ControlId : int {
+    // Form1, then its controls in stacking order from the topmost
+    Form1,
+    Command4,
+    Check1,
+    Command3,
+    Command2,
+    Text2,
+    Text1,
+    Command1,
+    Picture1,
+    Label7,
+    Label1,
+    Label3,
+    Label6,
+    Label2,
+    Label5,
+    Label4,
+    timelabel,
+    // frmAbout, then its controls in stacking order from the topmost
+    frmAbout,
+    AboutPicture1,
+    cmdSysInfo,
+    AboutText1,
+    cmdOK,
+    newverlabel,
+    AboutLabel5,
+    AboutLabel4,
+    AboutLabel3,
+    AboutLabel2,
+    AboutLabel1,
+    lblDescription,
+    lblTitle,
+    lblDisclaimer,
+};
+
+enum class ControlKind { Form, Label, Button, CheckBox, TextBox, Panel, Picture, DialogForm };
+
+using Colour = std::uint32_t;                  // &H00BBGGRR
+constexpr Colour kDefaultColour = 0xFFFFFFFFu; // the platform's standard colour for the kind of control
+constexpr Colour kPanelColour = 0x00FFFFC0u;   // light cyan of the main window
+
+struct Font {
+    std::string face; // empty: the default font
+    double points = 0;
+    bool bold = false;
+    bool underline = false;
+};
+
+// Design values of a control: what it is when created.
+struct ControlDesign {
+    ControlId id;
+    ControlKind kind;
+    ControlId container;
+    float left, top, width, height; // twips, relative to the container's client area
+    std::string text;
+    Font font;
+    Colour back = kDefaultColour;
+    Colour fore = kDefaultColour;
+    bool enabled = true;
+    bool visible = true;
+    int tabIndex = 0;
+    bool multiLine = false;
+    bool verticalScroll = false;
+    bool readOnly = false;
+    bool isDefault = false; // the Enter button of a dialog
+    bool isCancel = false;  // the Esc button of a dialog
+};
+
+class Control {
+public:
+    Control(ControlDesign design, Widgets& widgets) : d_(std::move(design)), widgets_(widgets) {}
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const ControlDesign& design() const { return d_; }
+    ControlId id() const { return d_.id; }
+    ControlKind kind() const { return d_.kind; }
+
+    const std::string& text() const { return d_.text; }
+    void setText(std::string text) { d_.text = std::move(text); changed(ControlProperty::Text); }
+    bool enabled() const { return d_.enabled; }
+    void setEnabled(bool on) { d_.enabled = on; changed(ControlProperty::Enabled); }
+    bool visible() const { return d_.visible; }
+    void setVisible(bool on) { d_.visible = on; changed(ControlProperty::Visible); }
+    int value() const { return value_; }
+    void setValue(int value) { value_ = value; changed(ControlProperty::Value); }
+    int selStart() const { return selStart_; }
+    void setSelStart(int position) { selStart_ = position; changed(ControlProperty::SelStart); }
+    ControlId container() const { return d_.container; }
+    void setContainer(ControlId container) { d_.container = container; changed(ControlProperty::Container); }
+
+    float left() const { return d_.left; }
+    float top() const { return d_.top; }
+    float width() const { return d_.width; }
+    float height() const { return d_.height; }
+    void setLeft(float v) { d_.left = v; changed(ControlProperty::Geometry); }
+    void setTop(float v) { d_.top = v; changed(ControlProperty::Geometry); }
+    void setWidth(float v) { d_.width = v; changed(ControlProperty::Geometry); }
+    void setHeight(float v) { d_.height = v; changed(ControlProperty::Geometry); }
+
+    // What the user typed or clicked, reported by the widget: stored without echoing it back.
+    void takeTextFromWidget(std::string text) { d_.text = std::move(text); }
+    void takeValueFromWidget(int value) { value_ = value; }
+
+private:
+    void changed(ControlProperty property) { widgets_.controlChanged(*this, property); }
+
+    ControlDesign d_;
+    Widgets& widgets_;
+    int value_ = 0;
+    int selStart_ = 0;
+};
+
+enum class TimerId : int { Timer1, Timer, ontimer, offtimer, top, timetimer, Timer2, quicktimer, usbtimer };
+
+class TimerControl {
+public:
+    TimerControl(TimerId id, unsigned interval, bool enabled, Widgets& widgets)
+        : id_(id), interval_(interval), enabled_(enabled), widgets_(widgets) {}
+    TimerControl(const TimerControl&) = delete;
+    TimerControl& operator=(const TimerControl&) = delete;
+
+    TimerId id() const { return id_; }
+    unsigned interval() const { return interval_; }
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on) {
+        enabled_ = on;
+        widgets_.timerChanged(*this);
+    }
+
+private:
+    TimerId id_;
+    unsigned interval_;
+    bool enabled_;
+    Widgets& widgets_;
+};
+
+// A form as the widgets see it: the form's own control first, then its controls in stacking order.
+struct FormModel {
+    std::vector<Control*> controls;
+    std::vector<TimerControl*> timers;
+    Control& self() const { return *controls.front(); }
+};
+
+} // namespace kx

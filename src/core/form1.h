@@ -1,0 +1,64 @@
+// The Form1 record: the main window's state, its controls and timers, and the other forms it owns.
+// It is the one place where the program keeps mutable state.
+#pragma once
+
+#include "core/controls.h"
+#include "platform/platform.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace kx {
+
+struct FrmAbout;
+
+constexpr std::string_view kAppTitle = "Kestrix";
+constexpr int kAppRevision = 71; // version 1.7.0.71
+
+constexpr int kRingSlots = 30;
+
+struct Form1 {
+    explicit Form1(Platform& platform);
+    ~Form1();
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    Platform& os;
+
+    // --- state record ---
+    WindowHandle win = 0;              // where the focus goes back after a roll-up
+    std::int16_t quickstep = 0;        // step of the presenter-remote key sequence, 0..7
+    std::int16_t quicktime = 0;        // set by start-up, read by nobody
+    std::string savedir;               // data folder, always ending in a backslash
+    std::int32_t dDriveType = 0;       // drive type of D:
+    std::int16_t current = 0;          // the number on display in Label3
+    std::array<std::int16_t, kRingSlots + 1> recent{}; // slots 1..30; index 0 unused; 0 = empty slot
+    std::int16_t count = 0;            // ring slot the next commit writes, 1..31
+    float pxLeft = 0, pxTop = 0, pxWidth = 0, pxHeight = 0; // window rectangle in pixels
+    std::int32_t dragX0 = 0, dragY0 = 0, dragX = 0, dragY = 0; // twips
+    bool dragging = false;
+
+    bool customFolder = false; // dareri.txt chose the data folder
+    bool secondInstance = false;
+    bool trayIconAdded = false;
+    bool unloaded = false;
+
+    // --- controls, in stacking order from the topmost ---
+    Control self; // the window itself: Left, Top, Width, Height in twips, Visible
+    Control Command4, Check1, Command3, Command2, Text2, Text1, Command1, Picture1;
+    Control Label7, Label1, Label3, Label6, Label2, Label5, Label4, timelabel;
+
+    // --- timers ---
+    TimerControl Timer1, Timer, ontimer, offtimer, top, timetimer, Timer2, quicktimer, usbtimer;
+
+    FormModel model; // the form as the widgets see it
+
+    // The About dialog while it exists (created on first use, destroyed when it unloads).
+    std::unique_ptr<FrmAbout> about;
+
+    TimerControl& timer(TimerId id);
+};
+
+} // namespace kx

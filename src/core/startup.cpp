@@ -1,0 +1,75 @@
+#include "core/startup.h"
+
+#include "core/number_text.h"
+#include "core/store.h"
+#include "window/roll.h"
+
+namespace kx::core {
+namespace {
+
+void moveLabelsIntoPanel(Form1& f) {
+    for (Control* label : {&f.Label6, &f.Label3, &f.Label1, &f.Label4, &f.Label5, &f.timelabel})
+        label->setContainer(ControlId::Picture1);
+}
+
+} // namespace
+
+bool SetTranslucency(Form1& f, WindowHandle window, std::uint8_t alpha) {
+    return f.os.widgets.setTranslucency(window, alpha);
+}
+
+void startUp(Form1& f) {
+    f.os.desktop.setForegroundWindow(f.os.widgets.mainWindow());
+    f.count = 1;
+    for (int slot = 1; slot <= kRingSlots; ++slot) f.recent[slot] = 0;
+
+    // Folder choice never fails; loading stops at the first missing file or bad number and keeps
+    // what it had loaded by then.
+    store::chooseDataFolder(f);
+    store::loadStore(f);
+
+    if (f.os.shell.anotherInstanceRunning()) {
+        f.secondInstance = true;
+        f.Timer.setEnabled(false);
+        f.os.dialogs.messageBox(kAlreadyRunning, MessageButtons::Ok, MessageIcon::Exclamation);
+        f.Timer.setEnabled(true);
+        closeProgram(f);
+    }
+
+    f.trayIconAdded = true;
+    f.os.tray.addIcon(std::string(kAppTitle) + "\r\n" + std::string(kTrayHint));
+
+    f.os.widgets.makeTopmost();
+    SetTranslucency(f, f.os.widgets.mainWindow(), kStartOpacity);
+    f.dragging = false;
+
+    f.Label6.setText(std::string(f.customFolder ? kHintCustomFolder : kHintDefault));
+
+    f.self.setTop(0);
+    f.self.setVisible(true);
+    f.os.widgets.showForm(f.model);
+    window::cachePixelRect(f); // before the move below: pxLeft keeps the design position
+
+    f.self.setLeft(static_cast<float>(f.os.desktop.screenWidthTwips()) - f.self.width() - kRightMarginTwips);
+    f.Text2.setSelStart(utf16Length(f.Text2.text()));
+    f.quickstep = 0;
+    f.quicktime = 4;
+    moveLabelsIntoPanel(f);
+}
+
+void shutDown(Form1& f) {
+    if (f.unloaded) return;
+    f.unloaded = true;
+    for (TimerControl* timer : f.model.timers) timer->setEnabled(false);
+    // A second instance owns nothing: the running instance keeps the store and writes it itself.
+    if (!f.secondInstance) store::saveStore(f);
+    if (f.trayIconAdded) f.os.tray.deleteIcon();
+    f.trayIconAdded = false;
+}
+
+void closeProgram(Form1& f) {
+    shutDown(f);
+    f.os.shell.endProcess();
+}
+
+} // namespace kx::core

@@ -1,0 +1,174 @@
+// The narrow interfaces through which the program's logic reaches the operating system.
+// The logic never includes a platform header; it sees only these types. Two backends implement
+// them: win32/ (the product) and sim/ (tests, with virtual time and a virtual desktop).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kx {
+
+class Control;
+class TimerControl;
+struct FormModel;
+
+// A top-level window as the logic sees it: an opaque 32-bit number, 0 for none.
+using WindowHandle = std::uint32_t;
+
+enum class ControlProperty { Text, Enabled, Visible, Value, SelStart, Container, Geometry };
+
+// The time of day on the local clock.
+struct LocalTime {
+    int hour = 0, minute = 0, second = 0, millisecond = 0;
+    double secondsSinceMidnight() const { return hour * 3600.0 + minute * 60.0 + second + millisecond / 1000.0; }
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual LocalTime now() = 0;
+};
+
+// A uniform pseudo-random source. reseed() stirs a value into the running state; it never restarts
+// the sequence, so the same value twice in a row does not make the source repeat itself.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void reseed(double timeOfDay) = 0;
+    virtual double next() = 0; // 0 <= r < 1, full double resolution
+};
+
+struct CursorPos {
+    std::int32_t x = 0, y = 0;
+};
+
+enum class VirtualKey : int { PageUp = 0x21, PageDown = 0x22 };
+
+// The desktop around the program: cursor, keyboard, other windows, screen metrics.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    virtual CursorPos cursorPos() = 0;
+    virtual WindowHandle foregroundWindow() = 0;
+    virtual void setForegroundWindow(WindowHandle window) = 0; // 0 or a stale handle: no effect
+    virtual std::int16_t asyncKeyState(VirtualKey key) = 0;    // most significant bit set while down
+    virtual void releaseCapture() = 0;
+    virtual bool topLevelWindowTitled(std::string_view title) = 0; // whole-title match, any class
+    virtual double screenWidthTwips() = 0;
+    virtual double twipsPerPixelX() = 0;
+    virtual double twipsPerPixelY() = 0;
+};
+
+// The real widgets behind the control model. Every change of a model property is passed on at once.
+class Widgets {
+public:
+    virtual ~Widgets() = default;
+    virtual void createForm(FormModel& form) = 0;  // builds the window and all its controls
+    virtual void destroyForm(FormModel& form) = 0; // removes them again (unload)
+    virtual void controlChanged(const Control& control, ControlProperty property) = 0;
+    virtual void timerChanged(const TimerControl& timer) = 0;
+    virtual void showForm(FormModel& form) = 0; // visible; activated only when it was hidden
+    virtual WindowHandle mainWindow() = 0;
+    virtual void makeTopmost() = 0;
+    virtual bool setTranslucency(WindowHandle window, std::uint8_t alpha) = 0;
+};
+
+enum class MessageButtons { Ok, YesNo };
+enum class MessageIcon { None, Exclamation };
+constexpr int kAnswerYes = 6;
+constexpr int kAnswerNo = 7;
+constexpr int kAnswerOk = 1;
+
+// Modal message boxes, always captioned with the application title. Timers keep ticking while one is open.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual int messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon) = 0;
+};
+
+// Files and folders with Windows path semantics (backslashes, case-insensitive names, drive letters;
+// a path starting with a backslash is on the current drive). Text is UTF-8 in the program and
+// stored in code page 936 on disk.
+class Files {
+public:
+    virtual ~Files() = default;
+    virtual bool plainFileExists(std::string_view path) = 0; // hidden or system files count as absent
+    // The whole file as text, or nothing when it is missing, unreadable or larger than maxBytes.
+    virtual std::optional<std::string> readText(std::string_view path, std::size_t maxBytes) = 0;
+    // Replaces the file in one step: afterwards it holds either its old or its new content, never a part.
+    virtual bool writeTextReplacing(std::string_view path, std::string_view text) = 0;
+    virtual bool setFolderNormal(std::string_view path) = 0;
+    virtual bool setFolderHidden(std::string_view path) = 0;
+    virtual bool createFolder(std::string_view path) = 0; // one level; the parent must exist
+};
+
+enum class DriveType : std::int32_t { Unknown = 0, NoRootDir = 1, Removable = 2, Fixed = 3, Remote = 4, CdRom = 5, RamDisk = 6 };
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    virtual std::int32_t driveType(std::string_view root) = 0; // "d:" -> 0..6
+    virtual std::string profileFolder() = 0;                    // without trailing backslash; "" if unknown
+    virtual std::string programFolder() = 0;                    // without trailing backslash
+    virtual bool anotherInstanceRunning() = 0;
+    virtual bool startProgram(std::string_view path) = 0;        // normal window with the focus
+    virtual void runCommandLine(std::string_view commandLine) = 0; // result ignored
+    [[noreturn]] virtual void endProcess() = 0;
+};
+
+constexpr std::uint32_t kHkeyLocalMachine = 0x80000002u;
+constexpr std::uint32_t kRegSz = 1;
+constexpr std::uint32_t kRegDword = 4;
+
+struct RegistryValue {
+    std::uint32_t type = 0;
+    std::vector<std::uint8_t> data; // REG_SZ data are UTF-16LE code units, as the wide API returns them
+};
+
+class Registry {
+public:
+    virtual ~Registry() = default;
+    // 0 when the key cannot be opened with the access asked for.
+    virtual std::uintptr_t openKey(std::uint32_t root, std::string_view keyName, std::uint32_t access) = 0;
+    virtual std::optional<RegistryValue> queryValue(std::uintptr_t key, std::string_view valueName,
+                                                    std::size_t bufferBytes) = 0;
+    virtual void closeKey(std::uintptr_t key) = 0;
+};
+
+enum class TrayMenuChoice { Dismissed, Exit };
+
+class Tray {
+public:
+    virtual ~Tray() = default;
+    virtual bool addIcon(std::string_view tip) = 0; // tip: title, CR LF, hint
+    virtual bool deleteIcon() = 0;
+    // Opens the tray menu (one item, "退出") at the cursor and returns once it has closed.
+    virtual TrayMenuChoice popupMenu() = 0;
+};
+
+// Loads a web page without showing anything; the body arrives later as an event on the GUI thread.
+class PageFetcher {
+public:
+    virtual ~PageFetcher() = default;
+    virtual void startFetch(std::string_view url, std::size_t maxBytes, unsigned timeoutMs) = 0;
+    virtual void cancel() = 0;
+};
+
+// Everything the logic may ask of the platform, handed to it at construction.
+struct Platform {
+    Clock& clock;
+    RandomSource& random;
+    Desktop& desktop;
+    Widgets& widgets;
+    Dialogs& dialogs;
+    Files& files;
+    Shell& shell;
+    Registry& registry;
+    Tray& tray;
+    PageFetcher& web;
+};
+
+} // namespace kx

@@ -1,0 +1,360 @@
+#include "platform/sim/sim_platform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kx::sim {
+namespace {
+
+std::string upper(std::string_view text) {
+    std::string out(text);
+    for (auto& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+std::string parentOf(const std::string& path) {
+    const auto cut = path.find_last_of('\\');
+    return cut == std::string::npos ? std::string() : path.substr(0, cut);
+}
+
+bool isDriveRoot(const std::string& path) { return path.size() == 2 && path[1] == ':'; }
+
+const char* propertyName(ControlProperty property) {
+    switch (property) {
+    case ControlProperty::Text: return "Text";
+    case ControlProperty::Enabled: return "Enabled";
+    case ControlProperty::Visible: return "Visible";
+    case ControlProperty::Value: return "Value";
+    case ControlProperty::SelStart: return "SelStart";
+    case ControlProperty::Container: return "Container";
+    case ControlProperty::Geometry: return "Geometry";
+    }
+    return "?";
+}
+
+} // namespace
+
+SimPlatform::SimPlatform()
+    : platform_{*this, *this, *this, *this, *this, *this, *this, *this, *this, *this} {}
+
+// ---------------------------------------------------------------- time
+
+void SimPlatform::setTimeOfDay(int hour, int minute, int second, int millisecond) {
+    timeOfDayBase_ = hour * 3600.0 + minute * 60.0 + second + millisecond / 1000.0 - nowMs_ / 1000.0;
+}
+
+LocalTime SimPlatform::now() {
+    const auto totalMs = static_cast<std::int64_t>(std::llround(timeOfDayBase_ * 1000.0)) +
+                         static_cast<std::int64_t>(nowMs_);
+    const std::int64_t dayMs = 24LL * 3600 * 1000;
+    const std::int64_t ms = ((totalMs % dayMs) + dayMs) % dayMs;
+    return LocalTime{static_cast<int>(ms / 3600000), static_cast<int>(ms / 60000 % 60),
+                     static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
+}
+
+void SimPlatform::advance(std::uint64_t ms) {
+    const std::uint64_t target = nowMs_ + ms;
+    for (;;) {
+        auto next = timers_.end();
+        for (auto it = timers_.begin(); it != timers_.end(); ++it)
+            if (it->second.enabled && (next == timers_.end() || it->second.due < next->second.due)) next = it;
+        if (next == timers_.end() || next->second.due > target) break;
+        nowMs_ = std::max(nowMs_, next->second.due);
+        next->second.due = nowMs_ + next->second.interval; // no catch-up, as with window timers
+        if (onTimer_) onTimer_(next->first);
+    }
+    nowMs_ = std::max(nowMs_, target);
+}
+
+bool SimPlatform::timerRunning(TimerId id) const {
+    const auto it = timers_.find(id);
+    return it != timers_.end() && it->second.enabled;
+}
+
+void SimPlatform::timerChanged(const TimerControl& timer) {
+    auto& t = timers_[timer.id()];
+    if (timer.enabled() && !t.enabled) t.due = nowMs_ + timer.interval();
+    t.enabled = timer.enabled();
+    t.interval = timer.interval();
+}
+
+// ---------------------------------------------------------------- random
+
+void SimPlatform::scriptRandom(std::vector<double> values) {
+    scriptedRandom_.assign(values.begin(), values.end());
+}
+
+void SimPlatform::reseed(double timeOfDay) {
+    ++reseedCount;
+    generator_.reseed(timeOfDay);
+}
+
+double SimPlatform::next() {
+    if (!scriptedRandom_.empty()) {
+        const double r = scriptedRandom_.front();
+        scriptedRandom_.pop_front();
+        return r;
+    }
+    return generator_.next();
+}
+
+// ---------------------------------------------------------------- desktop
+
+void SimPlatform::setForegroundWindow(WindowHandle window) {
+    foregroundRequests.push_back(window);
+    if (window == kMainWindow || windows.count(window)) foreground = window;
+}
+
+std::int16_t SimPlatform::asyncKeyState(VirtualKey key) {
+    return keysDown.count(static_cast<int>(key)) ? static_cast<std::int16_t>(-32768) : std::int16_t{0};
+}
+
+bool SimPlatform::topLevelWindowTitled(std::string_view title) {
+    return std::any_of(windows.begin(), windows.end(), [&](const auto& w) { return w.second == title; });
+}
+
+// ---------------------------------------------------------------- widgets
+
+void SimPlatform::log(const std::string& event) { timeline.push_back("t=" + std::to_string(nowMs_) + " " + event); }
+
+void SimPlatform::createForm(FormModel& form) {
+    for (const Control* c : form.controls) created[c->id()] = c;
+    for (const TimerControl* t : form.timers) timerChanged(*t);
+    log("create form " + std::to_string(static_cast<int>(form.self().id())));
+}
+
+void SimPlatform::destroyForm(FormModel& form) {
+    for (const Control* c : form.controls) created.erase(c->id());
+    for (const TimerControl* t : form.timers) timers_.erase(t->id());
+    log("destroy form " + std::to_string(static_cast<int>(form.self().id())));
+}
+
+void SimPlatform::controlChanged(const Control& control, ControlProperty property) {
+    if (property == ControlProperty::Visible && control.id() == ControlId::Form1)
+        log(std::string("Form1 Visible ") + (control.visible() ? "1" : "0"));
+    else if (property != ControlProperty::Text && property != ControlProperty::Geometry)
+        log("control " + std::to_string(static_cast<int>(control.id())) + " " + propertyName(property));
+}
+
+void SimPlatform::showForm(FormModel& form) {
+    ++showCount;
+    (void)form;
+}
+
+bool SimPlatform::mainVisible() const {
+    const auto it = created.find(ControlId::Form1);
+    return it != created.end() && it->second->visible();
+}
+
+bool SimPlatform::setTranslucency(WindowHandle window, std::uint8_t value) {
+    if (window != kMainWindow) return false;
+    alpha = value;
+    alphaHistory.push_back(value);
+    return true;
+}
+
+// ---------------------------------------------------------------- dialogs
+
+int SimPlatform::messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon) {
+    ScriptedAnswer answer;
+    answer.answer = buttons == MessageButtons::YesNo ? kAnswerNo : kAnswerOk;
+    if (!answers_.empty()) {
+        answer = std::move(answers_.front());
+        answers_.pop_front();
+    }
+    messages.push_back(MessageRecord{std::string(text), buttons, icon, nowMs_, mainVisible(),
+                                     timerRunning(TimerId::Timer), answer.answer});
+    log("message " + std::string(text));
+    if (answer.whileOpen) answer.whileOpen();
+    if (answer.msOpen) advance(answer.msOpen); // timers keep ticking while the box is open
+    return answer.answer;
+}
+
+// ---------------------------------------------------------------- files
+
+std::string SimPlatform::normalise(std::string_view path) {
+    std::string p = upper(path);
+    std::replace(p.begin(), p.end(), '/', '\\');
+    if (!p.empty() && p[0] == '\\') p = "C:" + p;
+    while (p.size() > 3 && p.back() == '\\') p.pop_back();
+    if (p.size() == 3 && p[1] == ':' && p[2] == '\\') p.pop_back();
+    return p;
+}
+
+void SimPlatform::putFile(std::string_view path, std::string_view content, bool hidden) {
+    const auto p = normalise(path);
+    makeFolder(parentOf(p));
+    files[p] = SimFile{std::string(content), hidden};
+}
+
+std::optional<std::string> SimPlatform::fileContent(std::string_view path) const {
+    const auto it = files.find(normalise(path));
+    if (it == files.end()) return std::nullopt;
+    return it->second.content;
+}
+
+void SimPlatform::makeFolder(std::string_view path, bool hidden) {
+    const auto p = normalise(path);
+    if (p.empty()) return;
+    if (isDriveRoot(p)) {
+        drives.insert(p[0]);
+        return;
+    }
+    makeFolder(parentOf(p));
+    if (!folders.count(p)) folders[p] = hidden;
+}
+
+bool SimPlatform::folderExists(std::string_view path) const {
+    const auto p = normalise(path);
+    return isDriveRoot(p) ? drives.count(p[0]) > 0 : folders.count(p) > 0;
+}
+
+bool SimPlatform::folderHidden(std::string_view path) const {
+    const auto it = folders.find(normalise(path));
+    return it != folders.end() && it->second;
+}
+
+bool SimPlatform::parentExists(const std::string& p) const { return folderExists(parentOf(p)); }
+
+bool SimPlatform::writable(const std::string& p) const {
+    return !p.empty() && !readOnlyDrives.count(p[0]) && !lockedPaths.count(p) && parentExists(p);
+}
+
+bool SimPlatform::plainFileExists(std::string_view path) {
+    const auto it = files.find(normalise(path));
+    return it != files.end() && !it->second.hidden;
+}
+
+std::optional<std::string> SimPlatform::readText(std::string_view path, std::size_t maxBytes) {
+    const auto p = normalise(path);
+    const auto it = files.find(p);
+    if (it == files.end() || lockedPaths.count(p) || it->second.content.size() > maxBytes) return std::nullopt;
+    return it->second.content;
+}
+
+bool SimPlatform::writeTextReplacing(std::string_view path, std::string_view text) {
+    const auto p = normalise(path);
+    if (!writable(p) || folders.count(p)) return false;
+    files[p].content = std::string(text);
+    writeLog.push_back(p);
+    return true;
+}
+
+bool SimPlatform::setFolderNormal(std::string_view path) {
+    const auto p = normalise(path);
+    const auto it = folders.find(p);
+    if (it == folders.end() || readOnlyDrives.count(p[0])) return false;
+    it->second = false;
+    return true;
+}
+
+bool SimPlatform::setFolderHidden(std::string_view path) {
+    const auto p = normalise(path);
+    const auto it = folders.find(p);
+    if (it == folders.end() || readOnlyDrives.count(p[0])) return false;
+    it->second = true;
+    return true;
+}
+
+bool SimPlatform::createFolder(std::string_view path) {
+    const auto p = normalise(path);
+    if (p.empty() || isDriveRoot(p) || folders.count(p) || files.count(p) || !writable(p)) return false;
+    folders[p] = false;
+    return true;
+}
+
+// ---------------------------------------------------------------- shell
+
+std::int32_t SimPlatform::driveType(std::string_view root) {
+    if (root.empty()) return 0;
+    char letter = root[0];
+    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    const auto it = driveTypes.find(letter);
+    return it == driveTypes.end() ? 1 : it->second;
+}
+
+bool SimPlatform::startProgram(std::string_view path) {
+    if (!plainFileExists(path)) return false;
+    started.emplace_back(path);
+    return true;
+}
+
+void SimPlatform::endProcess() {
+    processEnded = true;
+    log("end process");
+    throw ProcessEnded{};
+}
+
+// ---------------------------------------------------------------- registry
+
+void SimPlatform::putRegistryText(std::string_view key, std::string_view name, std::string_view text, bool withNul) {
+    RegistryValue value;
+    value.type = kRegSz;
+    // ASCII and Latin text only: one UTF-16 unit per byte is enough for the tests' paths.
+    for (unsigned char c : text) {
+        value.data.push_back(c);
+        value.data.push_back(0);
+    }
+    if (withNul) {
+        value.data.push_back(0);
+        value.data.push_back(0);
+    }
+    registryKeys[upper(key)][upper(name)] = value;
+}
+
+std::uintptr_t SimPlatform::openKey(std::uint32_t root, std::string_view keyName, std::uint32_t) {
+    registryOpens.emplace_back(keyName);
+    if (root != kHkeyLocalMachine) return 0;
+    const auto name = "HKLM\\" + upper(keyName);
+    if (!registryKeys.count(name) || deniedKeys.count(name)) return 0;
+    openKeys_.push_back(name);
+    ++openKeyHandles;
+    return openKeys_.size();
+}
+
+std::optional<RegistryValue> SimPlatform::queryValue(std::uintptr_t key, std::string_view valueName,
+                                                     std::size_t bufferBytes) {
+    if (key == 0 || key > openKeys_.size() || openKeys_[key - 1].empty()) return std::nullopt;
+    const auto& values = registryKeys[openKeys_[key - 1]];
+    const auto it = values.find(upper(valueName));
+    if (it == values.end() || it->second.data.size() > bufferBytes) return std::nullopt;
+    return it->second;
+}
+
+void SimPlatform::closeKey(std::uintptr_t key) {
+    if (key == 0 || key > openKeys_.size() || openKeys_[key - 1].empty()) return;
+    openKeys_[key - 1].clear();
+    --openKeyHandles;
+}
+
+// ---------------------------------------------------------------- tray
+
+bool SimPlatform::addIcon(std::string_view tip) {
+    ++trayAddCount;
+    trayIconPresent = true;
+    trayTip = std::string(tip);
+    return true;
+}
+
+bool SimPlatform::deleteIcon() {
+    ++trayDeleteCount;
+    const bool was = trayIconPresent;
+    trayIconPresent = false;
+    return was;
+}
+
+TrayMenuChoice SimPlatform::popupMenu() {
+    ++trayMenuCount;
+    if (whileTrayMenuOpen) whileTrayMenuOpen();
+    if (trayChoices.empty()) return TrayMenuChoice::Dismissed;
+    const auto choice = trayChoices.front();
+    trayChoices.pop_front();
+    return choice;
+}
+
+// ---------------------------------------------------------------- page fetcher
+
+void SimPlatform::startFetch(std::string_view url, std::size_t, unsigned) { fetchedUrls.emplace_back(url); }
+
+} // namespace kx::sim

@@ -1,0 +1,213 @@
+// The simulated platform for tests: a virtual clock in milliseconds with timers that fire in due order,
+// a virtual desktop (screen, cursor, keys, other windows), files and folders with Windows path rules,
+// a registry, a tray, scripted message boxes and a recorded timeline of what the program did.
+#pragma once
+
+#include "core/controls.h"
+#include "platform/platform.h"
+#include "platform/random_generator.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kx::sim {
+
+// Thrown by endProcess(): the process ends at once; a test catches it at the outermost call.
+struct ProcessEnded {};
+
+constexpr WindowHandle kMainWindow = 0x1000;
+constexpr WindowHandle kSlideshowWindow = 0x2000;
+
+// One message box as the program showed it, with what was around it at that moment.
+struct MessageRecord {
+    std::string text;
+    MessageButtons buttons;
+    MessageIcon icon;
+    std::uint64_t atMs;
+    bool mainWindowVisible;
+    bool pollTimerEnabled; // the cursor poll `Timer`
+    int answer;
+};
+
+// What a scripted message box answers, and how much virtual time passes while it is open.
+struct ScriptedAnswer {
+    int answer = kAnswerOk;
+    unsigned msOpen = 0;
+    std::function<void()> whileOpen; // runs while the box is open, before the time passes
+};
+
+class SimPlatform final : public Clock,
+                          public RandomSource,
+                          public Desktop,
+                          public Widgets,
+                          public Dialogs,
+                          public Files,
+                          public Shell,
+                          public Registry,
+                          public Tray,
+                          public PageFetcher {
+public:
+    SimPlatform();
+    Platform& platform() { return platform_; }
+
+    // --- virtual time ---
+    std::uint64_t nowMs() const { return nowMs_; }
+    void setTimeOfDay(int hour, int minute, int second, int millisecond = 0);
+    void setTimerHandler(std::function<void(TimerId)> handler) { onTimer_ = std::move(handler); }
+    void advance(std::uint64_t ms); // fires due timers in order; re-entrant from a message box
+    bool timerRunning(TimerId id) const;
+
+    // --- random source ---
+    void scriptRandom(std::vector<double> values); // used before the generator, in order
+    int reseedCount = 0;
+
+    // --- desktop ---
+    CursorPos cursor;
+    WindowHandle foreground = kSlideshowWindow;
+    std::map<WindowHandle, std::string> windows{{kSlideshowWindow, "Slideshow"}};
+    std::vector<WindowHandle> foregroundRequests;
+    std::set<int> keysDown;
+    int releaseCaptureCount = 0;
+    double screenWidthPixels = 1366;
+    double twipsPerPixel = 15;
+
+    // --- widgets ---
+    std::map<ControlId, const Control*> created; // controls of the forms that exist
+    bool topmost = false;
+    int alpha = 255;
+    std::vector<int> alphaHistory;
+    int showCount = 0;
+    std::vector<std::string> timeline; // "t=12 Timer1 off", "t=12 Form1 Visible 0", ...
+    bool mainVisible() const;
+
+    // --- dialogs ---
+    void scriptAnswer(ScriptedAnswer answer) { answers_.push_back(std::move(answer)); }
+    std::vector<MessageRecord> messages;
+
+    // --- files: paths are normalised (upper case, backslashes, current drive C:) ---
+    struct SimFile {
+        std::string content;
+        bool hidden = false;
+    };
+    std::map<std::string, SimFile> files;
+    std::map<std::string, bool> folders; // folder -> hidden
+    std::set<char> drives{'C'};
+    std::set<char> readOnlyDrives;
+    std::set<std::string> lockedPaths; // neither readable nor writable
+    std::vector<std::string> writeLog;  // paths in the order they were written
+    void putFile(std::string_view path, std::string_view content, bool hidden = false);
+    std::optional<std::string> fileContent(std::string_view path) const;
+    void makeFolder(std::string_view path, bool hidden = false); // and its parents
+    bool folderExists(std::string_view path) const;
+    bool folderHidden(std::string_view path) const;
+    static std::string normalise(std::string_view path);
+
+    // --- shell ---
+    std::map<char, std::int32_t> driveTypes; // missing: no root directory (1)
+    std::string profile = "C:\\Users\\teacher";
+    std::string programDir = "E:\\Kestrix";
+    bool otherInstance = false;
+    std::vector<std::string> started;      // programs started
+    std::vector<std::string> commandLines; // command lines run
+    bool processEnded = false;
+
+    // --- registry: keys are "HKLM\\PATH" in upper case ---
+    std::map<std::string, std::map<std::string, RegistryValue>> registryKeys;
+    std::set<std::string> deniedKeys;
+    std::vector<std::string> registryOpens; // key names opened, successful or not
+    int openKeyHandles = 0;
+    void putRegistryText(std::string_view key, std::string_view name, std::string_view text, bool withNul = true);
+
+    // --- tray ---
+    bool trayIconPresent = false;
+    std::string trayTip;
+    int trayAddCount = 0, trayDeleteCount = 0, trayMenuCount = 0;
+    std::deque<TrayMenuChoice> trayChoices;
+    std::function<void()> whileTrayMenuOpen;
+
+    // --- page fetcher ---
+    std::vector<std::string> fetchedUrls;
+    int fetchCancelCount = 0;
+
+    // Clock
+    LocalTime now() override;
+    // RandomSource
+    void reseed(double timeOfDay) override;
+    double next() override;
+    // Desktop
+    CursorPos cursorPos() override { return cursor; }
+    WindowHandle foregroundWindow() override { return foreground; }
+    void setForegroundWindow(WindowHandle window) override;
+    std::int16_t asyncKeyState(VirtualKey key) override;
+    void releaseCapture() override { ++releaseCaptureCount; }
+    bool topLevelWindowTitled(std::string_view title) override;
+    double screenWidthTwips() override { return screenWidthPixels * twipsPerPixel; }
+    double twipsPerPixelX() override { return twipsPerPixel; }
+    double twipsPerPixelY() override { return twipsPerPixel; }
+    // Widgets
+    void createForm(FormModel& form) override;
+    void destroyForm(FormModel& form) override;
+    void controlChanged(const Control& control, ControlProperty property) override;
+    void timerChanged(const TimerControl& timer) override;
+    void showForm(FormModel& form) override;
+    WindowHandle mainWindow() override { return kMainWindow; }
+    void makeTopmost() override { topmost = true; }
+    bool setTranslucency(WindowHandle window, std::uint8_t alpha) override;
+    // Dialogs
+    int messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon) override;
+    // Files
+    bool plainFileExists(std::string_view path) override;
+    std::optional<std::string> readText(std::string_view path, std::size_t maxBytes) override;
+    bool writeTextReplacing(std::string_view path, std::string_view text) override;
+    bool setFolderNormal(std::string_view path) override;
+    bool setFolderHidden(std::string_view path) override;
+    bool createFolder(std::string_view path) override;
+    // Shell
+    std::int32_t driveType(std::string_view root) override;
+    std::string profileFolder() override { return profile; }
+    std::string programFolder() override { return programDir; }
+    bool anotherInstanceRunning() override { return otherInstance; }
+    bool startProgram(std::string_view path) override;
+    void runCommandLine(std::string_view commandLine) override { commandLines.emplace_back(commandLine); }
+    [[noreturn]] void endProcess() override;
+    // Registry
+    std::uintptr_t openKey(std::uint32_t root, std::string_view keyName, std::uint32_t access) override;
+    std::optional<RegistryValue> queryValue(std::uintptr_t key, std::string_view valueName,
+                                            std::size_t bufferBytes) override;
+    void closeKey(std::uintptr_t key) override;
+    // Tray
+    bool addIcon(std::string_view tip) override;
+    bool deleteIcon() override;
+    TrayMenuChoice popupMenu() override;
+    // PageFetcher
+    void startFetch(std::string_view url, std::size_t maxBytes, unsigned timeoutMs) override;
+    void cancel() override { ++fetchCancelCount; }
+
+private:
+    struct SimTimer {
+        unsigned interval = 0;
+        bool enabled = false;
+        std::uint64_t due = 0;
+    };
+    bool parentExists(const std::string& normalisedPath) const;
+    bool writable(const std::string& normalisedPath) const;
+    void log(const std::string& event);
+
+    Platform platform_;
+    std::uint64_t nowMs_ = 0;
+    double timeOfDayBase_ = 8 * 3600.0; // 08:00:00 at virtual time 0
+    std::map<TimerId, SimTimer> timers_;
+    std::function<void(TimerId)> onTimer_;
+    std::deque<double> scriptedRandom_;
+    RandomGenerator generator_{20261212};
+    std::deque<ScriptedAnswer> answers_;
+    std::vector<std::string> openKeys_; // handle - 1 -> key name ("" for closed)
+};
+
+} // namespace kx::sim

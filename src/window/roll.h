@@ -1,0 +1,20 @@
+// Rolling up to the title strip and down to the full panel, and the pin to the top edge.
+#pragma once
+
+#include "core/form1.h"
+
+namespace kx::window {
+
+constexpr float kRollStepTwips = 200;
+constexpr std::uint8_t kExpandedOpacity = 230;
+constexpr std::uint8_t kCollapsedOpacity = 150;
+
+void pollTick(Form1& f);     // Timer: the cursor poll
+void rollDownTick(Form1& f); // ontimer
+void rollUpTick(Form1& f);   // offtimer
+void topPinTick(Form1& f);   // top
+
+// The window's geometry in pixels into pxLeft, pxTop, pxWidth, pxHeight.
+void cachePixelRect(Form1& f);
+
+} // namespace kx::window

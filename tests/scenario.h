@@ -1,0 +1,61 @@
+// A Form1 on the simulated platform, with helpers to act as a teacher would and to let virtual time pass.
+#pragma once
+
+#include "core/events.h"
+#include "core/form1.h"
+#include "core/number_text.h"
+#include "platform/sim/sim_platform.h"
+
+#include <functional>
+#include <string>
+
+namespace kx::test {
+
+struct Scenario {
+    sim::SimPlatform sim;
+    Form1 f{sim.platform()};
+
+    Scenario() {
+        sim.setTimerHandler([this](TimerId id) { events::timerTick(f, id); });
+    }
+
+    // The store's default folder when there is no drive D: (the profile folder).
+    static constexpr const char* kDataDir = "C:\\Users\\teacher\\DAreri\\";
+
+    void putStoreFile(const std::string& name, const std::string& content) { sim.putFile(kDataDir + name, content); }
+    std::string storeFile(const std::string& name) const { return sim.fileContent(kDataDir + name).value_or("<missing>"); }
+
+    // A store with the given ring (slot i = ring[i-1], the rest 0), count, max and key.
+    void putStore(const std::vector<int>& ring, int count, const std::string& max = "60", int key = 0) {
+        for (int i = 1; i <= 30; ++i)
+            putStoreFile(std::to_string(i), numberForm(static_cast<std::int16_t>(i <= static_cast<int>(ring.size()) ? ring[i - 1] : 0)));
+        putStoreFile("count", numberForm(static_cast<std::int16_t>(count)));
+        putStoreFile("max", max + "\r\n");
+        putStoreFile("key", std::to_string(key) + "\r\n");
+    }
+
+    // Runs a handler as the platform would; returns false when the process ended inside it.
+    bool run(const std::function<void()>& handler) {
+        try {
+            handler();
+            return true;
+        } catch (const sim::ProcessEnded&) {
+            return false;
+        }
+    }
+
+    bool start() {
+        return run([this] {
+            sim.createForm(f.model);
+            events::load(f);
+        });
+    }
+    bool advance(std::uint64_t ms) {
+        return run([&] { sim.advance(ms); });
+    }
+    bool click(void (*handler)(Form1&)) {
+        return run([&] { handler(f); });
+    }
+};
+
+} // namespace kx::test
