@@ -17,6 +17,7 @@ struct Scenario {
 
     Scenario() {
         sim.setTimerHandler([this](TimerId id) { events::timerTick(f, id); });
+        sim.makeFolder(sim.profile); // the teacher's profile folder exists; the data folder not yet
     }
 
     // The store's default folder when there is no drive D: (the profile folder).
