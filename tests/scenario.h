@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kx::test {
 
@@ -25,6 +26,14 @@ struct Scenario {
 
     void putStoreFile(const std::string& name, const std::string& content) { sim.putFile(kDataDir + name, content); }
     std::string storeFile(const std::string& name) const { return sim.fileContent(kDataDir + name).value_or("<missing>"); }
+    void removeStoreFile(const std::string& name) { sim.files.erase(sim::SimPlatform::normalise(kDataDir + name)); }
+
+    // The texts of the message boxes shown so far, in order.
+    std::vector<std::string> messageTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& m : sim.messages) texts.push_back(m.text);
+        return texts;
+    }
 
     // A store with the given ring (slot i = ring[i-1], the rest 0), count, max and key.
     void putStore(const std::vector<int>& ring, int count, const std::string& max = "60", int key = 0) {

@@ -4,6 +4,8 @@
 #include "core/store.h"
 #include "window/roll.h"
 
+#include <cstdlib>
+
 namespace kx::core {
 namespace {
 
@@ -70,6 +72,7 @@ void shutDown(Form1& f) {
 void closeProgram(Form1& f) {
     shutDown(f);
     f.os.shell.endProcess();
+    std::abort(); // endProcess never returns; should a backend ever return, nothing may run on
 }
 
 } // namespace kx::core

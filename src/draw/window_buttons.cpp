@@ -1,9 +1,17 @@
 #include "draw/window_buttons.h"
 
+#include "about/frm_about.h"
 #include "core/startup.h"
 
 namespace kx::draw {
 void command2Click(Form1& f) { core::closeProgram(f); }
-void command3Click(Form1&) {}
-void command4Click(Form1&) {}
+void command3Click(Form1& f) {
+    f.Timer.setEnabled(false); // the window stays in view while the dialog is open
+    about::openAbout(f);       // a dialog that is already open is only shown again
+}
+void command4Click(Form1& f) {
+    f.Timer.setEnabled(false); // the window must not roll away under the message
+    f.os.dialogs.messageBox(kRemoteHelp, MessageButtons::Ok, MessageIcon::None);
+    f.Timer.setEnabled(true);
+}
 } // namespace kx::draw

@@ -1,10 +1,81 @@
 #include "remote/key_sequence.h"
 
+#include "core/startup.h"
+#include "remote/quick_draw.h"
+
+#include <string>
+
 namespace kx::remote {
-void check1Click(Form1& f) { f.Timer2.setEnabled(f.Check1.value() == 1); }
+namespace {
+
+constexpr float kFullHeight = 3240;
+
+// The key state as a signed 16-bit number: the top bit is set while the key is down. The bit for
+// "pressed since the last query" is not used, so a press between two polls goes unseen.
+bool keyDown(Form1& f, VirtualKey key) {
+    return f.os.desktop.asyncKeyState(key) < -1;
+}
+bool keyUp(Form1& f, VirtualKey key) {
+    return f.os.desktop.asyncKeyState(key) > -1;
+}
+
+// Step 5 -> 6: the second Page Up was released.
+void drawActions(Form1& f) {
+    f.quickstep = 6;
+    quick(f);
+    f.Timer.setEnabled(false); // the number stays in view whatever the mouse does
+    f.quicktimer.setEnabled(false);
+    f.self.setHeight(kFullHeight); // at once, without rolling; nothing else of the window changes
+    f.Label6.setText(std::string(kHintDrawn));
+}
+
+// Step 7 -> 0: the return key was released; the poll rolls the window up and hands the focus back.
+void returnActions(Form1& f) {
+    f.quickstep = 0;
+    f.Timer.setEnabled(true);
+    f.Label6.setText(std::string(core::kHintDefault));
+    f.quicktimer.setEnabled(false);
+    f.quickstep = 0;
+}
+
+} // namespace
+
+void check1Click(Form1& f) {
+    f.Timer2.setEnabled(f.Check1.value() == 1);
+}
+
 void setCheck1Value(Form1& f, int value) {
     f.Check1.setValue(value);
     check1Click(f);
 }
-void timer2Tick(Form1&) {}
+
+// Four groups in this order, each asking for the key state afresh and each test reading quickstep
+// as it is at that moment, so transitions of different groups chain within one tick (6 -> 7 on
+// Page Up down, then the return on Page Down up). A message box inside the draw actions lets further
+// ticks run on the same quickstep; the tests after it see what they left.
+void timer2Tick(Form1& f) {
+    f.Label7.setText(std::to_string(f.quickstep));
+
+    if (keyDown(f, VirtualKey::PageUp)) {
+        if (f.quickstep == 0) f.quickstep = 1;
+        if (f.quickstep == 2) f.quickstep = 0;
+        if (f.quickstep == 4) f.quickstep = 5;
+        if (f.quickstep == 6) f.quickstep = 7;
+    }
+    if (keyUp(f, VirtualKey::PageUp)) {
+        if (f.quickstep == 1) f.quickstep = 2;
+        if (f.quickstep == 5) drawActions(f);
+        if (f.quickstep == 7) returnActions(f);
+    }
+    if (keyDown(f, VirtualKey::PageDown)) {
+        if (f.quickstep == 2) f.quickstep = 3;
+        if (f.quickstep == 4) f.quickstep = 0;
+        if (f.quickstep == 6) f.quickstep = 7;
+    }
+    if (keyUp(f, VirtualKey::PageDown)) {
+        if (f.quickstep == 3) f.quickstep = 4;
+        if (f.quickstep == 7) returnActions(f);
+    }
+}
+
 } // namespace kx::remote

@@ -1,10 +1,93 @@
 #include "window/roll.h"
 
+#include "core/startup.h"
+
+#include <string>
+
 namespace kx::window {
-void pollTick(Form1&) {}
-void rollDownTick(Form1&) {}
-void rollUpTick(Form1&) {}
-void topPinTick(Form1&) {}
+namespace {
+
+constexpr float kCollapsedHeight = 320;
+constexpr float kExpandedHeight = 3240;
+
+// Visible, and activated only when it was hidden: a running slideshow keeps the focus.
+void showWindow(Form1& f) {
+    f.self.setVisible(true);
+    f.os.widgets.showForm(f.model);
+}
+
+void setTitleButtonsVisible(Form1& f, bool visible) {
+    f.Command3.setVisible(visible);
+    f.Command2.setVisible(visible);
+}
+
+// The pixel values are compared as they are stored (single precision, often not whole numbers:
+// 320 twips are 21 1/3 pixels). The leftmost column is outside, the top row is inside.
+bool cursorInside(const Form1& f, CursorPos cursor) {
+    const double x = cursor.x, y = cursor.y;
+    const float right = f.pxLeft + f.pxWidth;
+    const float topLimit = f.pxTop - 1.0f;
+    const float bottom = f.pxTop + f.pxHeight;
+    return x > f.pxLeft && x < right && y > topLimit && y < bottom;
+}
+
+} // namespace
+
+void pollTick(Form1& f) {
+    const CursorPos cursor = f.os.desktop.cursorPos();
+    f.pxLeft = static_cast<float>(f.self.left() / f.os.desktop.twipsPerPixelX());
+    f.pxTop = static_cast<float>(f.self.top() / f.os.desktop.twipsPerPixelY());
+    f.Label2.setText("X=" + std::to_string(cursor.x) + "\r\nY=" + std::to_string(cursor.y));
+
+    const bool inside = cursorInside(f, cursor);
+    // The state is the height: a roll under way (any other height) is never reversed.
+    if (inside && f.self.height() == kCollapsedHeight) {
+        f.win = f.os.desktop.foregroundWindow();
+        f.offtimer.setEnabled(false);
+        f.ontimer.setEnabled(true);
+    } else if (!inside && f.self.height() == kExpandedHeight) {
+        f.ontimer.setEnabled(false);
+        f.offtimer.setEnabled(true);
+    }
+}
+
+void rollDownTick(Form1& f) {
+    if (f.self.height() >= kExpandedHeight) {
+        f.ontimer.setEnabled(false);
+        f.self.setHeight(kExpandedHeight);
+        setTitleButtonsVisible(f, true);
+        showWindow(f);
+        cachePixelRect(f);
+        core::SetTranslucency(f, f.os.widgets.mainWindow(), kExpandedOpacity);
+        f.os.desktop.releaseCapture();
+        return;
+    }
+    showWindow(f);
+    cachePixelRect(f); // the height before this step
+    f.self.setHeight(f.self.height() + kRollStepTwips);
+    setTitleButtonsVisible(f, true);
+}
+
+void rollUpTick(Form1& f) {
+    if (f.self.height() > kCollapsedHeight) {
+        showWindow(f);
+        cachePixelRect(f); // the height before this step
+        core::SetTranslucency(f, f.os.widgets.mainWindow(), kCollapsedOpacity);
+        f.self.setHeight(f.self.height() - kRollStepTwips);
+        return;
+    }
+    f.offtimer.setEnabled(false);
+    f.self.setHeight(kCollapsedHeight);
+    setTitleButtonsVisible(f, false);
+    showWindow(f);
+    cachePixelRect(f);
+    f.os.desktop.setForegroundWindow(f.win); // the slideshow gets its focus back
+}
+
+void topPinTick(Form1& f) {
+    f.self.setTop(0);
+}
+
 void cachePixelRect(Form1& f) {
     const double tx = f.os.desktop.twipsPerPixelX(), ty = f.os.desktop.twipsPerPixelY();
     f.pxLeft = static_cast<float>(f.self.left() / tx);
@@ -12,4 +95,5 @@ void cachePixelRect(Form1& f) {
     f.pxWidth = static_cast<float>(f.self.width() / tx);
     f.pxHeight = static_cast<float>(f.self.height() / ty);
 }
+
 } // namespace kx::window

@@ -37,8 +37,10 @@ struct MessageRecord {
 
 // What a scripted message box answers, and how much virtual time passes while it is open.
 struct ScriptedAnswer {
-    int answer = kAnswerOk;
-    unsigned msOpen = 0;
+    ScriptedAnswer(int answer = kAnswerOk, unsigned msOpen = 0, std::function<void()> whileOpen = {})
+        : answer(answer), msOpen(msOpen), whileOpen(std::move(whileOpen)) {}
+    int answer;
+    unsigned msOpen;
     std::function<void()> whileOpen; // runs while the box is open, before the time passes
 };
 

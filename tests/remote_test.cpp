@@ -1,0 +1,464 @@
+// The presenter remote: Page Up, Page Down, Page Up polled every 25 ms, and the way back.
+#include "scenario.h"
+
+#include "core/startup.h"
+#include "draw/draw_engine.h"
+#include "remote/key_sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace kx::test {
+namespace {
+
+constexpr int kUp = static_cast<int>(VirtualKey::PageUp);
+constexpr int kDown = static_cast<int>(VirtualKey::PageDown);
+constexpr CursorPos kFarAway{10, 600};
+
+// A Scenario with the remote switched on from the store and the cursor away from the panel.
+struct Remote : Scenario {
+    explicit Remote(const std::string& max = "60") {
+        putStore({}, 1, max, 1);
+        sim.cursor = kFarAway;
+        EXPECT_TRUE(start());
+        EXPECT_TRUE(f.Timer2.enabled());
+    }
+    // Sets which page keys are down, then lets time pass.
+    void keys(std::initializer_list<int> down, std::uint64_t ms) {
+        sim.keysDown = std::set<int>(down);
+        EXPECT_TRUE(advance(ms));
+    }
+    // Presses and releases the key, each phase long enough for two polls.
+    void press(int key) {
+        keys({key}, 50);
+        keys({}, 50);
+    }
+};
+
+TEST(KeySequence, OneTickFromEveryStepWithEveryKeyState) {
+    enum Effect { None, Draw, Return };
+    struct Case {
+        int step;
+        bool up, down; // Page Up / Page Down held during the tick
+        int next;
+        Effect effect;
+    };
+    const Case cases[] = {
+        {0, false, false, 0, None},  {0, true, false, 1, None},    {0, false, true, 0, None},
+        {0, true, true, 1, None},    {1, false, false, 2, None},   {1, true, false, 1, None},
+        {1, false, true, 3, None},   {1, true, true, 1, None},     {2, false, false, 2, None},
+        {2, true, false, 0, None},   {2, false, true, 3, None},    {2, true, true, 0, None},
+        {3, false, false, 4, None},  {3, true, false, 4, None},    {3, false, true, 3, None},
+        {3, true, true, 3, None},    {4, false, false, 4, None},   {4, true, false, 5, None},
+        {4, false, true, 0, None},   {4, true, true, 5, None},     {5, false, false, 6, Draw},
+        {5, true, false, 5, None},   {5, false, true, 7, Draw},    {5, true, true, 5, None},
+        {6, false, false, 6, None},  {6, true, false, 0, Return},  {6, false, true, 7, None},
+        {6, true, true, 7, None},    {7, false, false, 0, Return}, {7, true, false, 0, Return},
+        {7, false, true, 0, Return}, {7, true, true, 7, None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "step " << c.step << (c.up ? " PageUp" : "") << (c.down ? " PageDown" : ""));
+        Remote s;
+        s.f.quickstep = static_cast<std::int16_t>(c.step);
+        s.f.Timer.setEnabled(false);
+        s.f.self.setHeight(320);
+        s.f.Label6.setText("before");
+        s.sim.keysDown.clear();
+        if (c.up) s.sim.keysDown.insert(kUp);
+        if (c.down) s.sim.keysDown.insert(kDown);
+
+        events::timerTick(s.f, TimerId::Timer2);
+
+        EXPECT_EQ(s.f.quickstep, c.next);
+        EXPECT_EQ(s.f.Label7.text(), std::to_string(c.step)) << "the step at the start of the tick";
+        EXPECT_EQ(s.f.count, c.effect == Draw ? 2 : 1) << "one number committed by the draw actions";
+        EXPECT_EQ(s.f.self.height(), c.effect == Draw ? 3240.0f : 320.0f);
+        EXPECT_EQ(s.f.Timer.enabled(), c.effect == Return);
+        const std::string hint = c.effect == Draw     ? std::string(remote::kHintDrawn)
+                                 : c.effect == Return ? std::string(core::kHintDefault)
+                                                      : "before";
+        EXPECT_EQ(s.f.Label6.text(), hint);
+        EXPECT_TRUE(s.sim.messages.empty());
+    }
+}
+
+TEST(KeySequence, UpDownUpDrawsOnTheReleaseOfTheSecondUp) {
+    Remote s;
+    ASSERT_TRUE(s.advance(200)); // rolled up to the strip meanwhile
+    ASSERT_EQ(s.f.self.height(), 320.0f);
+    s.press(kUp);
+    EXPECT_EQ(s.f.quickstep, 2);
+    s.press(kDown);
+    EXPECT_EQ(s.f.quickstep, 4);
+    s.keys({kUp}, 50);
+    EXPECT_EQ(s.f.quickstep, 5);
+    EXPECT_EQ(s.f.count, 1) << "nothing drawn while the key is held";
+    EXPECT_TRUE(s.f.Text2.text().empty());
+    s.keys({}, 25);
+    EXPECT_EQ(s.f.quickstep, 6);
+    EXPECT_EQ(s.f.count, 2);
+    EXPECT_EQ(s.f.Text2.text(), "\r\n" + s.f.Label3.text());
+    EXPECT_EQ(s.f.Label6.text(), remote::kHintDrawn);
+    EXPECT_EQ(s.f.self.height(), 3240.0f);
+    EXPECT_FALSE(s.f.Timer.enabled());
+    EXPECT_FALSE(s.f.Command3.visible()) << "the buttons hidden by the roll-up stay hidden";
+}
+
+TEST(KeySequence, ChainsAndResets) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::set<int>, int>> phases; // keys held, for how many ms
+        int step;
+        int drawn;
+    };
+    const std::set<int> none, up{kUp}, down{kDown}, both{kUp, kDown};
+    const Case cases[] = {
+        {"a leading Page Down is ignored",
+         {{down, 50}, {none, 50}, {up, 50}, {none, 50}, {down, 50}, {none, 50}, {up, 50}, {none, 50}},
+         6,
+         1},
+        {"Page Down alone does nothing", {{down, 50}, {none, 50}, {down, 50}, {none, 50}}, 0, 0},
+        {"Page Up again at step 2 resets, then counts as a new first Page Up",
+         {{up, 50}, {none, 50}, {up, 25}},
+         0,
+         0},
+        {"...and held over the next poll it is step 1", {{up, 50}, {none, 50}, {up, 50}}, 1, 0},
+        {"Page Down again at step 4 resets",
+         {{up, 50}, {none, 50}, {down, 50}, {none, 50}, {down, 50}},
+         0,
+         0},
+        {"Page Down while Page Up is held at step 1 changes nothing", {{up, 50}, {both, 50}}, 1, 0},
+        {"Page Up while Page Down is held at step 3 changes nothing",
+         {{up, 50}, {none, 50}, {down, 50}, {both, 50}},
+         3,
+         0},
+        {"Page Up released while Page Down goes down: 1 -> 3 in one tick", {{up, 50}, {down, 25}}, 3, 0},
+        {"Page Up at step 6 returns within the same tick, key still held",
+         {{up, 50}, {none, 50}, {down, 50}, {none, 50}, {up, 50}, {none, 50}, {up, 25}},
+         0,
+         1},
+        {"Page Down at step 6 returns one tick later, key still held",
+         {{up, 50}, {none, 50}, {down, 50}, {none, 50}, {up, 50}, {none, 50}, {down, 25}},
+         7,
+         1},
+        {"...", {{up, 50}, {none, 50}, {down, 50}, {none, 50}, {up, 50}, {none, 50}, {down, 50}}, 0, 1},
+        {"two sequences with a return between draw twice",
+         {{up, 50},
+          {none, 50},
+          {down, 50},
+          {none, 50},
+          {up, 50},
+          {none, 50},
+          {down, 50},
+          {none, 50},
+          {up, 50},
+          {none, 50},
+          {down, 50},
+          {none, 50},
+          {up, 50},
+          {none, 50}},
+         6,
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Remote s;
+        for (const auto& [held, ms] : c.phases) {
+            s.sim.keysDown = held;
+            ASSERT_TRUE(s.advance(static_cast<std::uint64_t>(ms)));
+        }
+        EXPECT_EQ(s.f.quickstep, c.step);
+        EXPECT_EQ(s.f.count, 1 + c.drawn);
+        EXPECT_EQ(std::count(s.f.Text2.text().begin(), s.f.Text2.text().end(), '\n'), c.drawn);
+    }
+}
+
+TEST(KeySequence, APressShorterThanOnePollIsMissed) {
+    Remote s; // Timer2 was switched on at 0 and polls at 25, 50, 75...
+    ASSERT_TRUE(s.advance(30));
+    s.keys({kUp}, 15); // down from 30 to 45, between two polls
+    s.keys({}, 29);
+    EXPECT_EQ(s.f.quickstep, 0) << "unseen";
+    s.keys({kUp}, 1); // down at the poll at 75
+    EXPECT_EQ(s.f.quickstep, 1);
+    s.keys({}, 25); // released at the poll at 100
+    EXPECT_EQ(s.f.quickstep, 2);
+    s.keys({kDown}, 24); // down from 100 to 124, between two polls
+    s.keys({}, 26);
+    EXPECT_EQ(s.f.quickstep, 2) << "unseen";
+}
+
+TEST(KeySequence, Label7ShowsTheStepAtTheStartOfEachTick) {
+    Remote s;
+    s.press(kUp);
+    s.press(kDown);
+    s.keys({kUp}, 50);
+    s.keys({}, 50);
+    ASSERT_EQ(s.f.quickstep, 6);
+    EXPECT_EQ(s.f.Label7.text(), "6");
+    s.keys({kDown}, 25); // 6 -> 7 in this tick
+    EXPECT_EQ(s.f.Label7.text(), "6");
+    s.keys({kDown}, 25); // the return, while the key is still held
+    EXPECT_EQ(s.f.Label7.text(), "7");
+    EXPECT_EQ(s.f.quickstep, 0);
+}
+
+TEST(KeySequence, Check1SwitchesThePollingAndKeepsTheStep) {
+    Remote s;
+    s.press(kUp);
+    s.keys({kDown}, 50);
+    ASSERT_EQ(s.f.quickstep, 3);
+    events::check1Clicked(s.f, 0);
+    EXPECT_FALSE(s.f.Timer2.enabled());
+    s.keys({}, 500); // released while the remote is off: unseen
+    EXPECT_EQ(s.f.quickstep, 3);
+    s.keys({kUp}, 50);
+    s.keys({}, 50);
+    EXPECT_EQ(s.f.quickstep, 3);
+    events::check1Clicked(s.f, 1);
+    EXPECT_TRUE(s.f.Timer2.enabled());
+    EXPECT_EQ(s.f.quickstep, 3) << "switching the remote does not reset the sequence";
+    s.keys({}, 25);
+    EXPECT_EQ(s.f.quickstep, 4);
+    s.keys({kUp}, 50);
+    s.keys({}, 50);
+    EXPECT_EQ(s.f.quickstep, 6);
+    EXPECT_EQ(s.f.count, 2);
+}
+
+TEST(KeySequence, Check1OffAtStepSixKeepsTheWindowHeldInView) {
+    Remote s;
+    s.press(kUp);
+    s.press(kDown);
+    s.press(kUp);
+    ASSERT_EQ(s.f.quickstep, 6);
+    events::check1Clicked(s.f, 0);
+    s.keys({kDown}, 1000);
+    EXPECT_EQ(s.f.quickstep, 6);
+    EXPECT_EQ(s.f.self.height(), 3240.0f);
+    EXPECT_FALSE(s.f.Timer.enabled());
+    events::check1Clicked(s.f, 1);
+    s.keys({kDown}, 50);
+    EXPECT_EQ(s.f.quickstep, 0);
+    EXPECT_TRUE(s.f.Timer.enabled());
+}
+
+TEST(KeySequence, AFailedDrawStillEnlargesTheWindowAndShowsTheHint) {
+    Remote s("abc"); // Timer1 fails at its first tick; the message is answered at once
+    ASSERT_TRUE(s.advance(200));
+    ASSERT_EQ(s.messageTexts(), std::vector<std::string>{std::string(draw::kBadLimit)});
+    ASSERT_EQ(s.f.self.height(), 320.0f);
+    s.press(kUp);
+    s.press(kDown);
+    s.keys({kUp}, 50);
+    // Timer2 keeps ticking while the message of the failed draw is open, on the same step.
+    s.sim.scriptAnswer({kAnswerOk, 100, [&] { s.sim.keysDown.clear(); }});
+    s.keys({}, 25);
+    ASSERT_EQ(s.messageTexts().size(), 2u);
+    EXPECT_EQ(s.sim.messages[1].text, draw::kBadLimit);
+    EXPECT_FALSE(s.sim.messages[1].mainWindowVisible);
+    EXPECT_EQ(s.f.quickstep, 6);
+    EXPECT_EQ(s.f.self.height(), 3240.0f);
+    EXPECT_EQ(s.f.Label6.text(), remote::kHintDrawn);
+    EXPECT_FALSE(s.f.Timer.enabled());
+    EXPECT_EQ(s.f.count, 1);
+    EXPECT_TRUE(s.sim.mainVisible());
+}
+
+TEST(KeySequence, AReturnDuringTheMessageOfAFailedDrawIsSeenByTheRestOfTheTick) {
+    Remote s("abc");
+    ASSERT_TRUE(s.advance(200));
+    s.press(kUp);
+    s.press(kDown);
+    s.keys({kUp}, 50);
+    // While the message is open the teacher presses and releases Page Down: 6 -> 7 -> 0.
+    s.sim.scriptAnswer({kAnswerOk, 0, [&] {
+                            s.sim.keysDown = {kDown};
+                            ASSERT_TRUE(s.advance(50));
+                            s.sim.keysDown.clear();
+                            ASSERT_TRUE(s.advance(25));
+                        }});
+    s.keys({}, 25);
+    EXPECT_EQ(s.f.quickstep, 0);
+    // The draw actions ended after the return had run; the poll stays off until the next return.
+    EXPECT_FALSE(s.f.Timer.enabled());
+    EXPECT_EQ(s.f.Label6.text(), remote::kHintDrawn);
+}
+
+// A desktop whose key state follows a script, one value per query, so that a key can change
+// between the groups of one tick; everything else is the simulated desktop.
+struct ScriptedKeys final : Desktop {
+    explicit ScriptedKeys(Desktop& base) : base(base) {}
+    Desktop& base;
+    std::deque<std::int16_t> values;
+    std::vector<VirtualKey> asked;
+    CursorPos cursorPos() override { return base.cursorPos(); }
+    WindowHandle foregroundWindow() override { return base.foregroundWindow(); }
+    void setForegroundWindow(WindowHandle window) override { base.setForegroundWindow(window); }
+    std::int16_t asyncKeyState(VirtualKey key) override {
+        asked.push_back(key);
+        if (values.empty()) return 0;
+        const auto v = values.front();
+        values.pop_front();
+        return v;
+    }
+    void releaseCapture() override { base.releaseCapture(); }
+    bool topLevelWindowTitled(std::string_view title) override { return base.topLevelWindowTitled(title); }
+    double screenWidthTwips() override { return base.screenWidthTwips(); }
+    double twipsPerPixelX() override { return base.twipsPerPixelX(); }
+    double twipsPerPixelY() override { return base.twipsPerPixelY(); }
+};
+
+struct ScriptedRemote {
+    sim::SimPlatform sim;
+    ScriptedKeys keys{sim};
+    Platform platform{sim, sim, keys, sim, sim, sim, sim, sim, sim, sim};
+    Form1 f{platform};
+    ScriptedRemote() {
+        sim.createForm(f.model);
+        events::load(f);
+        remote::setCheck1Value(f, 1);
+    }
+};
+
+TEST(KeySequence, TheKeyStateIsQueriedAfreshForEachGroup) {
+    constexpr std::int16_t kHeld = -32768, kHeldAndPressed = -32767, kReleased = 0, kPressedSince = 1;
+    struct Case {
+        int step;
+        std::vector<std::int16_t> states; // Page Up down?, Page Up up?, Page Down down?, Page Down up?
+        int next;
+    };
+    const Case cases[] = {
+        {1, {kHeld, kReleased, kReleased, kReleased}, 2}, // released between the first two queries
+        {1, {kHeld, kHeld, kReleased, kReleased}, 1},
+        {0, {kHeldAndPressed, kHeld, kReleased, kReleased}, 1},
+        {1, {kReleased, kPressedSince, kReleased, kReleased}, 2}, // only the top bit counts
+        {1, {-1, -1, kReleased, kReleased}, 1},                   // -1 is neither down nor up
+        {0, {-1, kReleased, kReleased, kReleased}, 0},
+        {2, {kReleased, kReleased, -1, -1}, 2},
+        {3, {kReleased, kReleased, -1, -1}, 3},
+        {3, {kReleased, kReleased, kHeld, kReleased}, 4},
+        {6, {kReleased, kReleased, kHeld, kReleased}, 0}, // Page Down released between its two queries
+        {6, {kReleased, kReleased, kHeld, kHeld}, 7},
+        {6, {kHeld, kHeld, kReleased, kReleased}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << " -> " << c.next);
+        ScriptedRemote s;
+        s.f.quickstep = static_cast<std::int16_t>(c.step);
+        s.keys.values.assign(c.states.begin(), c.states.end());
+        s.keys.asked.clear();
+        events::timerTick(s.f, TimerId::Timer2);
+        EXPECT_EQ(s.f.quickstep, c.next);
+        EXPECT_EQ(s.keys.asked, (std::vector<VirtualKey>{VirtualKey::PageUp, VirtualKey::PageUp,
+                                                         VirtualKey::PageDown, VirtualKey::PageDown}));
+    }
+}
+
+TEST(RemoteEndToEnd, DrawOverTheSlideshowAndReturnTheFocusToIt) {
+    Remote s;
+    ASSERT_TRUE(s.advance(200));
+    ASSERT_EQ(s.f.self.height(), 320.0f);
+    s.sim.foreground = sim::kSlideshowWindow; // the teacher went back to the slides
+    const int shown = s.sim.showCount;
+
+    s.keys({kUp}, 40);
+    s.keys({}, 40);
+    s.keys({kDown}, 40);
+    s.keys({}, 40);
+    s.keys({kUp}, 40);
+    EXPECT_EQ(s.f.count, 1);
+    s.keys({}, 25); // the release of the third key is seen within one poll
+    ASSERT_EQ(s.f.quickstep, 6);
+    EXPECT_EQ(s.f.count, 2);
+    EXPECT_EQ(s.f.Text2.text(), "\r\n" + s.f.Label3.text());
+    EXPECT_EQ(s.f.recent[1], s.f.current);
+    EXPECT_EQ(s.f.Command1.text(), draw::kCaptionContinue);
+    EXPECT_FALSE(s.f.Timer1.enabled());
+    EXPECT_EQ(s.f.self.height(), 3240.0f);
+    EXPECT_EQ(s.f.Label6.text(), remote::kHintDrawn);
+    EXPECT_FALSE(s.f.Timer.enabled());
+    EXPECT_EQ(s.sim.alpha, 230);
+    EXPECT_EQ(s.f.win, sim::kSlideshowWindow);
+    EXPECT_EQ(s.sim.foreground, sim::kSlideshowWindow) << "the slideshow keeps the focus";
+    EXPECT_EQ(s.sim.showCount, shown) << "nothing activates the panel";
+    EXPECT_TRUE(s.sim.messages.empty());
+
+    s.keys({}, 2000); // held in view whatever the mouse does
+    EXPECT_EQ(s.f.self.height(), 3240.0f);
+    EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
+
+    s.sim.foreground = sim::kMainWindow; // say the teacher clicked the panel meanwhile
+    s.keys({kDown}, 25);
+    EXPECT_EQ(s.f.quickstep, 7);
+    s.keys({kDown}, 25); // returns while the key is still held
+    EXPECT_EQ(s.f.quickstep, 0);
+    EXPECT_TRUE(s.f.Timer.enabled());
+    EXPECT_EQ(s.f.Label6.text(), core::kHintDefault);
+    s.keys({}, 100); // the first poll after the return finds the cursor outside and starts the roll-up
+    EXPECT_TRUE(s.sim.timerRunning(TimerId::offtimer));
+    EXPECT_EQ(s.f.self.height(), 3240.0f);
+    s.keys({}, 16);
+    EXPECT_EQ(s.f.self.height(), 320.0f);
+    EXPECT_EQ(s.sim.foregroundRequests.back(), sim::kSlideshowWindow);
+    EXPECT_EQ(s.sim.foreground, sim::kSlideshowWindow);
+    EXPECT_EQ(s.sim.alpha, 150);
+    EXPECT_EQ(s.f.quickstep, 0);
+}
+
+TEST(RemoteEndToEnd, AfterADirectExpandOnlyTheStripCountsAsInside) {
+    struct Case {
+        CursorPos cursor;
+        bool rollsUp;
+    };
+    const Case cases[] = {{{1100, 10}, false}, {{1100, 21}, false}, {{1100, 22}, true}, {{1100, 150}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cursor.y);
+        Remote s;
+        ASSERT_TRUE(s.advance(200));
+        s.press(kUp);
+        s.press(kDown);
+        s.press(kUp);
+        ASSERT_EQ(s.f.self.height(), 3240.0f);
+        EXPECT_FLOAT_EQ(s.f.pxHeight, 320 / 15.0f);
+        s.sim.cursor = c.cursor;
+        s.press(kDown);
+        ASSERT_EQ(s.f.quickstep, 0);
+        s.keys({}, 100);
+        EXPECT_EQ(s.f.self.height() < 3240.0f, c.rollsUp);
+    }
+}
+
+TEST(RemoteEndToEnd, ADrawDuringARollUpDoesNotStopIt) {
+    Remote s;
+    s.sim.cursor = {1100, 5}; // over the panel: it stays expanded
+    ASSERT_TRUE(s.advance(10));
+    events::check1Clicked(s.f, 0);
+    events::check1Clicked(s.f, 1); // Timer2 now polls at 35, 60, 85...
+    s.keys({kUp}, 30);
+    s.keys({}, 25);
+    s.keys({kDown}, 25);
+    s.keys({}, 25);
+    s.keys({kUp}, 35);
+    ASSERT_EQ(s.f.quickstep, 5);
+    s.sim.cursor = kFarAway;
+    s.keys({kUp}, 50); // the poll at 200 starts the roll-up
+    ASSERT_TRUE(s.sim.timerRunning(TimerId::offtimer));
+    s.keys({}, 9);
+    ASSERT_EQ(s.f.self.height(), 1440.0f);
+    s.keys({}, 1); // a roll step, then the poll at 210 sees the release and draws
+    ASSERT_EQ(s.f.quickstep, 6);
+    EXPECT_EQ(s.f.self.height(), 3240.0f);
+    EXPECT_TRUE(s.sim.timerRunning(TimerId::offtimer)) << "the draw does not stop the roll-up";
+    s.keys({}, 1);
+    EXPECT_EQ(s.f.self.height(), 3040.0f) << "it goes on from the full height";
+    s.keys({}, 15);
+    EXPECT_EQ(s.f.self.height(), 320.0f);
+    EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
+    EXPECT_EQ(s.f.Label6.text(), remote::kHintDrawn);
+}
+
+} // namespace
+} // namespace kx::test

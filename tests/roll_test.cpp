@@ -1,0 +1,263 @@
+// Rolling up to the title strip and down again, the inside test of the cursor poll, the top pin.
+#include "scenario.h"
+
+#include "core/startup.h"
+#include "draw/window_buttons.h"
+#include "window/roll.h"
+
+#include <gtest/gtest.h>
+
+namespace kx::test {
+namespace {
+
+constexpr CursorPos kFarAway{10, 600}; // below the panel, whatever its height
+
+// Started, with the cursor away from the panel: the first poll (100 ms) rolls it up, 16 ticks later
+// it is the strip. Returns at 200 ms, right after the poll that found it collapsed.
+void startCollapsed(Scenario& s) {
+    s.sim.cursor = kFarAway;
+    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(s.advance(200));
+    ASSERT_EQ(s.f.self.height(), 320.0f);
+    ASSERT_FALSE(s.sim.timerRunning(TimerId::offtimer));
+}
+
+// What one roll tick leaves behind.
+struct TickState {
+    float height;
+    float pxHeight;
+    bool buttonsVisible;
+    bool operator==(const TickState&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const TickState& t) {
+    return out << "{" << t.height << ", " << t.pxHeight << ", " << t.buttonsVisible << "}";
+}
+
+// Advances 1 ms at a time while a roll timer runs and records the state after every tick.
+std::vector<TickState> rollTicks(Scenario& s) {
+    std::vector<TickState> ticks;
+    while (s.sim.timerRunning(TimerId::ontimer) || s.sim.timerRunning(TimerId::offtimer)) {
+        EXPECT_TRUE(s.advance(1));
+        ticks.push_back({s.f.self.height(), s.f.pxHeight, s.f.Command3.visible() && s.f.Command2.visible()});
+        if (ticks.size() > 40) break; // a roll that does not end
+    }
+    return ticks;
+}
+
+TEST(CursorPoll, InsideTestAtTheEdgePixels) {
+    // At 96 dpi the panel is 295 x 216 pixels; start-up puts its left edge at 951 (1366 - 295 - 120).
+    // At 120 dpi (12 twips a pixel) it is 368.75 x 270 from 847.25, so the edges are not whole pixels.
+    // Collapsed, the strip is 21 1/3 (96 dpi) or 26 2/3 (120 dpi) pixels tall.
+    struct Case {
+        double twipsPerPixel;
+        bool collapsed;
+        CursorPos cursor;
+        bool inside;
+    };
+    const Case cases[] = {
+        {15, false, {951, 100}, false},                                  // leftmost column
+        {15, false, {952, 100}, true},   {15, false, {1245, 100}, true}, // rightmost column
+        {15, false, {1246, 100}, false}, {15, false, {1000, 0}, true},   // top row
+        {15, false, {1000, -1}, false},  {15, false, {1000, 215}, true}, // bottom row
+        {15, false, {1000, 216}, false}, {15, true, {1000, 0}, true},
+        {15, true, {1000, 21}, true},  // bottom row of the strip
+        {15, true, {1000, 22}, false}, // one pixel below it
+        {15, true, {951, 10}, false},    {15, true, {952, 10}, true},
+        {15, true, {1245, 10}, true},    {15, true, {1246, 10}, false},
+        {12, false, {847, 100}, false},  {12, false, {848, 100}, true},
+        {12, false, {1215, 100}, true},  {12, false, {1216, 100}, false},
+        {12, false, {1000, 269}, true},  {12, false, {1000, 270}, false},
+        {12, true, {1000, 26}, true},    {12, true, {1000, 27}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "twips/pixel " << c.twipsPerPixel << (c.collapsed ? " collapsed" : " expanded")
+                     << " cursor " << c.cursor.x << "," << c.cursor.y);
+        Scenario s;
+        s.sim.twipsPerPixel = c.twipsPerPixel;
+        if (c.collapsed)
+            startCollapsed(s);
+        else
+            ASSERT_TRUE(s.start());
+        s.sim.cursor = c.cursor;
+        ASSERT_TRUE(s.advance(100)); // exactly up to the next poll
+        EXPECT_EQ(s.f.Label2.text(),
+                  "X=" + std::to_string(c.cursor.x) + "\r\nY=" + std::to_string(c.cursor.y));
+        if (c.collapsed)
+            EXPECT_EQ(s.sim.timerRunning(TimerId::ontimer), c.inside)
+                << "a roll-down starts only from inside";
+        else
+            EXPECT_EQ(s.sim.timerRunning(TimerId::offtimer), !c.inside)
+                << "a roll-up starts only from outside";
+    }
+}
+
+TEST(Roll, FullRollUpAndDownWithTheHeightOfEveryTick) {
+    Scenario s;
+    s.sim.cursor = kFarAway;
+    ASSERT_TRUE(s.start());
+    EXPECT_EQ(s.sim.alpha, 150);
+    ASSERT_TRUE(s.advance(99));
+    EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
+    ASSERT_TRUE(s.advance(1)); // the first poll
+    EXPECT_TRUE(s.sim.timerRunning(TimerId::offtimer));
+    EXPECT_FALSE(s.sim.timerRunning(TimerId::ontimer));
+    EXPECT_EQ(s.f.self.height(), 3240.0f) << "the poll only starts the roll";
+
+    // Each step caches the pixel rectangle before it changes the height; the end tick after it.
+    const auto up = rollTicks(s);
+    const std::vector<TickState> expectedUp = {
+        {3040, 216, true},          {2840, 3040 / 15.0f, true}, {2640, 2840 / 15.0f, true},
+        {2440, 2640 / 15.0f, true}, {2240, 2440 / 15.0f, true}, {2040, 2240 / 15.0f, true},
+        {1840, 2040 / 15.0f, true}, {1640, 1840 / 15.0f, true}, {1440, 1640 / 15.0f, true},
+        {1240, 1440 / 15.0f, true}, {1040, 1240 / 15.0f, true}, {840, 1040 / 15.0f, true},
+        {640, 840 / 15.0f, true},   {440, 640 / 15.0f, true},   {240, 440 / 15.0f, true},
+        {320, 320 / 15.0f, false},
+    };
+    EXPECT_EQ(up, expectedUp);
+    EXPECT_EQ(s.sim.nowMs(), 116u);
+    EXPECT_EQ(s.sim.alphaHistory, std::vector<int>(16, 150))
+        << "start-up, then 150 on every step, nothing at the end";
+    EXPECT_EQ(s.sim.foregroundRequests.back(), 0u)
+        << "win is still 0 after start-up: a hand-back that does nothing";
+    EXPECT_EQ(s.sim.foreground, sim::kMainWindow);
+
+    // The slideshow has the focus when the cursor touches the strip.
+    s.sim.foreground = sim::kSlideshowWindow;
+    s.sim.cursor = {1100, 5};
+    ASSERT_TRUE(s.advance(84)); // the poll at 200
+    EXPECT_EQ(s.sim.nowMs(), 200u);
+    EXPECT_TRUE(s.sim.timerRunning(TimerId::ontimer));
+    EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
+    EXPECT_EQ(s.f.win, sim::kSlideshowWindow);
+    const int capturesBefore = s.sim.releaseCaptureCount;
+    const auto down = rollTicks(s);
+    const std::vector<TickState> expectedDown = {
+        {520, 320 / 15.0f, true},   {720, 520 / 15.0f, true},   {920, 720 / 15.0f, true},
+        {1120, 920 / 15.0f, true},  {1320, 1120 / 15.0f, true}, {1520, 1320 / 15.0f, true},
+        {1720, 1520 / 15.0f, true}, {1920, 1720 / 15.0f, true}, {2120, 1920 / 15.0f, true},
+        {2320, 2120 / 15.0f, true}, {2520, 2320 / 15.0f, true}, {2720, 2520 / 15.0f, true},
+        {2920, 2720 / 15.0f, true}, {3120, 2920 / 15.0f, true}, {3320, 3120 / 15.0f, true},
+        {3240, 216, true},
+    };
+    EXPECT_EQ(down, expectedDown);
+    EXPECT_EQ(s.sim.alpha, 230);
+    EXPECT_EQ(s.sim.alphaHistory.size(), 17u) << "230 once, at the end of the roll-down";
+    EXPECT_EQ(s.sim.releaseCaptureCount, capturesBefore + 1);
+
+    // The cursor leaves: the next poll rolls up, and the end hands the focus back to the slideshow.
+    s.sim.foreground = sim::kMainWindow; // the teacher used the panel meanwhile
+    s.sim.cursor = kFarAway;
+    ASSERT_TRUE(s.advance(300 - 216));
+    EXPECT_TRUE(s.sim.timerRunning(TimerId::offtimer));
+    EXPECT_EQ(rollTicks(s), expectedUp);
+    EXPECT_EQ(s.sim.foregroundRequests.back(), sim::kSlideshowWindow);
+    EXPECT_EQ(s.sim.foreground, sim::kSlideshowWindow);
+    EXPECT_TRUE(s.sim.mainVisible());
+}
+
+TEST(Roll, EveryTickShowsTheWindowAndKeepsTheTopEdge) {
+    Scenario s;
+    startCollapsed(s);
+    s.f.self.setVisible(false); // hidden by something else meanwhile
+    const int shows = s.sim.showCount;
+    s.sim.cursor = {1100, 5};
+    ASSERT_TRUE(s.advance(100));
+    EXPECT_EQ(rollTicks(s).size(), 16u);
+    EXPECT_EQ(s.sim.showCount, shows + 16);
+    EXPECT_TRUE(s.sim.mainVisible());
+    EXPECT_EQ(s.f.self.top(), 0.0f);
+    EXPECT_EQ(s.f.pxTop, 0.0f);
+}
+
+TEST(Roll, CursorThatTouchesTheStripAndLeavesAtOnceStillUnrollsFully) {
+    Scenario s;
+    startCollapsed(s);
+    s.sim.cursor = {1100, 5};
+    ASSERT_TRUE(s.advance(100)); // poll at 300 starts the roll-down
+    s.sim.cursor = kFarAway;
+    ASSERT_TRUE(s.advance(99));
+    EXPECT_EQ(s.f.self.height(), 3240.0f) << "unrolled fully although the cursor left";
+    EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
+    ASSERT_TRUE(s.advance(1)); // the poll at 400
+    EXPECT_TRUE(s.sim.timerRunning(TimerId::offtimer));
+    ASSERT_TRUE(s.advance(16));
+    EXPECT_EQ(s.f.self.height(), 320.0f);
+}
+
+TEST(Roll, APollDuringARollNeverReversesIt) {
+    // With a coarse system timer a poll can land in the middle of a roll; it must leave the roll alone.
+    Scenario s;
+    s.sim.cursor = kFarAway;
+    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(s.advance(105)); // rolling up, five steps done
+    ASSERT_EQ(s.f.self.height(), 2240.0f);
+    s.sim.cursor = {1100, 5}; // back inside the window
+    events::timerTick(s.f, TimerId::Timer);
+    EXPECT_TRUE(s.sim.timerRunning(TimerId::offtimer));
+    EXPECT_FALSE(s.sim.timerRunning(TimerId::ontimer));
+    ASSERT_TRUE(s.advance(11));
+    EXPECT_EQ(s.f.self.height(), 320.0f) << "the roll-up ran to its end";
+    EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
+    ASSERT_TRUE(s.advance(84)); // the next regular poll, at 200, finds the cursor in the strip
+    EXPECT_TRUE(s.sim.timerRunning(TimerId::ontimer));
+
+    ASSERT_TRUE(s.advance(7)); // rolling down
+    ASSERT_EQ(s.f.self.height(), 1720.0f);
+    s.sim.cursor = kFarAway;
+    events::timerTick(s.f, TimerId::Timer);
+    EXPECT_TRUE(s.sim.timerRunning(TimerId::ontimer));
+    EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
+    ASSERT_TRUE(s.advance(9));
+    EXPECT_EQ(s.f.self.height(), 3240.0f) << "the roll-down ran to its end";
+}
+
+TEST(Roll, AMessageBoxPausesThePollWhileARollUnderWayCompletes) {
+    Scenario s;
+    startCollapsed(s);
+    s.sim.cursor = {1100, 5};
+    ASSERT_TRUE(s.advance(103)); // rolling down since 300
+    ASSERT_GT(s.f.self.height(), 320.0f);
+    ASSERT_LT(s.f.self.height(), 3240.0f);
+    // The help stays open for half a second; the teacher moves the mouse away meanwhile.
+    s.sim.scriptAnswer({kAnswerOk, 500, [&] { s.sim.cursor = kFarAway; }});
+    ASSERT_TRUE(s.click(events::command4Click));
+    ASSERT_EQ(s.sim.messages.size(), 1u);
+    EXPECT_FALSE(s.sim.messages[0].pollTimerEnabled);
+    EXPECT_EQ(s.sim.nowMs(), 803u);
+    EXPECT_EQ(s.f.self.height(), 3240.0f) << "the roll-down completed while the box was open";
+    EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer)) << "no poll ran while the box was open";
+    EXPECT_TRUE(s.sim.timerRunning(TimerId::Timer));
+    ASSERT_TRUE(s.advance(99));
+    EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
+    ASSERT_TRUE(s.advance(1)); // the first poll after the box
+    EXPECT_TRUE(s.sim.timerRunning(TimerId::offtimer));
+}
+
+TEST(Roll, ARollUpUnderWayCompletesWhileAMessageBoxIsOpen) {
+    Scenario s;
+    s.sim.cursor = kFarAway;
+    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(s.advance(104));
+    s.sim.scriptAnswer({kAnswerOk, 300, [&] { s.sim.cursor = {1100, 5}; }});
+    ASSERT_TRUE(s.click(events::command4Click));
+    EXPECT_EQ(s.f.self.height(), 320.0f);
+    EXPECT_FALSE(s.sim.timerRunning(TimerId::ontimer)) << "the cursor in the strip started nothing";
+    ASSERT_TRUE(s.advance(100));
+    EXPECT_TRUE(s.sim.timerRunning(TimerId::ontimer));
+}
+
+TEST(TopPin, PutsTheWindowBackToTheTopEdgeEvery30Ms) {
+    Scenario s;
+    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(s.advance(30)); // a pin tick at 30
+    s.f.self.setTop(450);
+    ASSERT_TRUE(s.advance(29));
+    EXPECT_EQ(s.f.self.top(), 450.0f);
+    ASSERT_TRUE(s.advance(1));
+    EXPECT_EQ(s.f.self.top(), 0.0f);
+}
+
+} // namespace
+} // namespace kx::test

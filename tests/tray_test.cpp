@@ -1,0 +1,143 @@
+// The tray icon's events and the Exit command of its menu.
+#include "scenario.h"
+
+#include <gtest/gtest.h>
+
+namespace kx::test {
+namespace {
+
+constexpr CursorPos kInsidePanel{1000, 100};
+
+TEST(TrayIcon, OnlyTheRightButtonsReleaseOpensTheMenu) {
+    struct Case {
+        int code;
+        bool menu;
+    };
+    const Case cases[] = {
+        {514, false}, // left button up
+        {517, true},  // right button up
+        {512, false}, // a move over the icon
+        {513, false}, // left button down
+        {515, false}, // left double click
+        {516, false}, // right button down
+        {518, false}, // right double click
+        {0, false},   {1000, false}, {-517, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        Scenario s;
+        s.sim.cursor = kInsidePanel;
+        ASSERT_TRUE(s.start());
+        s.sim.foreground = sim::kSlideshowWindow;
+        const auto requestsBefore = s.sim.foregroundRequests.size();
+        WindowHandle foregroundWhileOpen = 0;
+        s.sim.whileTrayMenuOpen = [&] { foregroundWhileOpen = s.sim.foreground; };
+
+        ASSERT_TRUE(s.run([&] { events::trayIconEvent(s.f, c.code); }));
+
+        EXPECT_EQ(s.sim.trayMenuCount, c.menu ? 1 : 0);
+        if (c.menu) {
+            // The main window is put in front before the menu opens, so a click elsewhere closes it.
+            ASSERT_EQ(s.sim.foregroundRequests.size(), requestsBefore + 1);
+            EXPECT_EQ(s.sim.foregroundRequests.back(), sim::kMainWindow);
+            EXPECT_EQ(foregroundWhileOpen, sim::kMainWindow);
+        } else {
+            EXPECT_EQ(s.sim.foregroundRequests.size(), requestsBefore);
+            EXPECT_EQ(s.sim.foreground, sim::kSlideshowWindow);
+        }
+        // Dismissing the menu (or not opening it) leaves the program running as it was.
+        EXPECT_FALSE(s.sim.processEnded);
+        EXPECT_TRUE(s.sim.trayIconPresent);
+        EXPECT_TRUE(s.sim.writeLog.empty());
+        ASSERT_TRUE(s.advance(1000));
+        EXPECT_EQ(s.f.self.height(), 3240);
+    }
+}
+
+TEST(TrayIcon, MouseMovesOverThePanelNeverOpenTheMenu) {
+    // The icon's events come through a message of their own: a move at 514 or 517 pixels is just a move,
+    // at any screen density.
+    for (double twipsPerPixel : {15.0, 12.0, 10.0, 7.5}) {
+        Scenario s;
+        s.sim.twipsPerPixel = twipsPerPixel;
+        s.sim.cursor = {1000, 10};
+        ASSERT_TRUE(s.start());
+        for (int pixels : {514, 517}) {
+            for (ControlId surface : {ControlId::Form1, ControlId::Label1, ControlId::Label3}) {
+                const float x = static_cast<float>(pixels * twipsPerPixel);
+                ASSERT_TRUE(s.run([&] {
+                    events::mouseMove(s.f, surface, x, 0);
+                    events::mouseDown(s.f, surface, x, 0);
+                    events::mouseMove(s.f, surface, x, 0);
+                    events::mouseUp(s.f, surface, x, 0);
+                }));
+            }
+        }
+        EXPECT_EQ(s.sim.trayMenuCount, 0);
+        EXPECT_FALSE(s.sim.processEnded);
+    }
+}
+
+TEST(TrayIcon, ExitSavesTheStoreRemovesTheIconAndEndsTheProgram) {
+    Scenario s;
+    s.putStore({4, 5}, 3, "41", 1);
+    ASSERT_TRUE(s.start());
+    ASSERT_EQ(s.f.count, 3);
+    // What the teacher did since start-up: two more draws and a new limit.
+    s.f.recent[3] = 12;
+    s.f.recent[4] = 33;
+    s.f.count = 5;
+    s.f.Text1.setText("45");
+    s.sim.trayChoices = {TrayMenuChoice::Exit};
+
+    EXPECT_FALSE(s.run([&] { events::trayIconEvent(s.f, 517); })) << "Exit ends the process";
+
+    EXPECT_TRUE(s.sim.processEnded);
+    EXPECT_EQ(s.sim.trayMenuCount, 1);
+    EXPECT_FALSE(s.sim.trayIconPresent);
+    EXPECT_EQ(s.sim.trayDeleteCount, 1);
+    EXPECT_EQ(s.storeFile("1"), " 4 \r\n");
+    EXPECT_EQ(s.storeFile("2"), " 5 \r\n");
+    EXPECT_EQ(s.storeFile("3"), " 12 \r\n");
+    EXPECT_EQ(s.storeFile("4"), " 33 \r\n");
+    EXPECT_EQ(s.storeFile("5"), " 0 \r\n");
+    EXPECT_EQ(s.storeFile("count"), " 5 \r\n");
+    EXPECT_EQ(s.storeFile("max"), "45\r\n");
+    EXPECT_EQ(s.storeFile("key"), "1\r\n");
+    EXPECT_TRUE(s.sim.folderHidden(Scenario::kDataDir));
+}
+
+TEST(TrayIcon, ExitWorksWhileRollingCollapsedOrWithTheAboutDialogOpen) {
+    struct Case {
+        const char* name;
+        std::function<void(Scenario&)> arrange;
+    };
+    const Case cases[] = {
+        {"expanded", [](Scenario& s) { s.sim.cursor = kInsidePanel; }},
+        {"collapsed", [](Scenario& s) { ASSERT_TRUE(s.advance(500)); }},
+        {"rolling up",
+         [](Scenario& s) {
+             ASSERT_TRUE(s.advance(105));
+             ASSERT_TRUE(s.sim.timerRunning(TimerId::offtimer));
+         }},
+        {"about open", [](Scenario& s) { ASSERT_TRUE(s.click(events::command3Click)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scenario s;
+        s.putStore({7}, 2, "50");
+        s.sim.cursor = {10, 600};
+        ASSERT_TRUE(s.start());
+        c.arrange(s);
+        s.sim.trayChoices = {TrayMenuChoice::Exit};
+        EXPECT_FALSE(s.run([&] { events::trayIconEvent(s.f, 517); }));
+        EXPECT_TRUE(s.sim.processEnded);
+        EXPECT_FALSE(s.sim.trayIconPresent);
+        EXPECT_EQ(s.storeFile("1"), " 7 \r\n");
+        EXPECT_EQ(s.storeFile("count"), " 2 \r\n");
+        EXPECT_EQ(s.storeFile("max"), "50\r\n");
+    }
+}
+
+} // namespace
+} // namespace kx::test

@@ -1,0 +1,143 @@
+// The check of the upper limit when its box loses the focus, and the help on the remote.
+#include "scenario.h"
+
+#include "draw/draw_engine.h"
+#include "draw/upper_limit.h"
+#include "draw/window_buttons.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace kx::test {
+namespace {
+
+const std::string kRefused(draw::kLimitRefused);
+const std::string kMayRepeat(draw::kLimitMayRepeat);
+const std::string kBad(draw::kBadLimit);
+
+// Started and stopped (the box can be edited); the `max` file then holds `stored` (nothing: no file).
+struct LimitBox : Scenario {
+    explicit LimitBox(std::optional<std::string> stored) {
+        putStore({}, 1, "60");
+        EXPECT_TRUE(start());
+        EXPECT_TRUE(advance(10));
+        EXPECT_TRUE(click(events::command1Click));
+        EXPECT_TRUE(f.Text1.enabled());
+        if (stored)
+            putStoreFile("max", *stored);
+        else
+            removeStoreFile("max");
+    }
+    void leaveWith(const std::string& text) {
+        events::text1Edited(f, text);
+        EXPECT_TRUE(run([&] { events::text1LostFocus(f); }));
+    }
+};
+
+TEST(UpperLimit, CheckOnFocusLoss) {
+    const std::optional<std::string> noFile;
+    struct Case {
+        std::string typed;
+        std::optional<std::string> stored;
+        std::vector<std::string> messages;
+        std::string result;
+    };
+    const Case cases[] = {
+        {"60", "60\r\n", {}, "60"},
+        {"31", "60\r\n", {}, "31"},
+        {"20", "60\r\n", {kMayRepeat}, "20"},
+        {"30.5", "60\r\n", {kMayRepeat}, "30.5"},
+        {"1", "60\r\n", {kMayRepeat}, "1"},
+        {"0", "60\r\n", {kRefused}, "60"},
+        {"-5", "60\r\n", {kRefused}, "60"},
+        {"0.5", "60\r\n", {kRefused}, "60"},
+        {"0", "25\r\n", {kRefused}, "25"},       // the restored value is not checked again
+        {"0", "45\r\n50\r\n", {kRefused}, "50"}, // every line replaces the text: the last wins
+        {"0", "45\r\n50", {kRefused}, "50"},
+        {"0", "", {kRefused}, "0"},          // an empty file leaves the refused text
+        {"0", noFile, {kRefused}, "60"},     // no file: the fallback, with no further message
+        {"0", "abc\r\n", {kRefused}, "abc"}, // a stored text is not validated here
+        {"abc", "45\r\n", {kBad}, "45"},     // not a number: restored like a value below 1
+        {"abc", noFile, {kBad}, "60"},
+        {"", "", {kBad}, ""},
+        {"６０", "60\r\n", {}, "６０"}, // full-width digits are a number
+        {"２０", "60\r\n", {kMayRepeat}, "２０"},
+        {"０", "45\r\n", {kRefused}, "45"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "typed \"" << c.typed << "\", stored "
+                                        << (c.stored ? "\"" + *c.stored + "\"" : std::string("nothing")));
+        LimitBox s(c.stored);
+        s.leaveWith(c.typed);
+        EXPECT_EQ(s.messageTexts(), c.messages);
+        EXPECT_EQ(s.f.Text1.text(), c.result);
+        for (const auto& m : s.sim.messages) {
+            EXPECT_FALSE(m.pollTimerEnabled) << "the poll is off while a message is open";
+            EXPECT_EQ(m.buttons, MessageButtons::Ok);
+            EXPECT_EQ(m.icon, MessageIcon::None);
+            EXPECT_TRUE(m.mainWindowVisible);
+        }
+        EXPECT_TRUE(s.f.Timer.enabled());
+    }
+}
+
+TEST(UpperLimit, AnUnreadableFileFallsBackTo60) {
+    LimitBox s("45\r\n");
+    s.sim.lockedPaths.insert(sim::SimPlatform::normalise(std::string(Scenario::kDataDir) + "max"));
+    s.leaveWith("-1");
+    EXPECT_EQ(s.messageTexts(), std::vector<std::string>{kRefused});
+    EXPECT_EQ(s.f.Text1.text(), "60");
+}
+
+TEST(UpperLimit, TheRestoreReadsTheFileOfTheLastShutDownNotThePreviousText) {
+    LimitBox s("60\r\n");
+    s.leaveWith("45");
+    s.leaveWith("0");
+    EXPECT_EQ(s.f.Text1.text(), "60");
+}
+
+TEST(UpperLimit, AfterAnEmptyFileTheButtonRefusesTheLimit) {
+    LimitBox s("");
+    s.leaveWith("0");
+    ASSERT_EQ(s.f.Text1.text(), "0");
+    ASSERT_TRUE(s.click(events::command1Click));
+    EXPECT_EQ(s.messageTexts(), (std::vector<std::string>{kRefused, std::string(draw::kLimitBelowOne)}));
+    EXPECT_FALSE(s.f.Timer1.enabled()) << "still stopped";
+}
+
+TEST(UpperLimit, TheWindowDoesNotRollAwayUnderTheMessage) {
+    LimitBox s("60\r\n");
+    s.sim.cursor = {10, 600}; // away from the panel
+    s.sim.scriptAnswer({kAnswerOk, 1000, {}});
+    s.leaveWith("0");
+    EXPECT_EQ(s.f.self.height(), 3240.0f);
+    EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
+    ASSERT_TRUE(s.advance(100));
+    EXPECT_TRUE(s.sim.timerRunning(TimerId::offtimer)) << "the poll runs again after the message";
+}
+
+TEST(Help, ShowsTheFourLinesWithThePollPaused) {
+    Scenario s;
+    s.sim.cursor = {10, 600};
+    ASSERT_TRUE(s.start());
+    s.sim.scriptAnswer({kAnswerOk, 1000, {}});
+    ASSERT_TRUE(s.click(events::command4Click));
+    ASSERT_EQ(s.sim.messages.size(), 1u);
+    const auto& m = s.sim.messages[0];
+    EXPECT_EQ(m.text, "启用翻页笔遥控功能可以让教师在上课时直接用翻页笔遥控抽学号\r\n"
+                      "使用方法：依次按下翻页笔的↑键、↓键、↑键\r\n"
+                      "之后程序将会马上为您抽取一个学号并显示出来\r\n"
+                      "再次按↓键返回ppt并继续上课");
+    EXPECT_EQ(m.buttons, MessageButtons::Ok);
+    EXPECT_EQ(m.icon, MessageIcon::None);
+    EXPECT_FALSE(m.pollTimerEnabled);
+    EXPECT_TRUE(m.mainWindowVisible);
+    EXPECT_EQ(s.f.self.height(), 3240.0f) << "the window stayed while the help was open";
+    EXPECT_TRUE(s.f.Timer.enabled());
+    ASSERT_TRUE(s.advance(116));
+    EXPECT_EQ(s.f.self.height(), 320.0f) << "afterwards it rolls up as usual";
+}
+
+} // namespace
+} // namespace kx::test
