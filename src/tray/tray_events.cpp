@@ -3,6 +3,19 @@
 #include "core/startup.h"
 
 namespace kx::tray {
-void iconEvent(Form1&, int) {}
-void exitCommand(Form1& f) { core::closeProgram(f); }
+
+void iconEvent(Form1& f, int eventCode) {
+    // Only the right button's release opens the menu; a left click (514), a double click or anything
+    // else does nothing.
+    if (eventCode != kRightButtonUp) return;
+    // With the main window in front, the menu closes when the teacher clicks anywhere outside it.
+    f.os.desktop.setForegroundWindow(f.os.widgets.mainWindow());
+    if (f.os.tray.popupMenu() == TrayMenuChoice::Exit) exitCommand(f);
+}
+
+// Unloading Form1 saves the store and removes the icon; the hidden menu form ends with the process.
+void exitCommand(Form1& f) {
+    core::closeProgram(f);
+}
+
 } // namespace kx::tray
