@@ -6,10 +6,14 @@
 # and the texts of their controls) and the bytes of the store files. Every wait polls with a timeout.
 #
 # Under ctest the fixture tests e2e.setup / e2e.cleanup start the display and the Wine server once for all
-# scenarios (state in build/e2e/state); a scenario run by hand sets up and cleans up its own.
-# All runs on this machine share one lock (/tmp/kestrix-e2e.lock), so no two use a display or the prefix at once.
+# scenarios (state in build/e2e/state; ctest sets KX_E2E_FIXTURE=ctest for the scenarios); a scenario run by
+# hand sets up and cleans up its own (state in build/e2e/state-<pid>).
+# All runs on this machine share one lock (/tmp/kestrix-e2e.lock), so no two use a display or the prefix at
+# once. The lock is held by a small watcher process that ends with the run that took it (ctest, or the
+# scenario run by hand), so an interrupted run never keeps the lock; the next run stops what it left.
 
-set -uo pipefail
+# No pipefail: the lookups below end pipes early with grep -m1 / -q, which would count as a failure.
+set -u
 
 E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=../../scripts/lib/setup.sh
@@ -18,6 +22,8 @@ source "$E2E_DIR/../../scripts/lib/setup.sh"
 source "$E2E_DIR/../../scripts/lib/display.sh"
 
 KX_EXE="${KX_E2E_EXE:-$KX_EXE}"
+# The test build whose update check asks a page server on the loopback (built beside kestrix.exe).
+KX_UPDATE_EXE="${KX_E2E_UPDATE_EXE:-$(dirname "$KX_EXE")/kestrix_e2e.exe}"
 E2E_WORK="${KX_E2E_WORK:-$KX_BUILD/e2e}"
 E2E_STATE="$E2E_WORK/state"
 E2E_TOOLS="$E2E_WORK/tools"
@@ -26,7 +32,7 @@ E2E_TIMEOUT="${E2E_TIMEOUT:-30}"
 E2E_NAME=""
 E2E_OWN_FIXTURE=0
 E2E_PIDS=()
-E2E_LAST_STATUS=0
+E2E_ON_EXIT=()
 
 # ---------------------------------------------------------------------------------------------------------------
 # Reporting
@@ -85,12 +91,16 @@ e2e_fixture_alive() {
   kill -0 "$E2E_HOLDER_PID" 2>/dev/null && [[ -f "$E2E_STATE/display.env" ]]
 }
 
-# Stops what an interrupted earlier run left behind (only the processes it recorded).
+# Stops what an interrupted earlier run left behind (only the processes it recorded). Runs under the lock, so
+# no state found here belongs to a live run.
 e2e_fixture_stale_cleanup() {
-  if [[ -f "$E2E_STATE/display.env" ]]; then
-    e2e_log "stopping the display left by an interrupted run"
-    kx_display_stop "$E2E_STATE"
-  fi
+  local dir
+  for dir in "$E2E_WORK"/state*; do
+    [[ -f "$dir/display.env" ]] || continue
+    e2e_log "stopping the display left by an interrupted run ($dir)"
+    WINEPREFIX="$KX_PREFIX" wineserver -k 2>/dev/null
+    kx_display_stop "$dir"
+  done
   rm -f "$E2E_STATE/fixture.env"
 }
 
@@ -103,8 +113,10 @@ e2e_fixture_setup() {
     flock -w 1800 9 || kx_die "could not take $KX_LOCK within 30 minutes"
   fi
   e2e_fixture_stale_cleanup
-  # The holder keeps the lock after this process ends, until the cleanup stops it (at most 2 hours).
-  sleep 7200 </dev/null >/dev/null 2>&1 &
+  # The holder keeps the lock after this process ends, as long as the run lives: the owner is ctest (the
+  # parent of the e2e.setup test) or this scenario's own shell.
+  local owner="$1"
+  bash -c 'while kill -0 "$1" 2>/dev/null; do sleep 1; done' kx-e2e-lock "$owner" </dev/null >/dev/null 2>&1 &
   E2E_HOLDER_PID=$!
   exec 9>&-
   e2e_build_tools
@@ -127,6 +139,9 @@ e2e_fixture_cleanup() {
     kill "$E2E_HOLDER_PID" 2>/dev/null
   fi
   rm -f "$E2E_STATE/fixture.env"
+  if [[ "$E2E_STATE" == */state-* ]]; then
+    rm -rf "$E2E_STATE"
+  fi
 }
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -136,17 +151,20 @@ e2e_fixture_cleanup() {
 # folder, and starts a fresh Wine server for this scenario.
 e2e_begin() {
   E2E_NAME="$1"
-  E2E_ARTIFACTS="$E2E_WORK/artifacts/$E2E_NAME"
-  rm -rf "$E2E_ARTIFACTS"
-  mkdir -p "$E2E_ARTIFACTS"
   kx_wine_env
-  if e2e_fixture_alive; then
+  if [[ "${KX_E2E_FIXTURE:-}" == ctest ]]; then
+    e2e_fixture_alive || kx_die "the e2e.setup fixture is not running"
     source "$E2E_STATE/display.env"
   else
     E2E_OWN_FIXTURE=1
-    e2e_fixture_setup
+    E2E_STATE="$E2E_WORK/state-$$"
+    trap e2e_end EXIT
+    e2e_fixture_setup $$
   fi
   trap e2e_end EXIT
+  E2E_ARTIFACTS="$E2E_WORK/artifacts/$E2E_NAME"
+  rm -rf "$E2E_ARTIFACTS"
+  mkdir -p "$E2E_ARTIFACTS"
   [[ -f "$E2E_TOOLS/kxinspect.exe" ]] || e2e_build_tools
   wineserver -k 2>/dev/null
   wineserver -w
@@ -164,14 +182,20 @@ e2e_begin() {
   e2e_log "begin (code page from $E2E_LANG, display $DISPLAY)"
 }
 
+# e2e_on_exit COMMAND: runs COMMAND (a string) when the scenario ends, before the Wine server is stopped.
+e2e_on_exit() { E2E_ON_EXIT+=("$1"); }
+
 e2e_end() {
-  local status=$?
+  local status=$? hook
   trap - EXIT
-  if ((status != 0)); then
+  if ((status != 0)) && [[ -n "${E2E_ARTIFACTS:-}" && -n "${DISPLAY:-}" ]]; then
     e2e_log "failed; screenshot and window list in $E2E_ARTIFACTS"
     import -display "$DISPLAY" -window root "$E2E_ARTIFACTS/failure.png" 2>/dev/null
     e2e_inspect all >"$E2E_ARTIFACTS/windows.txt" 2>&1
   fi
+  for hook in "${E2E_ON_EXIT[@]}"; do
+    eval "$hook"
+  done
   local pid
   for pid in "${E2E_PIDS[@]}"; do
     kill "$pid" 2>/dev/null
@@ -215,7 +239,7 @@ e2e_wait_exit() { # PID DESCRIPTION
 
 # e2e_inspect [windows|all] [CLASS]: the window list of kxinspect (UTF-8, one tab-separated record a line).
 e2e_inspect() {
-  e2e_wine "$E2E_TOOLS/kxinspect.exe" "$@" 2>/dev/null | tr -d '\r'
+  e2e_wine "$E2E_TOOLS/kxinspect.exe" "$@" 2>/dev/null | tr -d '\r\000'
 }
 
 # e2e_field RECORD KEY: the value of KEY in one kxinspect record.
@@ -233,35 +257,59 @@ e2e_field() {
 
 # e2e_panel: the record of the visible panel window "KestrixPanel" (empty when there is none).
 e2e_panel() {
-  e2e_inspect windows KestrixPanel | grep -m1 $'^W\t'
+  e2e_inspect windows KestrixPanel | grep -a -m1 $'^W\t'
 }
 
 e2e_panel_visible() { [[ -n "$(e2e_panel)" ]]; }
 
 # e2e_control TEXT_REGEX: the record of the first control of the panel whose text matches (anchored).
 e2e_control() {
-  e2e_inspect windows KestrixPanel | grep -m1 -P "^C\t.*\ttext=$1\t"
+  e2e_inspect windows KestrixPanel | grep -a -m1 -P "^C\t.*\ttext=$1\t"
 }
 
-# e2e_control_by_id ID: the record of the panel's control with that control id.
 e2e_control_text() { # TEXT_REGEX -> text of the matching control
   local rec
   rec="$(e2e_control "$1")" || return 1
   e2e_field "$rec" text
 }
 
-# e2e_windows_titled TITLE: records of visible top-level windows with exactly this title.
-e2e_windows_titled() {
-  e2e_inspect windows | grep -P "^W\t.*\ttitle=\Q$1\E\t"
+# The panel's own controls that have no unique caption, found by kind and place.
+# e2e_big_number: the text of the big number (Label3), the one label that shows only digits.
+e2e_big_number() {
+  local rec
+  rec="$(e2e_inspect windows KestrixPanel | grep -a -m1 -P '^C\t(?!.*\tclass=Edit\t).*\ttext=[0-9]{2,}\t')" || return 1
+  e2e_field "$rec" text
 }
 
-# e2e_message_box TITLE: the texts of the Static controls of a visible dialog with that title, joined by '|'.
+# e2e_edit_box limit|history: the record of the limit box Text1 (left half) or the history box Text2 (right).
+e2e_edit_box() {
+  local which="$1" panel_x rec x
+  panel_x="$(e2e_field "$(e2e_panel)" x)" || return 1
+  while IFS= read -r rec; do
+    x="$(e2e_field "$rec" x)"
+    if [[ "$which" == limit && $((x - panel_x)) -lt 120 ]] || [[ "$which" == history && $((x - panel_x)) -ge 120 ]]; then
+      printf '%s\n' "$rec"
+      return 0
+    fi
+  done < <(e2e_inspect windows KestrixPanel | grep -a -P '^C\t.*\tclass=Edit\t')
+  return 1
+}
+
+# e2e_history: the history box's text, CR and LF written as \r and \n.
+e2e_history() { e2e_field "$(e2e_edit_box history)" text; }
+
+# e2e_windows_titled TITLE: records of visible top-level windows with exactly this title.
+e2e_windows_titled() {
+  e2e_inspect windows | grep -a -P "^W\t.*\ttitle=\Q$1\E\t"
+}
+
+# e2e_message_box_text TITLE: the texts of the Static controls of a visible message box with that title,
+# joined by '|'.
 e2e_message_box_text() {
-  local title="$1" hwnd
-  hwnd="$(e2e_inspect windows '#32770' | grep -P "^W\t.*\ttitle=\Q$title\E\t" | head -1)" || return 1
-  [[ -n "$hwnd" ]] || return 1
-  hwnd="$(e2e_field "$hwnd" hwnd)"
-  e2e_inspect windows '#32770' | grep -P "^C\thwnd=[^\t]*\tparent=$hwnd\t.*\tclass=Static\t" |
+  local box hwnd
+  box="$(e2e_inspect windows '#32770' | grep -a -m1 -P "^W\t.*\ttitle=\Q$1\E\t")" || return 1
+  hwnd="$(e2e_field "$box" hwnd)"
+  e2e_inspect windows '#32770' | grep -a -P "^C\thwnd=[^\t]*\tparent=$hwnd\t.*\tclass=Static\t" |
     while IFS= read -r rec; do e2e_field "$rec" text; printf '\n'; done | grep -v '^$' | paste -sd'|'
 }
 
@@ -381,4 +429,85 @@ e2e_expect_hidden() { # DESCRIPTION UNIX_PATH
   local rec
   rec="$(e2e_wine "$E2E_TOOLS/kxinspect.exe" attrib "$(e2e_windows_path "$2")" | tr -d '\r')"
   e2e_expect_eq "$1 hidden attribute" 1 "$(e2e_field "$rec" hidden)"
+}
+
+# ---------------------------------------------------------------------------------------------------------------
+# The slideshow stand-in: Wine's notepad, holding a long text so that Page Up / Page Down visibly move its caret.
+
+# e2e_start_notepad VAR: opens notepad with 300 numbered lines, caret at the end, and gives it the X focus.
+e2e_start_notepad() {
+  local var="$1"
+  seq 1 300 | sed 's/$/\r/' >"$WINEPREFIX/drive_c/slides.txt"
+  e2e_spawn "$var" notepad 'C:\slides.txt'
+  e2e_wait "notepad to open" "$E2E_TIMEOUT" e2e_notepad_visible
+  e2e_activate_notepad
+  xdotool key ctrl+End
+  e2e_wait "notepad's caret at the end" 10 e2e_notepad_caret_is "$(e2e_notepad_length)"
+}
+
+e2e_notepad_visible() { e2e_inspect windows Notepad | grep -q $'^W\t'; }
+e2e_notepad_xid() { xdotool search --onlyvisible --classname notepad.exe | head -1; }
+
+# e2e_activate_notepad: the teacher clicks into the slideshow (X focus and Wine's foreground).
+e2e_activate_notepad() {
+  local xid
+  xid="$(e2e_notepad_xid)"
+  [[ -n "$xid" ]] || e2e_fail "no notepad window"
+  xdotool windowactivate --sync "$xid" 2>/dev/null || xdotool windowfocus --sync "$xid"
+  e2e_wait "notepad to be the foreground window" 10 e2e_foreground_is Notepad
+}
+
+e2e_notepad_edit() { e2e_inspect windows Notepad | grep -a -m1 -P '^C\t.*\tclass=Edit\t'; }
+e2e_notepad_caret() { e2e_field "$(e2e_notepad_edit)" caret; }
+e2e_notepad_caret_is() { [[ "$(e2e_notepad_caret)" == "$1" ]]; }
+e2e_notepad_length() { wc -c <"$WINEPREFIX/drive_c/slides.txt"; }
+
+# e2e_foreground_is CLASS: Wine's foreground window has this class.
+e2e_foreground_is() {
+  [[ "$(e2e_field "$(e2e_wine "$E2E_TOOLS/kxinspect.exe" foreground 2>/dev/null | tr -d '\r')" class)" == "$1" ]]
+}
+
+# ---------------------------------------------------------------------------------------------------------------
+# Dialogs and message boxes: any visible top-level window with that title other than the panel itself
+# (message boxes are titled "Kestrix" like the panel).
+
+e2e_dialogs() { e2e_inspect windows | grep -a -v -P '^W\t.*\tclass=KestrixPanel\t'; }
+
+# e2e_dialog TITLE: the record of the visible dialog with exactly this title.
+e2e_dialog() { e2e_dialogs | grep -a -m1 -P "^W\t.*\ttitle=\Q$1\E\t"; }
+
+e2e_dialog_count() { e2e_dialogs | grep -a -c -P "^W\t.*\ttitle=\Q$1\E\t"; }
+
+# e2e_dialog_control TITLE TEXT_REGEX: the record of a control of that dialog whose text matches (anchored).
+e2e_dialog_control() {
+  local box hwnd
+  box="$(e2e_dialog "$1")" || return 1
+  hwnd="$(e2e_field "$box" hwnd)"
+  e2e_dialogs | grep -a -m1 -P "^C\thwnd=[^\t]*\tparent=$hwnd\t.*\ttext=$2\t"
+}
+
+# e2e_dialog_click TITLE TEXT_REGEX: clicks the control (a button) of that dialog with this text.
+e2e_dialog_click() {
+  local rec
+  rec="$(e2e_dialog_control "$1" "$2")" || e2e_fail "no control /$2/ in the dialog '$1'"
+  # shellcheck disable=SC2046
+  e2e_mouse_to $(e2e_center "$rec")
+  xdotool click 1
+}
+
+e2e_no_dialog() { ! e2e_dialog "$1" >/dev/null; }
+
+# e2e_never SECONDS DESCRIPTION COMMAND...: checks for SECONDS that COMMAND never succeeds (something that
+# must not happen, e.g. a question asked again); polls all along rather than sleeping once.
+e2e_never() {
+  local secs="$1" what="$2"
+  shift 2
+  local deadline=$((SECONDS + secs))
+  while ((SECONDS < deadline)); do
+    if "$@" >/dev/null 2>&1; then
+      e2e_fail "$what"
+    fi
+    sleep 0.2
+  done
+  e2e_log "ok: for ${secs}s, not: $what"
 }

@@ -87,6 +87,11 @@ BOOL CALLBACK OnChild(HWND h, LPARAM parent) {
                      Escaped(TextOf(h)) + "\t" + RectFields(h) + "\tvisible=" + (IsWindowVisible(h) ? "1" : "0") +
                      "\tenabled=" + (IsWindowEnabled(h) ? "1" : "0");
   LONG style = GetWindowLongW(h, GWL_STYLE);
+  if (_wcsicmp(ClassOf(h).c_str(), L"Edit") == 0) {
+    DWORD_PTR sel = 0;  // start of the selection = the caret (for texts below 64 K characters)
+    SendMessageTimeoutW(h, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 2000, &sel);
+    line += "\tcaret=" + std::to_string(LOWORD(sel));
+  }
   if (_wcsicmp(ClassOf(h).c_str(), L"Button") == 0) {
     LONG kind = style & BS_TYPEMASK;
     if (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX) {

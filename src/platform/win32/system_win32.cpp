@@ -1,0 +1,300 @@
+// Clock, desktop, message boxes, files, shell and registry on the Win32 API.
+#include "core/form1.h"
+#include "platform/win32/text_win32.h"
+#include "platform/win32/win32_platform.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+#include <windows.h>
+
+namespace kx::win32 {
+namespace {
+
+HWND toHwnd(WindowHandle handle) {
+    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(handle));
+}
+WindowHandle fromHwnd(HWND hwnd) {
+    return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(hwnd));
+}
+
+// A folder path without trailing backslashes (a drive root keeps its one).
+std::wstring folderPath(std::string_view path) {
+    std::wstring p = widen(path);
+    while (p.size() > 1 && (p.back() == L'\\' || p.back() == L'/') && !(p.size() == 3 && p[1] == L':'))
+        p.pop_back();
+    return p;
+}
+
+class Handle {
+  public:
+    explicit Handle(HANDLE h) : h_(h) {}
+    ~Handle() {
+        if (valid()) CloseHandle(h_);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    bool valid() const { return h_ != INVALID_HANDLE_VALUE && h_ != nullptr; }
+    HANDLE get() const { return h_; }
+    bool close() {
+        const bool ok = CloseHandle(h_) != 0;
+        h_ = INVALID_HANDLE_VALUE;
+        return ok;
+    }
+
+  private:
+    HANDLE h_;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- clock
+
+LocalTime Win32Platform::now() {
+    SYSTEMTIME t{};
+    GetLocalTime(&t);
+    return LocalTime{t.wHour, t.wMinute, t.wSecond, t.wMilliseconds};
+}
+
+// ---------------------------------------------------------------- desktop
+
+CursorPos Win32Platform::cursorPos() {
+    POINT p{};
+    if (!GetCursorPos(&p)) return {};
+    return CursorPos{p.x, p.y};
+}
+
+WindowHandle Win32Platform::foregroundWindow() {
+    return fromHwnd(GetForegroundWindow());
+}
+
+void Win32Platform::setForegroundWindow(WindowHandle window) {
+    const HWND hwnd = toHwnd(window);
+    if (hwnd && IsWindow(hwnd)) SetForegroundWindow(hwnd);
+}
+
+std::int16_t Win32Platform::asyncKeyState(VirtualKey key) {
+    return static_cast<std::int16_t>(GetAsyncKeyState(static_cast<int>(key)));
+}
+
+void Win32Platform::releaseCapture() {
+    ReleaseCapture();
+}
+
+bool Win32Platform::topLevelWindowTitled(std::string_view title) {
+    return FindWindowW(nullptr, widen(title).c_str()) != nullptr;
+}
+
+double Win32Platform::screenWidthTwips() {
+    return GetSystemMetrics(SM_CXSCREEN) * twipsPerPixelX();
+}
+double Win32Platform::twipsPerPixelX() {
+    return 1440.0 / dpi_;
+}
+double Win32Platform::twipsPerPixelY() {
+    return 1440.0 / dpi_;
+}
+
+// ---------------------------------------------------------------- dialogs
+
+int Win32Platform::messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon) {
+    UINT flags = buttons == MessageButtons::YesNo ? MB_YESNO : MB_OK;
+    if (icon == MessageIcon::Exclamation) flags |= MB_ICONEXCLAMATION;
+    const std::wstring caption = widen(kAppTitle);
+    // The box runs its own loop; WM_TIMER of the main window keeps arriving there.
+    // Owned by the main window; a box raised from the active About dialog belongs to that dialog instead.
+    const HWND about = aboutHwnd();
+    const HWND owner = about && GetActiveWindow() == about ? about : mainHwnd();
+    return MessageBoxW(owner, widen(text).c_str(), caption.c_str(), flags);
+}
+
+// ---------------------------------------------------------------- files
+
+bool Win32Platform::plainFileExists(std::string_view path) {
+    const DWORD a = GetFileAttributesW(widen(path).c_str());
+    if (a == INVALID_FILE_ATTRIBUTES) return false;
+    return (a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
+}
+
+std::optional<std::string> Win32Platform::readText(std::string_view path, std::size_t maxBytes) {
+    Handle file(CreateFileW(widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) return std::nullopt;
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 0 ||
+        static_cast<unsigned long long>(size.QuadPart) > maxBytes)
+        return std::nullopt;
+    // Read to the end, but never past maxBytes: the file may grow while it is read.
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+    char chunk[4096];
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(file.get(), chunk, sizeof chunk, &got, nullptr)) return std::nullopt;
+        if (got == 0) break;
+        bytes.append(chunk, got);
+        if (bytes.size() > maxBytes) return std::nullopt;
+    }
+    return fromCodePage(bytes, kCodePageGbk);
+}
+
+bool Win32Platform::writeTextReplacing(std::string_view path, std::string_view text) {
+    const std::wstring target = widen(path);
+    if (target.empty()) return false;
+    const DWORD targetAttributes = GetFileAttributesW(target.c_str());
+    if (targetAttributes != INVALID_FILE_ATTRIBUTES && (targetAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return false;
+    const std::wstring temp = target + L".new";
+    // A left-over from an interrupted save may be hidden or read-only; clear it away first.
+    SetFileAttributesW(temp.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(temp.c_str());
+
+    const std::string bytes = toCodePage(text, kCodePageGbk);
+    {
+        Handle file(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                nullptr));
+        if (!file.valid()) return false;
+        std::size_t done = 0;
+        bool ok = true;
+        while (ok && done < bytes.size()) {
+            DWORD wrote = 0;
+            ok = WriteFile(file.get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &wrote,
+                           nullptr) &&
+                 wrote > 0;
+            done += wrote;
+        }
+        ok = ok && FlushFileBuffers(file.get());
+        ok = file.close() && ok;
+        if (!ok) {
+            DeleteFileW(temp.c_str());
+            return false;
+        }
+    }
+    // A hidden, system or read-only target could refuse to be replaced; make it a plain file first.
+    if (targetAttributes != INVALID_FILE_ATTRIBUTES &&
+        (targetAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_READONLY)))
+        SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
+    if (!MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        DeleteFileW(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool Win32Platform::setFolderNormal(std::string_view path) {
+    return SetFileAttributesW(folderPath(path).c_str(), FILE_ATTRIBUTE_NORMAL) != 0;
+}
+
+bool Win32Platform::setFolderHidden(std::string_view path) {
+    return SetFileAttributesW(folderPath(path).c_str(), FILE_ATTRIBUTE_HIDDEN) != 0;
+}
+
+bool Win32Platform::createFolder(std::string_view path) {
+    return CreateDirectoryW(folderPath(path).c_str(), nullptr) != 0;
+}
+
+// ---------------------------------------------------------------- shell
+
+std::int32_t Win32Platform::driveType(std::string_view root) {
+    std::wstring r = widen(root);
+    if (r.empty()) return DRIVE_UNKNOWN;
+    if (r.back() != L'\\') r += L'\\';
+    return static_cast<std::int32_t>(GetDriveTypeW(r.c_str()));
+}
+
+std::string Win32Platform::profileFolder() {
+    wchar_t buffer[MAX_PATH + 1] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_PROFILE, nullptr, SHGFP_TYPE_CURRENT, buffer))) return {};
+    std::wstring p(buffer);
+    while (p.size() > 3 && p.back() == L'\\')
+        p.pop_back();
+    return narrow(p);
+}
+
+std::string Win32Platform::programFolder() {
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (n == 0) return {};
+        if (n < buffer.size()) {
+            buffer.resize(n);
+            break;
+        }
+        if (buffer.size() >= 32768) return {};
+        buffer.resize(buffer.size() * 2);
+    }
+    const auto cut = buffer.find_last_of(L"\\/");
+    if (cut == std::wstring::npos) return {};
+    buffer.resize(cut == 2 && buffer[1] == L':' ? 2 : cut); // "C:" for a program in a drive's root
+    return narrow(buffer);
+}
+
+bool Win32Platform::anotherInstanceRunning() {
+    if (!instanceChecked_) {
+        instanceChecked_ = true;
+        // The mutex stays open until the process ends; a second start finds it.
+        instanceMutex_ = CreateMutexW(nullptr, FALSE, L"Kestrix.SingleInstance.5E0C2F4B");
+        otherInstance_ = instanceMutex_ != nullptr && GetLastError() == ERROR_ALREADY_EXISTS;
+    }
+    return otherInstance_;
+}
+
+bool Win32Platform::startProgram(std::string_view path) {
+    const std::wstring file = widen(path);
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
+    info.hwnd = mainHwnd();
+    info.lpVerb = L"open";
+    info.lpFile = file.c_str();
+    info.nShow = SW_SHOWNORMAL;
+    return ShellExecuteExW(&info) != 0;
+}
+
+void Win32Platform::runCommandLine(std::string_view commandLine) {
+    std::wstring line = widen(commandLine);
+    if (line.empty()) return;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_SHOWNORMAL;
+    PROCESS_INFORMATION process{};
+    if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                       &process)) {
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+}
+
+void Win32Platform::endProcess() {
+    ExitProcess(0);
+}
+
+// ---------------------------------------------------------------- registry
+
+std::uintptr_t Win32Platform::openKey(std::uint32_t root, std::string_view keyName, std::uint32_t access) {
+    const HKEY rootKey = reinterpret_cast<HKEY>(static_cast<std::uintptr_t>(static_cast<LONG>(root)));
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(rootKey, widen(keyName).c_str(), 0, access, &key) != ERROR_SUCCESS) return 0;
+    return reinterpret_cast<std::uintptr_t>(key);
+}
+
+std::optional<RegistryValue> Win32Platform::queryValue(std::uintptr_t key, std::string_view valueName,
+                                                       std::size_t bufferBytes) {
+    if (key == 0) return std::nullopt;
+    RegistryValue value;
+    value.data.resize(bufferBytes);
+    DWORD type = 0;
+    DWORD size = static_cast<DWORD>(bufferBytes);
+    const LONG result = RegQueryValueExW(reinterpret_cast<HKEY>(key), widen(valueName).c_str(), nullptr,
+                                         &type, value.data.empty() ? nullptr : value.data.data(), &size);
+    if (result != ERROR_SUCCESS) return std::nullopt;
+    value.type = type;
+    value.data.resize(size);
+    return value;
+}
+
+void Win32Platform::closeKey(std::uintptr_t key) {
+    if (key) RegCloseKey(reinterpret_cast<HKEY>(key));
+}
+
+} // namespace kx::win32

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# A teacher reads the help on the remote ("？"), then stops the digits and changes the upper limit: 20 is
+# accepted with the warning that draws may repeat; 0 is refused and the stored limit comes back.
+source "$(dirname "$0")/../lib.sh"
+e2e_begin help_and_limit
+
+E2E_RING=(0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0)
+E2E_COUNT=1 E2E_MAX=45 E2E_KEY=0
+e2e_store_write
+e2e_start_kestrix KX
+message_is() { [[ "$(e2e_message_box_text Kestrix)" == "$1" ]]; }
+answer_ok() {
+  e2e_dialog_click Kestrix '确定'
+  e2e_wait "the message to close" 10 e2e_no_dialog Kestrix
+}
+
+e2e_expand
+e2e_click_control '？'
+help='启用翻页笔遥控功能可以让教师在上课时直接用翻页笔遥控抽学号\r\n使用方法：依次按下翻页笔的↑键、↓键、↑键\r\n之后程序将会马上为您抽取一个学号并显示出来\r\n再次按↓键返回ppt并继续上课'
+e2e_wait "the help on the remote" 10 message_is "$help"
+e2e_log "ok: help text of four lines"
+answer_ok
+
+# set_limit TEXT: types TEXT into the limit box, then clicks the history box so that the limit box loses focus.
+set_limit() {
+  e2e_expand
+  # shellcheck disable=SC2046
+  e2e_mouse_to $(e2e_center "$(e2e_edit_box limit)")
+  xdotool click --repeat 3 1
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 50 "$1"
+  # shellcheck disable=SC2046
+  e2e_mouse_to $(e2e_center "$(e2e_edit_box history)")
+  xdotool click 1
+}
+limit_is() { [[ "$(e2e_field "$(e2e_edit_box limit)" text)" == "$1" ]]; }
+
+e2e_expand
+e2e_click_control '停止！'
+e2e_wait "the button to read 继续！" 10 e2e_control '继续！'
+n="$(e2e_big_number)"
+set_limit 20
+e2e_wait "the warning below 31" 10 message_is '你设定的【随机数上限】少于31，在这种情况下，我们将不会确保抽取结果不重复'
+answer_ok
+e2e_expect_eq "limit accepted" 20 "$(e2e_field "$(e2e_edit_box limit)" text)"
+
+set_limit 0
+e2e_wait "the refusal below 1" 10 message_is '【随机数上限】不能少于1'
+answer_ok
+e2e_wait "the stored limit 45 to come back" 10 limit_is 45
+e2e_never 2 "a second message after the restore" e2e_dialog Kestrix
+e2e_log "ok: limit restored to 45"
+
+e2e_close_kestrix "$KX"
+E2E_RING[0]=$((10#$n)) E2E_COUNT=2
+e2e_expect_store

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# With the presenter remote switched on, a teacher presses Page Up, Page Down, Page Up on the clicker while the
+# slideshow has the focus: Kestrix shows a new number over the slideshow with the hint, and the slideshow still
+# got the three keys; Page Down returns to the slideshow. After a restart the switch and the number are back.
+source "$(dirname "$0")/../lib.sh"
+e2e_begin remote_draw
+
+E2E_RING=(22 23 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0)
+E2E_COUNT=3 E2E_MAX=60 E2E_KEY=1
+e2e_store_write
+e2e_start_notepad NP
+e2e_start_kestrix KX
+e2e_expect_eq "remote switch restored" 1 "$(e2e_field "$(e2e_control '启用翻页笔遥控功能')" check)"
+e2e_activate_notepad
+e2e_mouse_to 300 500
+e2e_wait "the panel to roll up" 10 e2e_panel_height_is 21
+e2e_wait "the slideshow to have the foreground" 10 e2e_foreground_is Notepad
+
+end="$(e2e_notepad_length)"
+e2e_hold_key Prior
+e2e_hold_key Next
+e2e_hold_key Prior
+e2e_wait "the panel to show the drawn number" 5 e2e_panel_height_is 216
+panel="$(e2e_panel)"
+e2e_expect_eq "alpha over the slideshow" 230 "$(e2e_field "$panel" alpha)"
+e2e_expect_eq "hint" '已生成随机数，按[下翻页]键返回并继续' "$(e2e_control_text '已生成随机数.*')"
+n="$(e2e_big_number)"
+e2e_expect_eq "history" "\\r\\n$n" "$(e2e_history)"
+((10#$n != 22 && 10#$n != 23)) || e2e_fail "drew $n, which is in the ring"
+caret="$(e2e_notepad_caret)"
+((caret < end)) || e2e_fail "the slideshow did not receive the keys (caret $caret of $end)"
+e2e_log "ok: the slideshow received the keys (caret $caret of $end)"
+e2e_screenshot remote_number >/dev/null
+
+# Page Down returns: the panel rolls up and the slideshow keeps the focus.
+e2e_hold_key Next
+e2e_wait "the panel to roll up after Page Down" 10 e2e_panel_height_is 21
+e2e_wait "the slideshow to have the foreground" 10 e2e_foreground_is Notepad
+e2e_expect_eq "hint back" '拖动空白处可移动窗体\r\n鼠标移开可隐藏界面' "$(e2e_control_text '拖动空白处.*')"
+
+e2e_close_kestrix "$KX"
+E2E_RING[2]=$((10#$n)) E2E_COUNT=4
+e2e_expect_store
+
+# The next start has the remote switched on again.
+e2e_start_kestrix KX2
+e2e_expect_eq "remote switch after restart" 1 "$(e2e_field "$(e2e_control '启用翻页笔遥控功能')" check)"
+e2e_close_kestrix "$KX2"
+e2e_expect_store
