@@ -101,7 +101,7 @@ TEST(GetKeyValue, ReadsTextAndNumbersAndLeavesOtherTypesAlone) {
                   c.result);
         EXPECT_EQ(keyVal, c.keyVal);
         EXPECT_EQ(registry.roots, std::vector<std::uint32_t>{0x80000002u});
-        EXPECT_EQ(registry.accesses, std::vector<std::uint32_t>{0x2003Fu});
+        EXPECT_EQ(registry.accesses, std::vector<std::uint32_t>{0x20019u});
         if (c.keyExists && !c.denied) {
             EXPECT_EQ(registry.buffers, std::vector<std::size_t>{1024});
         }

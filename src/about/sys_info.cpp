@@ -35,7 +35,7 @@ void sysInfoUnavailable(Platform& os) {
 bool GetKeyValue(Registry& registry, std::uint32_t KeyRoot, std::string_view KeyName,
                  std::string_view SubKeyRef, std::string& KeyVal) {
     bool result = false;
-    const std::uintptr_t key = registry.openKey(KeyRoot, KeyName, kKeyAllAccess);
+    const std::uintptr_t key = registry.openKey(KeyRoot, KeyName, kKeyReadAccess);
     if (key == 0) {
         KeyVal.clear();
     } else if (const auto value = registry.queryValue(key, SubKeyRef, kValueBufferBytes); !value) {

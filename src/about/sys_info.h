@@ -9,7 +9,9 @@
 
 namespace kx::about {
 
-constexpr std::uint32_t kKeyAllAccess = 0x2003F; // read rights plus all six key rights
+// Read rights only (KEY_READ). Asking for write rights as well would be refused for every standard user
+// under HKEY_LOCAL_MACHINE, and the tool could never be found on a classroom account.
+constexpr std::uint32_t kKeyReadAccess = 0x20019;
 constexpr std::size_t kValueBufferBytes = 1024;
 constexpr std::string_view kSysInfoKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 constexpr std::string_view kSysInfoValue = "PATH";

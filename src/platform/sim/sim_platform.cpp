@@ -303,11 +303,13 @@ void SimPlatform::putRegistryText(std::string_view key, std::string_view name, s
     registryKeys[upper(key)][upper(name)] = value;
 }
 
-std::uintptr_t SimPlatform::openKey(std::uint32_t root, std::string_view keyName, std::uint32_t) {
+std::uintptr_t SimPlatform::openKey(std::uint32_t root, std::string_view keyName, std::uint32_t access) {
     registryOpens.emplace_back(keyName);
     if (root != kHkeyLocalMachine) return 0;
     const auto name = "HKLM\\" + upper(keyName);
     if (!registryKeys.count(name) || deniedKeys.count(name)) return 0;
+    constexpr std::uint32_t kWriteRights = 0x2 | 0x4 | 0x20 | 0x10000 | 0x40000 | 0x80000; // set, create, link, delete, DAC, owner
+    if (!administrator && (access & kWriteRights)) return 0;
     openKeys_.push_back(name);
     ++openKeyHandles;
     return openKeys_.size();

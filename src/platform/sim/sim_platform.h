@@ -122,6 +122,7 @@ public:
     // --- registry: keys are "HKLM\\PATH" in upper case ---
     std::map<std::string, std::map<std::string, RegistryValue>> registryKeys;
     std::set<std::string> deniedKeys;
+    bool administrator = false; // a standard user may not open machine keys with write rights
     std::vector<std::string> registryOpens; // key names opened, successful or not
     int openKeyHandles = 0;
     void putRegistryText(std::string_view key, std::string_view name, std::string_view text, bool withNul = true);
