@@ -2,13 +2,12 @@
 
 #include "core/startup.h"
 #include "remote/quick_draw.h"
+#include "window/layout.h"
 
 #include <string>
 
 namespace kx::remote {
 namespace {
-
-constexpr float kFullHeight = 3240;
 
 // The key state as a signed 16-bit number: the top bit is set while the key is down. The bit for
 // "pressed since the last query" is not used, so a press between two polls goes unseen.
@@ -25,7 +24,7 @@ void drawActions(Form1& f) {
     quick(f);
     f.Timer.setEnabled(false); // the number stays in view whatever the mouse does
     f.quicktimer.setEnabled(false);
-    f.self.setHeight(kFullHeight); // at once, without rolling; nothing else of the window changes
+    f.self.setHeight(layout::kExpandedHeight); // at once, without rolling; nothing else of the window changes
     f.Label6.setText(std::string(kHintDrawn));
 }
 

@@ -1,14 +1,15 @@
 #include "window/roll.h"
 
 #include "core/startup.h"
+#include "window/layout.h"
 
 #include <string>
 
 namespace kx::window {
 namespace {
 
-constexpr float kCollapsedHeight = 320;
-constexpr float kExpandedHeight = 3240;
+using layout::kCollapsedHeight;
+using layout::kExpandedHeight;
 
 // Visible, and activated only when it was hidden: a running slideshow keeps the focus.
 void showWindow(Form1& f) {
