@@ -88,7 +88,7 @@ kx_ensure_prefix() {
   fi
   kx_log "creating the Wine prefix $WINEPREFIX (about 30 s, once)"
   mkdir -p "$(dirname "$WINEPREFIX")"
-  DISPLAY= wineboot -i >/dev/null 2>&1 || kx_die "wineboot failed"
+  DISPLAY='' wineboot -i >/dev/null 2>&1 || kx_die "wineboot failed"
   wineserver -w
   touch "$WINEPREFIX/.kx-ready"
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A teacher opens About: the dialog "关于 Kestrix" shows "Build 71"; while it is open the panel stays in view;
 # a second click on 关于 opens no second dialog; Esc closes it and the panel rolls up again as usual.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
 e2e_begin about_dialog
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Windows closes the program (log-off, shut-down: WM_CLOSE) while the digits roll: the numbers committed
 # before are saved, the number rolling on display is not.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
 e2e_begin close_by_windows
 

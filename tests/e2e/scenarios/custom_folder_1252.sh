@@ -2,6 +2,7 @@
 # On a Windows whose display language is not Chinese (ANSI code page 1252), a teacher keeps the data in a
 # folder of their own, named in dareri.txt beside the program: the panel reads the same Chinese texts, the
 # store is loaded from and saved to <folder>\Dareri\, and the profile folder is left alone.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
 E2E_LANG=C.UTF-8
 e2e_begin custom_folder_1252

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A teacher drags the panel sideways by its name; it stays where it is dropped, still at the top edge, and a
 # downward drag snaps back to the top.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
 e2e_begin drag
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The very first start, with no data folder yet: the program starts with the default limit, and closing it
 # creates the hidden data folder with the whole store.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
 e2e_begin first_run
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A teacher reads the help on the remote ("？"), then stops the digits and changes the upper limit: 20 is
 # accepted with the warning that draws may repeat; 0 is refused and the stored limit comes back.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
 e2e_begin help_and_limit
 

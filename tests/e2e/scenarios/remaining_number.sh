@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # With the upper limit 31 and 30 different numbers in the ring, only the one number left can come up; the ring
 # is full (count 31), so the draw wraps to slot 1.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
 e2e_begin remaining_number
 

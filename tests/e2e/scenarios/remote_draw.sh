@@ -2,6 +2,7 @@
 # With the presenter remote switched on, a teacher presses Page Up, Page Down, Page Up on the clicker while the
 # slideshow has the focus: Kestrix shows a new number over the slideshow with the hint, and the slideshow still
 # got the three keys; Page Down returns to the slideshow. After a restart the switch and the number are back.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
 e2e_begin remote_draw
 

@@ -2,6 +2,7 @@
 # A teacher presents (notepad stands in for the slideshow) with Kestrix beside it: when the mouse leaves the
 # panel it rolls up to its strip, which shows the clock; touching the strip unrolls it; leaving again rolls it
 # up and the slideshow has the focus back.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
 e2e_begin rollup_focus
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A teacher double-clicks Kestrix again while it runs: the message tells where to find it; after OK the second
 # copy ends without touching the store, and the running panel carries on and saves its own draw at the end.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
 e2e_begin second_instance
 
@@ -19,13 +20,11 @@ n="$(e2e_big_number)"
 # Store files dated in the past: a write by the second copy would show in their times.
 touch -d '2020-01-01 08:00' "$E2E_DATA"/*
 e2e_spawn SECOND "$E2E_PROGDIR/kestrix.exe"
-message_shown() { [[ "$(e2e_message_box_text Kestrix)" == *'[Kestrix]已经在运行，鼠标移到标题栏上可显示界面'* ]]; }
+message_shown() { [[ "$(e2e_message_box_text Kestrix)" == '[Kestrix]已经在运行，鼠标移到标题栏上可显示界面' ]]; }
 e2e_wait "the single-instance message" "$E2E_TIMEOUT" message_shown
 e2e_log "ok: message '$(e2e_message_box_text Kestrix)'"
 e2e_screenshot second_instance_message >/dev/null
-box="$(e2e_inspect windows '#32770' | grep -P '^W\t.*\ttitle=Kestrix\t' | head -1)"
-e2e_mouse_to $(e2e_center "$(e2e_inspect windows '#32770' | grep -P "^C\t.*\tparent=$(e2e_field "$box" hwnd)\t.*\tclass=Button\t" | head -1)")
-xdotool click 1
+e2e_dialog_click Kestrix '确定'
 e2e_wait_exit "$SECOND" "the second copy to end after OK"
 
 # The first copy is untouched: same window, still stopped on its number, one panel only.

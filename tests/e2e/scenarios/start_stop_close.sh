@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A teacher starts Kestrix with last lesson's store, looks at the panel, stops the rolling digits twice and
 # closes the program: the two numbers land in the next ring slots, the rest of the store is kept.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
 e2e_begin start_stop_close
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # From the About dialog a teacher asks for the system information tool: with no entry in the registry the
-# message "此时系统信息不可用" appears; with the tool's path registered, that program is started.
+# message "此时系统信息不可用" appears; with the tool's folder or path registered, that program is started.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
 e2e_begin sysinfo
 
@@ -47,4 +48,15 @@ e2e_dialog_click '关于 Kestrix' '系统信息\(&S\)\.\.\.'
 e2e_wait "the system information tool to start" 10 test -s "$log"
 e2e_expect_match "started program" 'MSINFO32\.EXE' "$(tr -d '\r' <"$log")"
 e2e_no_dialog Kestrix || e2e_fail "a message was shown although the tool started"
+
+# The tool's own path under the first location wins over the folder of the second.
+cp "$E2E_TOOLS/kxdummy.exe" "$tools/sysinfo-tool.exe"
+rm -f "$log"
+for view in 32 64; do
+  e2e_wine reg add "$key1" /v PATH /t REG_SZ /d 'C:\kxtools\sysinfo-tool.exe' /f /reg:$view >/dev/null 2>&1 ||
+    e2e_fail "could not write the registry"
+done
+e2e_dialog_click '关于 Kestrix' '系统信息\(&S\)\.\.\.'
+e2e_wait "the registered tool to start" 10 test -s "$log"
+e2e_expect_match "started program" 'sysinfo-tool\.exe' "$(tr -d '\r' <"$log")"
 e2e_close_kestrix "$KX"

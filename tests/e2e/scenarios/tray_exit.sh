@@ -2,6 +2,7 @@
 # A teacher ends Kestrix from its notification-area icon: a right click opens the menu with "退出"; clicking
 # elsewhere closes the menu with no effect; choosing "退出" saves the store and ends the program.
 # (With no tray host, Wine shows the icons in its own "Wine System Tray" window, 20-px slots from the left.)
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
 e2e_begin tray_exit
 

@@ -3,6 +3,7 @@
 # kestrix_e2e.exe asks there): a page whose text holds "haveupdate" shows "发现新版本，请前往官网进行下载";
 # a page with the word only in markup (a comment, an attribute, a script) shows nothing; with no server at
 # all the dialog opens as usual with nothing shown.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
 [[ -f "$KX_UPDATE_EXE" ]] || { echo "missing $KX_UPDATE_EXE (cmake --build --preset cross)" >&2; exit 1; }
 KX_EXE="$KX_UPDATE_EXE"

@@ -2,6 +2,7 @@
 # Windows cannot eject the USB stick Kestrix runs from and shows its eject-failure dialog: Kestrix asks whether
 # to close itself. No keeps it running and the question never comes back in that run; in a later run Yes
 # closes it like its Close button, with the store saved.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
 e2e_begin usb_guard
 

@@ -1,0 +1,202 @@
+#!/usr/bin/env bash
+# Whole-program benchmark under Wine: kestrix.exe side by side with a minimal Win32 window program built the
+# same way (i686 MinGW-w64, static, -Os, stripped), in one run, on a private Xvfb + openbox display.
+#   launch to window shown (median of N starts), CPU while the digits roll for 10 s (the program's own
+#   process and the Wine server), peak memory (VmHWM), size of the executable; with --idle also the CPU while
+#   stopped and collapsed to the title strip for 60 s.
+# Then, for kestrix.exe alone: how long a roll-up and a roll-down take under Wine (from the mouse leaving or
+# touching the panel, so the 100 ms cursor poll is included), and with --remote the reaction to the clicker:
+# from the release of the third key of Page Up, Page Down, Page Up to the panel showing the number.
+# Not part of ctest. Usage: bench/wine/run.sh [--idle] [--remote] [--starts N]  (kestrix.exe of the cross build)
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
+source "$ROOT/scripts/lib/setup.sh"
+source "$ROOT/scripts/lib/display.sh"
+
+IDLE=0 REMOTE=0 STARTS=5
+while (($#)); do
+  case "$1" in
+    --idle) IDLE=1 ;;
+    --remote) REMOTE=1 ;;
+    --starts) STARTS="$2"; shift ;;
+    *) kx_die "unknown argument $1" ;;
+  esac
+  shift
+done
+
+KX="${KX_E2E_EXE:-$KX_EXE}"
+[[ -f "$KX" ]] || kx_die "$KX missing: cmake --preset cross && cmake --build --preset cross"
+WORK="$KX_BUILD/bench-wine"
+mkdir -p "$WORK"
+MIN="$WORK/minimal.exe"
+i686-w64-mingw32-g++-posix -std=c++20 -Os -s -municode -mwindows -static -o "$MIN" "$ROOT/bench/wine/minimal.cpp"
+
+exec 9>"$KX_LOCK"
+if ! flock -n 9; then
+  kx_log "waiting for an end-to-end run to finish (lock $KX_LOCK)"
+  flock -w 1800 9 || kx_die "could not take $KX_LOCK"
+fi
+kx_ensure_prefix 9>&-
+export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+PIDS=()
+cleanup() {
+  local p
+  for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
+  wineserver -k 2>/dev/null || true
+  kx_display_stop "$WORK"
+}
+trap cleanup EXIT
+kx_display_start "$WORK" 9>&-
+wineserver -p 9>&-
+# A first start warms the prefix's services up, so that both programs then start alike.
+wine "$MIN" >/dev/null 2>&1 9>&- &
+WARM=$!
+kx_wait_until 30 bash -c "xdotool search --onlyvisible --name '^Minimal\$' | grep -q ." || kx_die "minimal did not start"
+kill "$WARM"
+kx_wait_until 10 bash -c "! xdotool search --onlyvisible --name '^Minimal\$' | grep -q ." || kx_die "warm-up did not end"
+# The Wine server of our prefix: its working folder is named after the prefix's device and inode.
+wineserver_pid() {
+  local tag p dev ino
+  read -r dev ino < <(stat -c '%d %i' "$WINEPREFIX")
+  tag="$(printf 'server-%x-%x' "$dev" "$ino")"
+  for p in $(pgrep -u "$(id -u)" wineserver); do
+    [[ "$(readlink "/proc/$p/cwd")" == */"$tag" ]] && { echo "$p"; return 0; }
+  done
+  return 1
+}
+CLK="$(getconf CLK_TCK)"
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+now_ms() { date +%s%3N; }
+window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+
+# launch EXE TITLE -> sets PID and prints the milliseconds from launch to the window being mapped
+launch() {
+  local t0
+  t0="$(now_ms)"
+  wine "$1" >/dev/null 2>&1 9>&- &
+  PID=$!
+  PIDS+=("$PID")
+  until [[ -n "$(window_of "$2")" ]]; do
+    kill -0 "$PID" 2>/dev/null || kx_die "$1 ended before its window showed"
+    (($(now_ms) - t0 < 30000)) || kx_die "$1 showed no window within 30 s"
+    sleep 0.005
+  done
+  LAUNCH_MS=$(($(now_ms) - t0))
+}
+
+stop_process() {
+  kill "$1" 2>/dev/null || true
+  kx_wait_until 10 bash -c "! kill -0 $1" || kill -9 "$1" 2>/dev/null || true
+}
+
+median() { sort -n | awk '{a[NR]=$1} END{print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+
+# cpu_percent PID SECONDS -> "process% wineserver%" over that many seconds
+cpu_percent() {
+  local pid="$1" secs="$2" ws p0 w0 p1 w1
+  ws="$(wineserver_pid)"
+  p0="$(cpu_ticks "$pid")" w0="$(cpu_ticks "$ws")"
+  sleep "$secs"
+  p1="$(cpu_ticks "$pid")" w1="$(cpu_ticks "$ws")"
+  awk -v p=$((p1 - p0)) -v w=$((w1 - w0)) -v c="$CLK" -v s="$secs" \
+    'BEGIN{printf "%.2f %.2f", 100*p/c/s, 100*w/c/s}'
+}
+
+measure() { # NAME EXE TITLE
+  local name="$1" exe="$2" title="$3" i times=() cpu idle="-" hwm
+  # The mouse rests where the panel opens, so it stays expanded with its digits rolling.
+  xdotool mousemove 1000 100
+  for ((i = 0; i < STARTS; i++)); do
+    launch "$exe" "$title"
+    times+=("$LAUNCH_MS")
+    if ((i < STARTS - 1)); then stop_process "$PID"; fi
+  done
+  cpu="$(cpu_percent "$PID" 10)"
+  if ((IDLE)); then
+    if [[ "$name" == kestrix ]]; then
+      # Stop the digits (停止！ at twips 2640..3975 x 2520..3015), then leave the panel so it rolls up.
+      xdotool mousemove $((865 + 220)) $((168 + 16)) click 1
+      xdotool mousemove 300 500
+      kx_wait_until 10 bash -c "xwininfo -id $(window_of "$title") | grep -q 'Height: 21$'" ||
+        kx_log "warning: the panel did not roll up to its 21-px strip"
+    else
+      xdotool mousemove 300 500
+    fi
+    idle="$(cpu_percent "$PID" 60)"
+  fi
+  hwm="$(awk '/VmHWM/{print $2}' "/proc/$PID/status")"
+  stop_process "$PID"
+  printf '%-9s %10s %12s %12s %14s %14s %11s %10s\n' "$name" "$(printf '%s\n' "${times[@]}" | median)" \
+    "${cpu% *}" "${cpu#* }" "${idle% *}" "${idle#* }" "$hwm" "$(stat -c %s "$exe")"
+  printf '%s launch ms: %s\n' "$name" "${times[*]}" >&2
+}
+
+printf '%-9s %10s %12s %12s %14s %14s %11s %10s\n' program "launch ms" "roll cpu%" "roll srv%" \
+  "idle cpu%" "idle srv%" "VmHWM kB" "exe bytes"
+measure minimal "$MIN" Minimal
+measure kestrix "$KX" Kestrix
+echo "(median of $STARTS launches; cpu% of one core over 10 s rolling / 60 s stopped and collapsed; srv = wineserver)"
+
+# --- kestrix.exe alone: roll durations and the clicker's reaction -------------------------------------------
+# A copy of the program with its own data folder (dareri.txt), so the prefix's profile folder is left alone.
+BENCH_DIR="$WINEPREFIX/drive_c/kxbench"
+rm -rf "$BENCH_DIR"
+mkdir -p "$BENCH_DIR/Dareri"
+cp "$KX" "$BENCH_DIR/kestrix.exe"
+printf 'C:\\kxbench\r\n' >"$BENCH_DIR/dareri.txt"
+printf '1\r\n' >"$BENCH_DIR/Dareri/key" # the remote switched on (loading stops at the missing count file)
+height() { xwininfo -id "$1" 2>/dev/null | awk '/Height:/{print $NF}'; }
+# until_height ID H -> milliseconds until the window has height H (polled every few ms; 10 s at most)
+until_height() {
+  local t0 now
+  t0="$(now_ms)"
+  while [[ "$(height "$1")" != "$2" ]]; do
+    now="$(now_ms)"
+    ((now - t0 < 10000)) || { echo timeout; return 1; }
+  done
+  echo $(($(now_ms) - t0))
+}
+hold() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; }
+
+if ((REMOTE)); then
+  wine notepad >/dev/null 2>&1 9>&- &
+  PIDS+=($!)
+  kx_wait_until 30 bash -c "xdotool search --onlyvisible --classname notepad.exe | grep -q ." || kx_die "notepad did not open"
+  NOTEPAD="$(xdotool search --onlyvisible --classname notepad.exe | head -1)"
+fi
+xdotool mousemove 1000 100
+launch "$BENCH_DIR/kestrix.exe" Kestrix
+ID="$(window_of Kestrix)"
+ups=() downs=()
+for i in 1 2 3; do
+  xdotool mousemove 300 500
+  ups+=("$(until_height "$ID" 21)")
+  xdotool mousemove 1000 5
+  downs+=("$(until_height "$ID" 216)")
+done
+echo "roll-up ms (mouse leaves -> 21 px, poll included):    ${ups[*]}"
+echo "roll-down ms (mouse touches -> 216 px, poll included): ${downs[*]}"
+
+if ((REMOTE)); then
+  reactions=()
+  xdotool mousemove 300 500
+  until_height "$ID" 21 >/dev/null
+  for i in 1 2 3 4 5; do
+    xdotool windowactivate --sync "$NOTEPAD" 2>/dev/null
+    hold Prior
+    sleep 0.1
+    hold Next
+    sleep 0.1
+    xdotool keydown Prior
+    sleep 0.1
+    xdotool keyup Prior
+    reactions+=("$(until_height "$ID" 216)")
+    sleep 0.1
+    hold Next
+    until_height "$ID" 21 >/dev/null
+  done
+  echo "remote reaction ms (third key released -> number shown): ${reactions[*]}"
+fi
+stop_process "$PID"
+rm -rf "$BENCH_DIR"
