@@ -518,7 +518,12 @@ void Win32Platform::controlChanged(const Control& control, ControlProperty prope
     switch (property) {
     case ControlProperty::Text:
         // The main window keeps its own title ("Kestrix"); its caption is never displayed.
-        if (w->kind != ControlKind::Form) SetWindowTextW(hwnd, widen(control.text()).c_str());
+        if (w->kind != ControlKind::Form) {
+            // The clock and the read-outs are set far more often than they change: an unchanged text
+            // is not set again, so nothing is redrawn for it.
+            const std::wstring text = widen(control.text());
+            if (text != windowText(hwnd)) SetWindowTextW(hwnd, text.c_str());
+        }
         break;
     case ControlProperty::Enabled:
         EnableWindow(hwnd, control.enabled());
