@@ -18,6 +18,9 @@ struct FolderCase {
     bool customHint;
 };
 
+// Named by the case alone, so that test names stay the same from build to build.
+void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
+
 class FolderChoice : public ::testing::TestWithParam<FolderCase> {};
 
 TEST_P(FolderChoice, SetsSavedirAndHint) {

@@ -121,6 +121,9 @@ struct SysInfoSetup {
     bool locationTwoRead;
 };
 
+// Named by the case alone, so that test names stay the same from build to build.
+void PrintTo(const SysInfoSetup& c, std::ostream* os) { *os << c.name; }
+
 class StartSysInfoTest : public testing::TestWithParam<SysInfoSetup> {};
 
 TEST_P(StartSysInfoTest, FindsTheToolOrSaysItIsNotAvailable) {
