@@ -7,6 +7,8 @@
 #include <shlobj.h>
 #include <windows.h>
 
+#include <algorithm>
+
 namespace kx::win32 {
 namespace {
 
@@ -45,6 +47,23 @@ class Handle {
     HANDLE h_;
 };
 
+// Enumeration callback: adds the window's title, as the window manager keeps it, to a list (an empty one for
+// a window without a title). Like FindWindowW it never sends the window a message, so a hung window cannot
+// block the caller.
+BOOL CALLBACK collectTitle(HWND hwnd, LPARAM list) {
+    std::wstring title(64, L'\0');
+    for (;;) {
+        const int n = InternalGetWindowText(hwnd, title.data(), static_cast<int>(title.size()));
+        if (n < static_cast<int>(title.size()) - 1) {
+            title.resize(static_cast<std::size_t>(std::max(n, 0)));
+            break;
+        }
+        title.resize(title.size() * 2); // it may have been cut off
+    }
+    reinterpret_cast<std::vector<std::wstring>*>(list)->push_back(std::move(title));
+    return TRUE;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- clock
@@ -80,8 +99,22 @@ void Win32Platform::releaseCapture() {
     ReleaseCapture();
 }
 
+// What FindWindowW(nullptr, title) finds: a top-level window whose whole title equals the one asked for,
+// letters compared without case. Within one timer tick the titles are read in one pass, so that looking for
+// two titles in one tick costs one walk over the windows rather than two.
 bool Win32Platform::topLevelWindowTitled(std::string_view title) {
-    return FindWindowW(nullptr, widen(title).c_str()) != nullptr;
+    if (!ticking_ || titlesTick_ != tick_) {
+        topLevelTitles_.clear();
+        // The windows FindWindowW walks (EnumWindows would also ask the window manager whether each still
+        // exists).
+        EnumDesktopWindows(nullptr, collectTitle, reinterpret_cast<LPARAM>(&topLevelTitles_));
+        titlesTick_ = tick_;
+    }
+    const std::wstring wanted = widen(title);
+    return std::any_of(topLevelTitles_.begin(), topLevelTitles_.end(), [&](const std::wstring& t) {
+        return CompareStringOrdinal(t.data(), static_cast<int>(t.size()), wanted.data(),
+                                    static_cast<int>(wanted.size()), TRUE) == CSTR_EQUAL;
+    });
 }
 
 double Win32Platform::screenWidthTwips() {

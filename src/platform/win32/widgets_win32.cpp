@@ -95,37 +95,14 @@ bool fontInstalled(const std::wstring& face) {
     return found;
 }
 
-// Off-screen drawing: paint into a bitmap, then copy it in one step, so a changing caption never flickers.
-class BufferedPaint {
-  public:
-    explicit BufferedPaint(HWND hwnd) : hwnd_(hwnd) {
-        target_ = BeginPaint(hwnd_, &ps_);
-        GetClientRect(hwnd_, &rect_);
-        const int w = std::max<int>(rect_.right, 1), h = std::max<int>(rect_.bottom, 1);
-        dc_ = CreateCompatibleDC(target_);
-        bitmap_ = CreateCompatibleBitmap(target_, w, h);
-        old_ = SelectObject(dc_, bitmap_);
-    }
-    ~BufferedPaint() {
-        BitBlt(target_, 0, 0, rect_.right, rect_.bottom, dc_, 0, 0, SRCCOPY);
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-        EndPaint(hwnd_, &ps_);
-    }
-    BufferedPaint(const BufferedPaint&) = delete;
-    BufferedPaint& operator=(const BufferedPaint&) = delete;
-    HDC dc() const { return dc_; }
-    RECT rect() const { return rect_; }
-
-  private:
-    HWND hwnd_;
-    PAINTSTRUCT ps_{};
-    HDC target_ = nullptr, dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ old_ = nullptr;
-    RECT rect_{};
-};
+// A caption without anything DrawTextW lays out (line breaks, tabs, spaces to wrap at, '&' prefixes, East
+// Asian text it may wrap between characters): letters, digits, ':' and '.'.
+bool oneLineOnly(const std::wstring& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](wchar_t c) {
+        return (c >= L'0' && c <= L'9') || (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') ||
+               c == L':' || c == L'.';
+    });
+}
 
 using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
 using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
@@ -164,6 +141,11 @@ Win32Platform::~Win32Platform() {
         DeleteObject(b);
     for (auto& [key, font] : fonts_)
         DeleteObject(font);
+    if (backDc_) {
+        SelectObject(backDc_, backOriginal_);
+        DeleteDC(backDc_);
+    }
+    if (backBitmap_) DeleteObject(backBitmap_);
     if (instanceMutex_) CloseHandle(instanceMutex_);
 }
 
@@ -441,11 +423,13 @@ void Win32Platform::createControl(Widget& w, HWND parent) {
         break;
     }
     const bool own = cls == kLabelClass || cls == kBackdropClass;
+    const std::wstring text = widen(d.text);
+    if (cls == kLabelClass) w.text = text; // a label keeps its caption itself; the window gets no title
     {
         Applying applying(applying_);
-        const HWND hwnd = CreateWindowExW(exStyle, cls, widen(d.text).c_str(), style, 0, 0, 0, 0, parent,
-                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlIdOf(w.id))),
-                                          instance_, own ? &w : nullptr);
+        const HWND hwnd = CreateWindowExW(
+            exStyle, cls, cls == kLabelClass ? nullptr : text.c_str(), style, 0, 0, 0, 0, parent,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlIdOf(w.id))), instance_, own ? &w : nullptr);
         if (!own) w.hwnd = hwnd;
     }
     if (!w.hwnd) return;
@@ -522,7 +506,8 @@ void Win32Platform::controlChanged(const Control& control, ControlProperty prope
             // The clock and the read-outs are set far more often than they change: an unchanged text
             // is not set again, so nothing is redrawn for it.
             const std::wstring text = widen(control.text());
-            if (text != windowText(hwnd)) SetWindowTextW(hwnd, text.c_str());
+            if (text != (w->kind == ControlKind::Label ? w->text : windowText(hwnd)))
+                SetWindowTextW(hwnd, text.c_str());
         }
         break;
     case ControlProperty::Enabled:
@@ -591,9 +576,17 @@ bool Win32Platform::setTranslucency(WindowHandle window, std::uint8_t alpha) {
     SetLastError(0);
     const LONG exStyle = GetWindowLongW(hwnd, GWL_EXSTYLE);
     // The whole extended style becomes "layered"; only the topmost bit, which this call cannot change, stays.
-    SetWindowLongW(hwnd, GWL_EXSTYLE, WS_EX_LAYERED | (exStyle & WS_EX_TOPMOST));
+    const LONG layered = WS_EX_LAYERED | (exStyle & WS_EX_TOPMOST);
+    // A roll-up sets the same alpha at every step: when the window is already layered with exactly this alpha
+    // (as this function left it), setting it again would change nothing.
+    if (exStyle == layered && GetLastError() == 0 && layered_.hwnd == hwnd && layered_.alpha == alpha)
+        return true;
+    layered_.hwnd = nullptr;
+    if (exStyle != layered) SetWindowLongW(hwnd, GWL_EXSTYLE, layered);
     SetLayeredWindowAttributes(hwnd, 0, alpha, LWA_ALPHA);
-    return GetLastError() == 0;
+    const bool ok = GetLastError() == 0;
+    if (ok) layered_ = {hwnd, alpha};
+    return ok;
 }
 
 // ---------------------------------------------------------------- timers
@@ -762,8 +755,14 @@ LRESULT Win32Platform::onFormMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp) 
         }
         return 0;
     case WM_TIMER:
-        if (main && form1_ && wp >= timerIdOf(TimerId::Timer1) && wp <= timerIdOf(TimerId::usbtimer))
+        if (main && form1_ && wp >= timerIdOf(TimerId::Timer1) && wp <= timerIdOf(TimerId::usbtimer)) {
+            const bool outer = ticking_;
+            ticking_ = true;
+            ++tick_;
             events::timerTick(*form1_, static_cast<TimerId>(wp - 1));
+            ticking_ = outer;
+            ++tick_; // a handler that was interrupted by this one reads the titles again
+        }
         return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
@@ -928,13 +927,24 @@ LRESULT Win32Platform::onLabelMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp)
         paintLabel(w);
         return 0;
     case WM_SETTEXT: {
-        const LRESULT r = DefWindowProcW(hwnd, msg, wp, lp);
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return r;
+        const auto* text = reinterpret_cast<const wchar_t*>(lp);
+        w.text = text ? text : L"";
+        redrawLabelNow(w);
+        return TRUE;
     }
+    case WM_GETTEXT: {
+        auto* buffer = reinterpret_cast<wchar_t*>(lp);
+        if (wp == 0 || !buffer) return 0;
+        const std::size_t n = std::min(w.text.size(), static_cast<std::size_t>(wp) - 1);
+        std::copy_n(w.text.data(), n, buffer);
+        buffer[n] = L'\0';
+        return static_cast<LRESULT>(n);
+    }
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(w.text.size());
     case WM_SETFONT:
         w.font = reinterpret_cast<HFONT>(wp);
-        if (LOWORD(lp)) InvalidateRect(hwnd, nullptr, FALSE);
+        if (LOWORD(lp)) redrawLabelNow(w);
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(w.font);
@@ -980,20 +990,67 @@ LRESULT Win32Platform::onLabelMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp)
     return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
-void Win32Platform::paintLabel(Widget& w) {
-    BufferedPaint paint(w.hwnd);
-    const HDC dc = paint.dc();
-    RECT r = paint.rect();
+HDC Win32Platform::backBuffer(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (!backDc_) {
+        backDc_ = CreateCompatibleDC(nullptr);
+        if (!backDc_) return nullptr;
+        backOriginal_ = GetCurrentObject(backDc_, OBJ_BITMAP);
+    }
+    if (width > backWidth_ || height > backHeight_) {
+        const int cx = std::max(width, backWidth_), cy = std::max(height, backHeight_);
+        HDC screen = GetDC(nullptr);
+        HBITMAP bigger = CreateCompatibleBitmap(screen, cx, cy);
+        ReleaseDC(nullptr, screen);
+        if (!bigger) return nullptr;
+        SelectObject(backDc_, bigger);
+        if (backBitmap_) DeleteObject(backBitmap_);
+        backBitmap_ = bigger;
+        backWidth_ = cx;
+        backHeight_ = cy;
+    }
+    return backDc_;
+}
+
+// Drawn off-screen, then copied in one step, so that a changing caption never flickers.
+void Win32Platform::drawLabel(Widget& w, HDC target) {
+    RECT r{};
+    GetClientRect(w.hwnd, &r);
+    const HDC dc = backBuffer(r.right, r.bottom);
+    if (!dc) return;
     FillRect(dc, &r, brush(backColour(w)));
     const HGDIOBJ oldFont =
         SelectObject(dc, w.font ? static_cast<HGDIOBJ>(w.font) : GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, foreColour(w));
-    const std::wstring text = windowText(w.hwnd);
-    // Left-aligned from the top-left point, wrapped within the label's fixed width.
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
-              DT_LEFT | DT_TOP | DT_WORDBREAK | DT_EXPANDTABS);
+    // Left-aligned from the top-left point, wrapped within the label's fixed width. A caption that can only
+    // ever be one line (the digits, the clock) is drawn as DrawTextW would draw it, without its line layout,
+    // which costs several times the drawing itself.
+    if (oneLineOnly(w.text))
+        ExtTextOutW(dc, r.left, r.top, ETO_CLIPPED, &r, w.text.c_str(), static_cast<UINT>(w.text.size()),
+                    nullptr);
+    else
+        DrawTextW(dc, w.text.c_str(), static_cast<int>(w.text.size()), &r,
+                  DT_LEFT | DT_TOP | DT_WORDBREAK | DT_EXPANDTABS);
     SelectObject(dc, oldFont);
+    BitBlt(target, 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
+}
+
+void Win32Platform::paintLabel(Widget& w) {
+    PAINTSTRUCT ps{};
+    const HDC dc = BeginPaint(w.hwnd, &ps);
+    if (dc) drawLabel(w, dc);
+    EndPaint(w.hwnd, &ps);
+}
+
+// A new caption or font is drawn at once, without a trip through WM_PAINT; a hidden label draws nothing.
+void Win32Platform::redrawLabelNow(Widget& w) {
+    if (!w.hwnd || !IsWindowVisible(w.hwnd)) return;
+    if (const HDC dc = GetDC(w.hwnd)) {
+        drawLabel(w, dc);
+        ReleaseDC(w.hwnd, dc);
+    }
 }
 
 LRESULT Win32Platform::onPanelMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
@@ -1015,11 +1072,17 @@ LRESULT Win32Platform::onPanelMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp)
 }
 
 void Win32Platform::paintPanel(Widget& w) {
-    BufferedPaint paint(w.hwnd);
-    RECT r = paint.rect();
-    FillRect(paint.dc(), &r, brush(backColour(w)));
-    if (w.kind == ControlKind::Picture && iconPicture_)
-        DrawIconEx(paint.dc(), 0, 0, iconPicture_, kPictureIconSize, kPictureIconSize, 0, nullptr, DI_NORMAL);
+    PAINTSTRUCT ps{};
+    const HDC target = BeginPaint(w.hwnd, &ps);
+    RECT r{};
+    GetClientRect(w.hwnd, &r);
+    if (const HDC dc = target ? backBuffer(r.right, r.bottom) : nullptr) {
+        FillRect(dc, &r, brush(backColour(w)));
+        if (w.kind == ControlKind::Picture && iconPicture_)
+            DrawIconEx(dc, 0, 0, iconPicture_, kPictureIconSize, kPictureIconSize, 0, nullptr, DI_NORMAL);
+        BitBlt(target, 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
+    }
+    EndPaint(w.hwnd, &ps);
 }
 
 // ---------------------------------------------------------------- tray

@@ -41,6 +41,9 @@ struct Widget {
     HWND hwnd = nullptr;
     HFONT font = nullptr;
     bool pressed = false; // a click on a link label is under way
+    // The caption of a label. A label answers WM_SETTEXT, WM_GETTEXT and WM_GETTEXTLENGTH from here, so that
+    // a changing caption (the rolling digits, the clock) costs no round trip to the window manager.
+    std::wstring text;
 };
 
 class Win32Platform final : public Clock,
@@ -149,6 +152,9 @@ class Win32Platform final : public Clock,
     void onCommand(Widget& form, WPARAM wp, LPARAM lp);
     LRESULT onControlColour(HWND child, HDC dc, LRESULT fallback);
     void paintLabel(Widget& w);
+    void drawLabel(Widget& w, HDC target);
+    void redrawLabelNow(Widget& w);
+    HDC backBuffer(int width, int height);
     void paintPanel(Widget& w);
     void mouseEvent(Widget& w, UINT msg, LPARAM lp);
     HWND helperWindow(); // the hidden owner of the forms and of the tray menu (Form2)
@@ -170,6 +176,21 @@ class Win32Platform final : public Clock,
     HFONT defaultFont_ = nullptr;
     HICON iconLarge_ = nullptr, iconSmall_ = nullptr, iconPicture_ = nullptr;
     HWND helper_ = nullptr;
+    // Off-screen drawing surface shared by the labels and panels, grown to the largest one drawn so far.
+    HDC backDc_ = nullptr;
+    HBITMAP backBitmap_ = nullptr;
+    HGDIOBJ backOriginal_ = nullptr;
+    int backWidth_ = 0, backHeight_ = 0;
+    // Titles of the top-level windows, read once per timer tick (both eject titles are looked up in one
+    // tick).
+    std::vector<std::wstring> topLevelTitles_;
+    unsigned titlesTick_ = 0;
+    unsigned tick_ = 1;    // counts the timer ticks handled
+    bool ticking_ = false; // a timer's handler is running
+    struct {
+        HWND hwnd = nullptr;
+        std::uint8_t alpha = 0;
+    } layered_; // the window whose translucency was set last, with its alpha
     HMENU trayMenu_ = nullptr;
     UINT taskbarCreated_ = 0;
     bool trayAdded_ = false;
