@@ -2,6 +2,7 @@
 #include "core/form1.h"
 #include "platform/win32/text_win32.h"
 #include "platform/win32/win32_platform.h"
+#include "platform/win32/win32_shared.h"
 
 #include <shellapi.h>
 #include <shlobj.h>
@@ -11,13 +12,6 @@
 
 namespace kx::win32 {
 namespace {
-
-HWND toHwnd(WindowHandle handle) {
-    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(handle));
-}
-WindowHandle fromHwnd(HWND hwnd) {
-    return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(hwnd));
-}
 
 // A folder path without trailing backslashes (a drive root keeps its one).
 std::wstring folderPath(std::string_view path) {
