@@ -116,6 +116,8 @@ class Win32Platform final : public Clock,
     TrayMenuChoice popupMenu() override;
 
     // Window procedures (static trampolines find the platform through the window's user data).
+    using MessageHandler = LRESULT (Win32Platform::*)(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
+    static LRESULT dispatch(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, MessageHandler handler);
     static LRESULT CALLBACK formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     static LRESULT CALLBACK labelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     static LRESULT CALLBACK panelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);

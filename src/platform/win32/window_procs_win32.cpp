@@ -19,7 +19,8 @@ namespace kx::win32 {
 
 // ---------------------------------------------------------------- window procedures
 
-LRESULT CALLBACK Win32Platform::formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+// The widget travels in the window's user data from WM_NCCREATE on, until the window is gone.
+LRESULT Win32Platform::dispatch(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, MessageHandler handler) {
     Widget* w = userData<Widget>(hwnd, msg, lp);
     if (!w) return DefWindowProcW(hwnd, msg, wp, lp);
     if (msg == WM_NCCREATE) w->hwnd = hwnd;
@@ -28,31 +29,19 @@ LRESULT CALLBACK Win32Platform::formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM 
         w->hwnd = nullptr;
         return DefWindowProcW(hwnd, msg, wp, lp);
     }
-    return w->owner->onFormMessage(*w, msg, wp, lp);
+    return (w->owner->*handler)(*w, msg, wp, lp);
+}
+
+LRESULT CALLBACK Win32Platform::formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    return dispatch(hwnd, msg, wp, lp, &Win32Platform::onFormMessage);
 }
 
 LRESULT CALLBACK Win32Platform::labelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    Widget* w = userData<Widget>(hwnd, msg, lp);
-    if (!w) return DefWindowProcW(hwnd, msg, wp, lp);
-    if (msg == WM_NCCREATE) w->hwnd = hwnd;
-    if (msg == WM_NCDESTROY) {
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        w->hwnd = nullptr;
-        return DefWindowProcW(hwnd, msg, wp, lp);
-    }
-    return w->owner->onLabelMessage(*w, msg, wp, lp);
+    return dispatch(hwnd, msg, wp, lp, &Win32Platform::onLabelMessage);
 }
 
 LRESULT CALLBACK Win32Platform::panelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    Widget* w = userData<Widget>(hwnd, msg, lp);
-    if (!w) return DefWindowProcW(hwnd, msg, wp, lp);
-    if (msg == WM_NCCREATE) w->hwnd = hwnd;
-    if (msg == WM_NCDESTROY) {
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        w->hwnd = nullptr;
-        return DefWindowProcW(hwnd, msg, wp, lp);
-    }
-    return w->owner->onPanelMessage(*w, msg, wp, lp);
+    return dispatch(hwnd, msg, wp, lp, &Win32Platform::onPanelMessage);
 }
 
 LRESULT Win32Platform::onFormMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
