@@ -279,8 +279,10 @@ void Win32Platform::createForm(FormModel& form) {
     } else {
         // A borderless pop-up; owned by the hidden Form2, so it never shows in the taskbar, not even after
         // the translucency has replaced its extended style.
-        CreateWindowExW(0, kMainWindowClass, kMainWindowTitle, WS_POPUP | WS_CLIPCHILDREN, 0, 0, 0, 0,
-                        helperWindow(), nullptr, instance_, &fw);
+        // Created in its place (applyGeometry below moves it only should the window's own DPI differ).
+        const RECT r = pixelRect(self);
+        CreateWindowExW(0, kMainWindowClass, kMainWindowTitle, WS_POPUP | WS_CLIPCHILDREN, r.left, r.top,
+                        r.right - r.left, r.bottom - r.top, helperWindow(), nullptr, instance_, &fw);
         refreshDpi();
         fetcher_.setNotifyWindow(fw.hwnd);
     }
@@ -358,9 +360,12 @@ void Win32Platform::createControl(Widget& w, HWND parent) {
     if (cls == kLabelClass) w.text = text; // a label keeps its caption itself; the window gets no title
     {
         Applying applying(applying_);
-        const HWND hwnd = CreateWindowExW(
-            exStyle, cls, cls == kLabelClass ? nullptr : text.c_str(), style, 0, 0, 0, 0, parent,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlIdOf(w.id))), instance_, own ? &w : nullptr);
+        // Created in its place: applyGeometry below then has nothing to move (one window call less each).
+        const RECT r = pixelRect(*w.model);
+        const HWND hwnd = CreateWindowExW(exStyle, cls, cls == kLabelClass ? nullptr : text.c_str(), style,
+                                          r.left, r.top, r.right - r.left, r.bottom - r.top, parent,
+                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlIdOf(w.id))),
+                                          instance_, own ? &w : nullptr);
         if (!own) w.hwnd = hwnd;
     }
     if (!w.hwnd) return;
@@ -371,13 +376,19 @@ void Win32Platform::createControl(Widget& w, HWND parent) {
         SendMessageW(w.hwnd, BM_SETCHECK, w.model->value() ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-void Win32Platform::applyGeometry(Widget& w) {
-    if (!w.hwnd) return;
-    const Control& c = *w.model;
+RECT Win32Platform::pixelRect(const Control& c) const {
     // Edges rather than sizes are rounded, so that neighbouring controls meet without gaps.
     const int x = toPixelsX(c.left()), y = toPixelsY(c.top());
     const int cx = std::max(0, toPixelsX(c.left() + c.width()) - x);
     const int cy = std::max(0, toPixelsY(c.top() + c.height()) - y);
+    return RECT{x, y, x + cx, y + cy};
+}
+
+void Win32Platform::applyGeometry(Widget& w) {
+    if (!w.hwnd) return;
+    const RECT target = pixelRect(*w.model);
+    const int x = target.left, y = target.top;
+    const int cx = target.right - target.left, cy = target.bottom - target.top;
     if (w.kind == ControlKind::DialogForm) {
         // The model gives the client area; the frame comes around it. The place is chosen when it is shown.
         RECT r{0, 0, cx, cy};
@@ -405,8 +416,11 @@ void Win32Platform::restack(HWND parent, ControlId form) {
             order.push_back(w.get());
     std::sort(order.begin(), order.end(), [](const Widget* a, const Widget* b) { return a->id < b->id; });
     for (const Widget* w : order) {
-        SetWindowPos(w->hwnd, above, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+        // Children are created below their siblings, so in model order most already stand where they belong:
+        // only those that do not are moved.
+        if (GetWindow(w->hwnd, GW_HWNDPREV) != above) // HWND_TOP is null: no window above the first
+            SetWindowPos(w->hwnd, above, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
         above = w->hwnd;
     }
 }

@@ -132,6 +132,7 @@ class Win32Platform final : public Clock,
     HWND mainHwnd() const { return hwndOf(ControlId::Form1); }
     HWND aboutHwnd() const { return hwndOf(ControlId::frmAbout); }
     void createControl(Widget& w, HWND parent);
+    RECT pixelRect(const Control& c) const; // a control's place in pixels, in its parent's client area
     void applyGeometry(Widget& w);
     void applyFont(Widget& w);
     void restack(HWND parent, ControlId form);
