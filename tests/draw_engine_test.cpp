@@ -221,7 +221,7 @@ TEST(StopAndContinue, StopBeforeTheFirstTickDrawsRatherThanCommittingTheEmptyDis
     EXPECT_EQ(s.f.Text2.text(), "\r\n" + pattern00(s.f.recent[1]));
 }
 
-TEST(ErrorPath, LimitAboveTheRangeStopsInTheSpecifiedOrder) {
+TEST(ErrorPath, LimitAboveTheRangeStopsInTheErrorPathsOrder) {
     Scenario s;
     s.putStore({5}, 2, "40000");
     ASSERT_TRUE(s.start());
