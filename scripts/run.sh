@@ -12,11 +12,7 @@ kx_setup_machine
 kx_build_cross
 
 # One user of the prefix and of the displays 95..99 at a time (the end-to-end tests take the same lock).
-exec 9>"$KX_LOCK"
-if ! flock -n 9; then
-  kx_log "waiting for an end-to-end run to finish (lock $KX_LOCK)"
-  flock -w 1800 9 || kx_die "could not take $KX_LOCK"
-fi
+kx_take_lock
 kx_ensure_prefix 9>&-
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 

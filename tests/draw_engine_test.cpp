@@ -12,13 +12,6 @@
 namespace kx::test {
 namespace {
 
-std::vector<int> oneToThirtyExcept(int missing) {
-    std::vector<int> ring;
-    for (int n = 1; n <= 31; ++n)
-        if (n != missing) ring.push_back(n);
-    return ring;
-}
-
 TEST(Rolling, EveryTickShowsAFreshNumberInRange) {
     Scenario s;
     ASSERT_TRUE(s.start());
@@ -38,7 +31,7 @@ TEST(Rolling, EveryTickShowsAFreshNumberInRange) {
 TEST(Rolling, FullRingAtThirtyOneLeavesOnlyTheRemainingNumber) {
     for (int missing : {1, 17, 31}) {
         Scenario s;
-        s.putStore(oneToThirtyExcept(missing), 31, "31");
+        s.putStore(Scenario::ringWithout(missing), 31, "31");
         ASSERT_TRUE(s.start());
         for (int tick = 0; tick < 50; ++tick) {
             ASSERT_TRUE(s.advance(3));
@@ -52,7 +45,7 @@ TEST(Rolling, FullRingAtThirtyOneLeavesOnlyTheRemainingNumber) {
 
 TEST(Rolling, BelowThirtyOneRepeatsAreAllowed) {
     Scenario s;
-    s.putStore(oneToThirtyExcept(31), 31, "30.5");
+    s.putStore(Scenario::ringWithout(31), 31, "30.5");
     ASSERT_TRUE(s.start());
     std::set<int> seen;
     for (int tick = 0; tick < 400; ++tick) {

@@ -9,13 +9,6 @@
 namespace kx::test {
 namespace {
 
-std::vector<int> oneToThirtyOneExcept(int missing) {
-    std::vector<int> ring;
-    for (int n = 1; n <= 31; ++n)
-        if (n != missing) ring.push_back(n);
-    return ring;
-}
-
 void quick(Scenario& s) {
     ASSERT_TRUE(s.run([&] { remote::quick(s.f); }));
 }
@@ -65,7 +58,7 @@ TEST(QuickDraw, WhileStoppedCommitsANewNumberAndTheButtonThenResumes) {
 
 TEST(QuickDraw, FullRingAtThirtyOneCommitsTheOneRemainingNumber) {
     Scenario s;
-    s.putStore(oneToThirtyOneExcept(17), 31, "31");
+    s.putStore(Scenario::ringWithout(17), 31, "31");
     ASSERT_TRUE(s.start());
     // Two hits on the ring first (1 and 16); every new attempt re-seeds.
     s.sim.scriptRandom({0.0, 15.5 / 31, 16.5 / 31});

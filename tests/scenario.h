@@ -44,6 +44,14 @@ struct Scenario {
         putStoreFile("key", std::to_string(key) + "\r\n");
     }
 
+    // A full ring at N = 31: the 30 numbers of 1..31 other than the one left to draw.
+    static std::vector<int> ringWithout(int missing) {
+        std::vector<int> ring;
+        for (int n = 1; n <= 31; ++n)
+            if (n != missing) ring.push_back(n);
+        return ring;
+    }
+
     // Runs a handler as the platform would; returns false when the process ended inside it.
     bool run(const std::function<void()>& handler) {
         try {

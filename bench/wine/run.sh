@@ -31,11 +31,7 @@ mkdir -p "$WORK"
 MIN="$WORK/minimal.exe"
 i686-w64-mingw32-g++-posix -std=c++20 -Os -s -municode -mwindows -static -o "$MIN" "$ROOT/bench/wine/minimal.cpp"
 
-exec 9>"$KX_LOCK"
-if ! flock -n 9; then
-  kx_log "waiting for an end-to-end run to finish (lock $KX_LOCK)"
-  flock -w 1800 9 || kx_die "could not take $KX_LOCK"
-fi
+kx_take_lock
 kx_ensure_prefix 9>&-
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 PIDS=()

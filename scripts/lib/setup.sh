@@ -55,6 +55,16 @@ kx_ensure_locale() {
   locale-gen >/dev/null
 }
 
+# kx_take_lock: takes the lock shared by every user of the prefix and of the displays 95..99 on fd 9,
+# waiting up to 30 minutes for a run that holds it.
+kx_take_lock() {
+  exec 9>"$KX_LOCK"
+  if ! flock -n 9; then
+    kx_log "waiting for another end-to-end run to finish (lock $KX_LOCK)"
+    flock -w 1800 9 || kx_die "could not take $KX_LOCK within 30 minutes"
+  fi
+}
+
 kx_setup_machine() {
   kx_install_packages
   kx_ensure_locale

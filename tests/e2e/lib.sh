@@ -2,7 +2,7 @@
 # End-to-end harness for kestrix.exe under Wine + Xvfb + openbox.
 #
 # A scenario script sources this file, calls e2e_begin, acts as a teacher would (xdotool moves the mouse,
-# clicks and holds keys) and checks what a teacher sees (kxinspect lists windows, their alpha and topmost flag,
+# clicks and holds keys) and checks what a teacher sees (kxwindows lists windows, their alpha and topmost flag,
 # and the texts of their controls) and the bytes of the store files. Every wait polls with a timeout.
 #
 # Under ctest the fixture tests e2e.setup / e2e.cleanup start the display and the Wine server once for all
@@ -76,7 +76,7 @@ e2e_build_tools() {
     out="$E2E_TOOLS/$name.exe"
     [[ "$out" -nt "$src" ]] && continue
     case "$name" in
-      kxinspect | kxclose) flags=() ;;  # console programs: their output is read by the harness
+      kxwindows | kxclose) flags=() ;;  # console programs: their output is read by the harness
       *) flags=(-mwindows) ;;
     esac
     i686-w64-mingw32-g++-posix -std=c++20 -Os -Wall -Wextra -municode -static -s "${flags[@]}" -o "$out" "$src" ||
@@ -107,11 +107,7 @@ e2e_fixture_stale_cleanup() {
 e2e_fixture_setup() {
   mkdir -p "$E2E_STATE"
   [[ -f "$KX_EXE" ]] || kx_die "$KX_EXE is missing: build it with 'cmake --preset cross && cmake --build --preset cross'"
-  exec 9>"$KX_LOCK"
-  if ! flock -n 9; then
-    e2e_log "waiting for another end-to-end run to finish (lock $KX_LOCK)"
-    flock -w 1800 9 || kx_die "could not take $KX_LOCK within 30 minutes"
-  fi
+  kx_take_lock
   e2e_fixture_stale_cleanup
   # The holder keeps the lock after this process ends, as long as the run lives: the owner is ctest (the
   # parent of the e2e.setup test) or this scenario's own shell.
@@ -165,7 +161,7 @@ e2e_begin() {
   E2E_ARTIFACTS="$E2E_WORK/artifacts/$E2E_NAME"
   rm -rf "$E2E_ARTIFACTS"
   mkdir -p "$E2E_ARTIFACTS"
-  [[ -f "$E2E_TOOLS/kxinspect.exe" ]] || e2e_build_tools
+  [[ -f "$E2E_TOOLS/kxwindows.exe" ]] || e2e_build_tools
   wineserver -k 2>/dev/null
   wineserver -w
   wineserver -p </dev/null >/dev/null 2>&1
@@ -191,7 +187,7 @@ e2e_end() {
   if ((status != 0)) && [[ -n "${E2E_ARTIFACTS:-}" && -n "${DISPLAY:-}" ]]; then
     e2e_log "failed; screenshot and window list in $E2E_ARTIFACTS"
     import -display "$DISPLAY" -window root "$E2E_ARTIFACTS/failure.png" 2>/dev/null
-    e2e_inspect all >"$E2E_ARTIFACTS/windows.txt" 2>&1
+    e2e_window_list all >"$E2E_ARTIFACTS/windows.txt" 2>&1
   fi
   for hook in "${E2E_ON_EXIT[@]}"; do
     eval "$hook"
@@ -237,12 +233,12 @@ e2e_wait_exit() { # PID DESCRIPTION
 # ---------------------------------------------------------------------------------------------------------------
 # What a teacher sees
 
-# e2e_inspect [windows|all] [CLASS]: the window list of kxinspect (UTF-8, one tab-separated record a line).
-e2e_inspect() {
-  e2e_wine "$E2E_TOOLS/kxinspect.exe" "$@" 2>/dev/null | tr -d '\r\000'
+# e2e_window_list [windows|all] [CLASS]: the window list of kxwindows (UTF-8, one tab-separated record a line).
+e2e_window_list() {
+  e2e_wine "$E2E_TOOLS/kxwindows.exe" "$@" 2>/dev/null | tr -d '\r\000'
 }
 
-# e2e_field RECORD KEY: the value of KEY in one kxinspect record.
+# e2e_field RECORD KEY: the value of KEY in one kxwindows record.
 e2e_field() {
   local rec="$1" key="$2" f
   local IFS=$'\t'
@@ -257,14 +253,14 @@ e2e_field() {
 
 # e2e_panel: the record of the visible panel window "KestrixPanel" (empty when there is none).
 e2e_panel() {
-  e2e_inspect windows KestrixPanel | grep -a -m1 $'^W\t'
+  e2e_window_list windows KestrixPanel | grep -a -m1 $'^W\t'
 }
 
 e2e_panel_visible() { [[ -n "$(e2e_panel)" ]]; }
 
 # e2e_control TEXT_REGEX: the record of the first control of the panel whose text matches (anchored).
 e2e_control() {
-  e2e_inspect windows KestrixPanel | grep -a -m1 -P "^C\t.*\ttext=$1\t"
+  e2e_window_list windows KestrixPanel | grep -a -m1 -P "^C\t.*\ttext=$1\t"
 }
 
 e2e_control_text() { # TEXT_REGEX -> text of the matching control
@@ -277,7 +273,7 @@ e2e_control_text() { # TEXT_REGEX -> text of the matching control
 # e2e_big_number: the text of the big number (Label3), the one label that shows only digits.
 e2e_big_number() {
   local rec
-  rec="$(e2e_inspect windows KestrixPanel | grep -a -m1 -P '^C\t(?!.*\tclass=Edit\t).*\ttext=[0-9]{2,}\t')" || return 1
+  rec="$(e2e_window_list windows KestrixPanel | grep -a -m1 -P '^C\t(?!.*\tclass=Edit\t).*\ttext=[0-9]{2,}\t')" || return 1
   e2e_field "$rec" text
 }
 
@@ -291,7 +287,7 @@ e2e_edit_box() {
       printf '%s\n' "$rec"
       return 0
     fi
-  done < <(e2e_inspect windows KestrixPanel | grep -a -P '^C\t.*\tclass=Edit\t')
+  done < <(e2e_window_list windows KestrixPanel | grep -a -P '^C\t.*\tclass=Edit\t')
   return 1
 }
 
@@ -300,16 +296,16 @@ e2e_history() { e2e_field "$(e2e_edit_box history)" text; }
 
 # e2e_windows_titled TITLE: records of visible top-level windows with exactly this title.
 e2e_windows_titled() {
-  e2e_inspect windows | grep -a -P "^W\t.*\ttitle=\Q$1\E\t"
+  e2e_window_list windows | grep -a -P "^W\t.*\ttitle=\Q$1\E\t"
 }
 
 # e2e_message_box_text TITLE: the texts of the Static controls of a visible message box with that title,
 # joined by '|'.
 e2e_message_box_text() {
   local box hwnd
-  box="$(e2e_inspect windows '#32770' | grep -a -m1 -P "^W\t.*\ttitle=\Q$1\E\t")" || return 1
+  box="$(e2e_window_list windows '#32770' | grep -a -m1 -P "^W\t.*\ttitle=\Q$1\E\t")" || return 1
   hwnd="$(e2e_field "$box" hwnd)"
-  e2e_inspect windows '#32770' | grep -a -P "^C\thwnd=[^\t]*\tparent=$hwnd\t.*\tclass=Static\t" |
+  e2e_window_list windows '#32770' | grep -a -P "^C\thwnd=[^\t]*\tparent=$hwnd\t.*\tclass=Static\t" |
     while IFS= read -r rec; do e2e_field "$rec" text; printf '\n'; done | grep -v '^$' | paste -sd'|'
 }
 
@@ -338,6 +334,12 @@ e2e_click_control() {
   # shellcheck disable=SC2046
   e2e_mouse_to $(e2e_center "$rec")
   xdotool click 1
+}
+
+# e2e_stop_digits: clicks 停止！ and waits until the button reads 继续！ (the number is committed).
+e2e_stop_digits() {
+  e2e_click_control '停止！'
+  e2e_wait "the button to read 继续！" 10 e2e_control '继续！'
 }
 
 # e2e_hold_key KEYSYM: holds a key down for about 100 ms, long enough for a 25 ms key poll to see it.
@@ -427,7 +429,7 @@ e2e_windows_path() {
 
 e2e_expect_hidden() { # DESCRIPTION UNIX_PATH
   local rec
-  rec="$(e2e_wine "$E2E_TOOLS/kxinspect.exe" attrib "$(e2e_windows_path "$2")" | tr -d '\r')"
+  rec="$(e2e_wine "$E2E_TOOLS/kxwindows.exe" attrib "$(e2e_windows_path "$2")" | tr -d '\r')"
   e2e_expect_eq "$1 hidden attribute" 1 "$(e2e_field "$rec" hidden)"
 }
 
@@ -445,7 +447,7 @@ e2e_start_notepad() {
   e2e_wait "notepad's caret at the end" 10 e2e_notepad_caret_is "$(e2e_notepad_length)"
 }
 
-e2e_notepad_visible() { e2e_inspect windows Notepad | grep -q $'^W\t'; }
+e2e_notepad_visible() { e2e_window_list windows Notepad | grep -q $'^W\t'; }
 e2e_notepad_xid() { xdotool search --onlyvisible --classname notepad.exe | head -1; }
 
 # e2e_activate_notepad: the teacher clicks into the slideshow (X focus and Wine's foreground).
@@ -457,21 +459,21 @@ e2e_activate_notepad() {
   e2e_wait "notepad to be the foreground window" 10 e2e_foreground_is Notepad
 }
 
-e2e_notepad_edit() { e2e_inspect windows Notepad | grep -a -m1 -P '^C\t.*\tclass=Edit\t'; }
+e2e_notepad_edit() { e2e_window_list windows Notepad | grep -a -m1 -P '^C\t.*\tclass=Edit\t'; }
 e2e_notepad_caret() { e2e_field "$(e2e_notepad_edit)" caret; }
 e2e_notepad_caret_is() { [[ "$(e2e_notepad_caret)" == "$1" ]]; }
 e2e_notepad_length() { wc -c <"$WINEPREFIX/drive_c/slides.txt"; }
 
 # e2e_foreground_is CLASS: Wine's foreground window has this class.
 e2e_foreground_is() {
-  [[ "$(e2e_field "$(e2e_wine "$E2E_TOOLS/kxinspect.exe" foreground 2>/dev/null | tr -d '\r')" class)" == "$1" ]]
+  [[ "$(e2e_field "$(e2e_wine "$E2E_TOOLS/kxwindows.exe" foreground 2>/dev/null | tr -d '\r')" class)" == "$1" ]]
 }
 
 # ---------------------------------------------------------------------------------------------------------------
 # Dialogs and message boxes: any visible top-level window with that title other than the panel itself
 # (message boxes are titled "Kestrix" like the panel).
 
-e2e_dialogs() { e2e_inspect windows | grep -a -v -P '^W\t.*\tclass=KestrixPanel\t'; }
+e2e_dialogs() { e2e_window_list windows | grep -a -v -P '^W\t.*\tclass=KestrixPanel\t'; }
 
 # e2e_dialog TITLE: the record of the visible dialog with exactly this title.
 e2e_dialog() { e2e_dialogs | grep -a -m1 -P "^W\t.*\ttitle=\Q$1\E\t"; }

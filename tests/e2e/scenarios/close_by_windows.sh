@@ -10,8 +10,7 @@ E2E_COUNT=2 E2E_MAX=99 E2E_KEY=0
 e2e_store_write
 e2e_start_kestrix KX
 e2e_expand
-e2e_click_control '停止！'
-e2e_wait "the button to read 继续！" 10 e2e_control '继续！'
+e2e_stop_digits
 n="$(e2e_big_number)"
 e2e_click_control '继续！'
 e2e_wait "the button to read 停止！" 10 e2e_control '停止！'

@@ -21,8 +21,7 @@ for caption in '关于' '关闭' '？' '停止！' '启用翻页笔遥控功能'
   e2e_control "$caption" >/dev/null || e2e_fail "no control captioned $caption under code page 1252"
 done
 e2e_expand
-e2e_click_control '停止！'
-e2e_wait "the button to read 继续！" 10 e2e_control '继续！'
+e2e_stop_digits
 n="$(e2e_big_number)"
 e2e_expect_match "number drawn (only 1 and 32 are free)" '^(01|32)$' "$n"
 e2e_expect_eq "history" "\\r\\n$n" "$(e2e_history)"

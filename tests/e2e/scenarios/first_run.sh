@@ -10,8 +10,7 @@ e2e_start_kestrix KX
 e2e_expect_eq "default upper limit" 60 "$(e2e_field "$(e2e_edit_box limit)" text)"
 e2e_expect_eq "empty history" "" "$(e2e_history)"
 e2e_expand
-e2e_click_control '停止！'
-e2e_wait "the button to read 继续！" 10 e2e_control '继续！'
+e2e_stop_digits
 n="$(e2e_big_number)"
 e2e_expect_eq "history" "\\r\\n$n" "$(e2e_history)"
 e2e_close_kestrix "$KX"

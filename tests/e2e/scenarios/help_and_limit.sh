@@ -37,8 +37,7 @@ set_limit() {
 limit_is() { [[ "$(e2e_field "$(e2e_edit_box limit)" text)" == "$1" ]]; }
 
 e2e_expand
-e2e_click_control '停止！'
-e2e_wait "the button to read 继续！" 10 e2e_control '继续！'
+e2e_stop_digits
 n="$(e2e_big_number)"
 set_limit 20
 e2e_wait "the warning below 31" 10 message_is '你设定的【随机数上限】少于31，在这种情况下，我们将不会确保抽取结果不重复'

@@ -17,8 +17,7 @@ for _ in 1 2 3 4 5; do
   e2e_expect_eq "rolling digits" 17 "$(e2e_big_number)"
 done
 e2e_expand
-e2e_click_control '停止！'
-e2e_wait "the button to read 继续！" 10 e2e_control '继续！'
+e2e_stop_digits
 e2e_expect_eq "number drawn" 17 "$(e2e_big_number)"
 e2e_expect_eq "history" '\r\n17' "$(e2e_history)"
 

@@ -13,8 +13,7 @@ first_hwnd="$(e2e_field "$(e2e_panel)" hwnd)"
 
 # The first copy commits a number that is not saved yet.
 e2e_expand
-e2e_click_control '停止！'
-e2e_wait "the button to read 继续！" 10 e2e_control '继续！'
+e2e_stop_digits
 n="$(e2e_big_number)"
 
 # Store files dated in the past: a write by the second copy would show in their times.
@@ -28,7 +27,7 @@ e2e_dialog_click Kestrix '确定'
 e2e_wait_exit "$SECOND" "the second copy to end after OK"
 
 # The first copy is untouched: same window, still stopped on its number, one panel only.
-e2e_expect_eq "panels on screen" 1 "$(e2e_inspect windows KestrixPanel | grep -c $'^W\t')"
+e2e_expect_eq "panels on screen" 1 "$(e2e_window_list windows KestrixPanel | grep -c $'^W\t')"
 e2e_expect_eq "first panel still there" "$first_hwnd" "$(e2e_field "$(e2e_panel)" hwnd)"
 e2e_expect_eq "first panel's number" "$n" "$(e2e_big_number)"
 kill -0 "$FIRST" || e2e_fail "the first copy ended"

@@ -41,8 +41,7 @@ e2e_wait "the big number to roll" 10 number_changes
 
 stop_and_read() { # -> the number committed; checks the button and the history
   e2e_expand
-  e2e_click_control '停止！'
-  e2e_wait "the button to read 继续！" 10 e2e_control '继续！'
+  e2e_stop_digits
   local shown history
   shown="$(big_number)"
   e2e_expect_match "number shown after 停止！" '^[0-9]{2}$' "$shown"

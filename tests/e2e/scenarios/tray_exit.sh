@@ -11,8 +11,7 @@ E2E_COUNT=2 E2E_MAX=60 E2E_KEY=0
 e2e_store_write
 e2e_start_kestrix KX
 e2e_expand
-e2e_click_control '停止！'
-e2e_wait "the button to read 继续！" 10 e2e_control '继续！'
+e2e_stop_digits
 n="$(e2e_big_number)"
 
 tray_xid() { xdotool search --onlyvisible --name '^Wine System Tray$' | head -1; }
@@ -20,7 +19,7 @@ e2e_wait "the tray window" 10 bash -c "xdotool search --onlyvisible --name '^Win
 xid="$(tray_xid)"
 xdotool windowraise "$xid"
 read -r tx ty < <(xwininfo -id "$xid" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')
-menu() { e2e_inspect windows '#32768' | grep -a -m1 $'^W\t'; }
+menu() { e2e_window_list windows '#32768' | grep -a -m1 $'^W\t'; }
 
 # A left click does nothing; a right click opens the menu, a click elsewhere closes it.
 e2e_mouse_to $((tx + 10)) $((ty + 10))

@@ -31,8 +31,7 @@ e2e_expect_store
 # Second run: the English device name; the teacher draws a number, then answers Yes.
 e2e_start_kestrix KX2
 e2e_expand
-e2e_click_control '停止！'
-e2e_wait "the button to read 继续！" 10 e2e_control '继续！'
+e2e_stop_digits
 n="$(e2e_big_number)"
 e2e_spawn EJECT3 "$E2E_TOOLS/kxtitlewin.exe" '弹出 USB Mass Storage Device 时出问题'
 e2e_wait "the eject question" "$E2E_TIMEOUT" asked

@@ -1,10 +1,10 @@
-// Test-only inspection tool for the end-to-end tests: prints what a user would see of the windows on the
+// Test-only window-listing tool for the end-to-end tests: prints what a user would see of the windows on the
 // desktop, one line per window or control, in UTF-8, as tab-separated key=value fields.
 //
-//   kxinspect windows [CLASS]   visible top-level windows (of that class) and their child controls
-//   kxinspect all [CLASS]       the same, hidden windows included
-//   kxinspect foreground        the foreground window
-//   kxinspect attrib PATH       the file attributes of PATH (hidden, system, directory...)
+//   kxwindows windows [CLASS]   visible top-level windows (of that class) and their child controls
+//   kxwindows all [CLASS]       the same, hidden windows included
+//   kxwindows foreground        the foreground window
+//   kxwindows attrib PATH       the file attributes of PATH (hidden, system, directory...)
 //
 // Text fields escape backslash, tab, CR and LF as \\ \t \r \n so that each record stays on one line.
 #include <windows.h>
@@ -166,6 +166,6 @@ int wmain(int argc, wchar_t** argv) {
     EnumWindows(OnTop, reinterpret_cast<LPARAM>(&o));
     return 0;
   }
-  Write("usage: kxinspect windows|all [CLASS] | foreground | attrib PATH\n");
+  Write("usage: kxwindows windows|all [CLASS] | foreground | attrib PATH\n");
   return 2;
 }
