@@ -26,10 +26,6 @@ std::string numberForm(std::int16_t value);
 // The display pattern "00": at least two digits, zero-padded.
 std::string pattern00(int value);
 
-} // namespace kx
-
-namespace kx {
-
 // Length of UTF-8 text in UTF-16 code units: what a text box counts as its caret positions.
 int utf16Length(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "core/startup.h"
 
+#include "core/message.h"
 #include "core/number_text.h"
 #include "core/store.h"
 #include "window/roll.h"
@@ -32,9 +33,7 @@ void startUp(Form1& f) {
 
     if (f.os.shell.anotherInstanceRunning()) {
         f.secondInstance = true;
-        f.Timer.setEnabled(false);
-        f.os.dialogs.messageBox(kAlreadyRunning, MessageButtons::Ok, MessageIcon::Exclamation);
-        f.Timer.setEnabled(true);
+        showMessage(f, kAlreadyRunning, MessageIcon::Exclamation);
         closeProgram(f);
     }
 

@@ -1,5 +1,6 @@
 #include "draw/draw_engine.h"
 
+#include "core/message.h"
 #include "core/number_text.h"
 #include "draw/upper_limit.h"
 
@@ -11,12 +12,6 @@ namespace {
 
 bool inRing(const Form1& f, std::int16_t number) {
     return std::find(f.recent.begin() + 1, f.recent.end(), number) != f.recent.end();
-}
-
-void showMessage(Form1& f, std::string_view text) {
-    f.Timer.setEnabled(false); // the window must not roll away under the message
-    f.os.dialogs.messageBox(text, MessageButtons::Ok, MessageIcon::None);
-    f.Timer.setEnabled(true);
 }
 
 void continueRolling(Form1& f) {
@@ -59,9 +54,7 @@ void commit(Form1& f) {
 void drawErrorPath(Form1& f) {
     f.Timer1.setEnabled(false);
     f.self.setVisible(false);
-    f.Timer.setEnabled(false);
-    f.os.dialogs.messageBox(kBadLimit, MessageButtons::Ok, MessageIcon::None);
-    f.Timer.setEnabled(true);
+    core::showMessage(f, kBadLimit);
     f.self.setVisible(true);
     f.os.widgets.showForm(f.model);
     f.Command1.setText(std::string(kCaptionContinue));
@@ -74,8 +67,11 @@ void timer1Tick(Form1& f) {
 
 void command1Click(Form1& f) {
     const auto limit = upperLimit(f);
-    if (!limit) return showMessage(f, kBadLimit); // not a number: nothing to draw from
-    if (*limit < 1) return showMessage(f, kLimitBelowOne);
+    if (!limit || *limit < 1) {
+        core::showMessage(f, limit ? kLimitBelowOne
+                                   : kBadLimit); // a text that is not a number: nothing to draw from
+        return;
+    }
     if (!f.Timer1.enabled()) return continueRolling(f);
     // Stopped within the first tick after start-up: nothing has been drawn yet, so draw now rather
     // than commit the empty display.

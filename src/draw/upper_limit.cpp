@@ -1,5 +1,6 @@
 #include "draw/upper_limit.h"
 
+#include "core/message.h"
 #include "core/number_text.h"
 #include "core/store.h"
 #include "draw/draw_engine.h"
@@ -8,12 +9,6 @@ namespace kx::draw {
 namespace {
 
 constexpr double kMinimumLimit = 1;
-
-void showMessage(Form1& f, std::string_view text) {
-    f.Timer.setEnabled(false); // the window must not roll away under the message
-    f.os.dialogs.messageBox(text, MessageButtons::Ok, MessageIcon::None);
-    f.Timer.setEnabled(true);
-}
 
 // The limit saved at the last shut-down: every line of the `max` file replaces the text, so the last
 // line wins and an empty file leaves the text as it is. False when the file cannot be read.
@@ -34,13 +29,13 @@ std::optional<double> upperLimit(const Form1& f) {
 void text1LostFocus(Form1& f) {
     const auto limit = upperLimit(f);
     if (!limit || *limit < kMinimumLimit) {
-        showMessage(f, limit ? kLimitRefused : kBadLimit);
+        core::showMessage(f, limit ? kLimitRefused : kBadLimit);
         // The restored value is not checked again; only the fallback goes on to the check below.
         if (restoreStoredLimit(f)) return;
         f.Text1.setText(std::string(kDefaultLimit));
     }
     const auto accepted = upperLimit(f);
-    if (accepted && *accepted < kNoRepeatFrom) showMessage(f, kLimitMayRepeat);
+    if (accepted && *accepted < kNoRepeatFrom) core::showMessage(f, kLimitMayRepeat);
 }
 
 } // namespace kx::draw

@@ -1,6 +1,7 @@
 #include "draw/window_buttons.h"
 
 #include "about/frm_about.h"
+#include "core/message.h"
 #include "core/startup.h"
 
 namespace kx::draw {
@@ -10,8 +11,6 @@ void command3Click(Form1& f) {
     about::openAbout(f);       // a dialog that is already open is only shown again
 }
 void command4Click(Form1& f) {
-    f.Timer.setEnabled(false); // the window must not roll away under the message
-    f.os.dialogs.messageBox(kRemoteHelp, MessageButtons::Ok, MessageIcon::None);
-    f.Timer.setEnabled(true);
+    core::showMessage(f, kRemoteHelp);
 }
 } // namespace kx::draw
