@@ -107,8 +107,8 @@ TEST(CandidateDraw, SlotsWithZeroOrNumbersAboveTheLimitExcludeNothing) {
 TEST(CandidateDraw, UnusableLimitsFail) {
     for (const std::string limit : {"abc", "", "32768", "1e9", "-70000"}) {
         Scenario s;
-        s.putStore({}, 1, limit);
         ASSERT_TRUE(s.start());
+        s.f.Text1.setText(limit); // loading never gives such a limit; the draw refuses it all the same
         s.sim.scriptRandom({0.99999});
         EXPECT_FALSE(draw::candidateDraw(s.f)) << limit;
     }
@@ -216,8 +216,9 @@ TEST(StopAndContinue, StopBeforeTheFirstTickDrawsRatherThanCommittingTheEmptyDis
 
 TEST(ErrorPath, LimitAboveTheRangeStopsInTheErrorPathsOrder) {
     Scenario s;
-    s.putStore({5}, 2, "40000");
+    s.putStore({5}, 2);
     ASSERT_TRUE(s.start());
+    s.f.Text1.setText("40000");
     s.sim.scriptRandom({0.9});
     s.sim.timeline.clear();
     ASSERT_TRUE(s.advance(3));
@@ -243,10 +244,10 @@ TEST(ErrorPath, LimitAboveTheRangeStopsInTheErrorPathsOrder) {
     EXPECT_LT(pos("message 你输入的 随机数上限 不当，请重新输入一个"), pos("Form1 Visible 1"));
 }
 
-TEST(ErrorPath, NonNumericLimitFromTheStoreStopsAtTheFirstTickAndNoFurtherTickRuns) {
+TEST(ErrorPath, NonNumericLimitStopsAtTheFirstTickAndNoFurtherTickRuns) {
     Scenario s;
-    s.putStore({}, 1, "abc");
     ASSERT_TRUE(s.start());
+    s.f.Text1.setText("abc");
     s.sim.scriptAnswer({kAnswerOk, 500}); // the teacher reads the message for half a second
     ASSERT_TRUE(s.advance(3));
     ASSERT_TRUE(s.advance(100));

@@ -18,10 +18,12 @@ constexpr CursorPos kFarAway{10, 600};
 
 // A Scenario with the remote switched on from the store and the cursor away from the panel.
 struct Remote : Scenario {
-    explicit Remote(const std::string& max = "60") {
-        putStore({}, 1, max, 1);
+    // limit: the text of the limit box before the first tick (any text, usable or not).
+    explicit Remote(const std::string& limit = "60") {
+        putStore({}, 1, "60", 1);
         sim.cursor = kFarAway;
         EXPECT_TRUE(start());
+        f.Text1.setText(limit);
         EXPECT_TRUE(f.Timer2.enabled());
     }
     // Sets which page keys are down, then lets time pass.

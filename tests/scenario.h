@@ -28,6 +28,14 @@ struct Scenario {
     std::string storeFile(const std::string& name) const { return sim.fileContent(kDataDir + name).value_or("<missing>"); }
     void removeStoreFile(const std::string& name) { sim.files.erase(sim::SimPlatform::normalise(kDataDir + name)); }
 
+    // The files written so far, less start-up's check that the data folder can be written.
+    std::vector<std::string> storeWrites() const {
+        std::vector<std::string> written;
+        for (const auto& path : sim.writeLog)
+            if (!path.ends_with("\\PROBE.TMP")) written.push_back(path);
+        return written;
+    }
+
     // The texts of the message boxes shown so far, in order.
     std::vector<std::string> messageTexts() const {
         std::vector<std::string> texts;

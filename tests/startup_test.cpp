@@ -43,6 +43,8 @@ TEST(StartUp, AddsTheTrayIconAndMovesTheLabelsIntoThePanel) {
 TEST(StartUp, SecondInstanceShowsTheMessageAndLeavesTheStoreAlone) {
     Scenario s;
     s.putStore({4, 5}, 3, "41");
+    s.putStoreFile("3.new", " 6 \r\n"); // the running instance is in the middle of a save
+    s.putStoreFile("count.new", " 4 \r\n");
     const auto filesBefore = s.sim.files;
     s.sim.otherInstance = true;
     EXPECT_FALSE(s.start()) << "the second instance ends";
@@ -54,7 +56,7 @@ TEST(StartUp, SecondInstanceShowsTheMessageAndLeavesTheStoreAlone) {
     EXPECT_FALSE(box.pollTimerEnabled);
     EXPECT_EQ(s.sim.trayAddCount, 0);
     EXPECT_FALSE(s.sim.mainVisible());
-    EXPECT_TRUE(s.sim.writeLog.empty()) << "the running instance owns the store";
+    EXPECT_TRUE(s.sim.fileOps.empty()) << "the running instance owns the store";
     for (const auto& [path, file] : filesBefore) EXPECT_EQ(s.sim.files.at(path).content, file.content) << path;
 }
 

@@ -11,15 +11,17 @@ namespace {
 
 struct FolderCase {
     const char* name;
-    std::int32_t driveD;              // drive type of D:
-    std::string profile;              // profile folder
+    std::int32_t driveD;               // drive type of D:
+    std::string profile;               // profile folder
     std::optional<std::string> dareri; // content of dareri.txt beside the program
     std::string savedir;
     bool customHint;
 };
 
 // Named by the case alone, so that test names stay the same from build to build.
-void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FolderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FolderChoice : public ::testing::TestWithParam<FolderCase> {};
 
@@ -29,37 +31,58 @@ TEST_P(FolderChoice, SetsSavedirAndHint) {
     if (c.driveD) s.sim.driveTypes['D'] = c.driveD;
     s.sim.profile = c.profile;
     if (c.dareri) s.sim.putFile("E:\\Kestrix\\dareri.txt", *c.dareri);
+    for (const char drive : {'D', 'E', 'F'})
+        s.sim.drives.insert(drive); // every folder named can be written
+    s.sim.makeFolder("\\\\srv\\share");
     ASSERT_TRUE(s.start());
     EXPECT_EQ(s.f.savedir, c.savedir);
     EXPECT_EQ(s.f.dDriveType, c.driveD ? c.driveD : 1);
-    EXPECT_EQ(s.f.Label6.text(), c.customHint ? "数据将保存在自定义位置" : "拖动空白处可移动窗体\r\n鼠标移开可隐藏界面");
+    EXPECT_EQ(s.f.Label6.text(),
+              c.customHint ? "数据将保存在自定义位置" : "拖动空白处可移动窗体\r\n鼠标移开可隐藏界面");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FolderChoice,
-    ::testing::Values(FolderCase{"fixedD", 3, "C:\\Users\\teacher", {}, "D:\\DAreri\\", false},
-                      FolderCase{"removableD", 2, "C:\\Users\\teacher", {}, "D:\\DAreri\\", false},
-                      FolderCase{"noD", 0, "C:\\Users\\teacher", {}, "C:\\Users\\teacher\\DAreri\\", false},
-                      FolderCase{"cdromD", 5, "C:\\Users\\teacher", {}, "C:\\Users\\teacher\\DAreri\\", false},
-                      FolderCase{"networkD", 4, "C:\\Users\\teacher", {}, "C:\\Users\\teacher\\DAreri\\", false},
-                      FolderCase{"ramD", 6, "C:\\Users\\teacher", {}, "C:\\Users\\teacher\\DAreri\\", false},
-                      FolderCase{"unknownD", 0, "", {}, "\\DAreri\\", false},
-                      FolderCase{"driveRoot", 3, "C:\\Users\\teacher", "E:", "E:\\Dareri\\", true},
-                      FolderCase{"folder", 3, "C:\\Users\\teacher", "E:\\data\r\n", "E:\\data\\Dareri\\", true},
-                      FolderCase{"lastLineWins", 3, "C:\\Users\\teacher", "E:\\a\r\nF:\\b", "F:\\b\\Dareri\\", true},
-                      FolderCase{"emptyLastLine", 3, "C:\\Users\\teacher", "E:\\a\r\n\r\n", "\\Dareri\\", true},
-                      FolderCase{"emptyFile", 3, "C:\\Users\\teacher", "", "D:\\DAreri\\", true},
-                      FolderCase{"emptyFileNoD", 0, "C:\\Users\\teacher", "", "C:\\Users\\teacher\\DAreri\\", true},
-                      FolderCase{"lineKeptVerbatim", 3, "C:\\Users\\teacher", " E:\\with space ", " E:\\with space \\Dareri\\", true}),
+    ::testing::Values(
+        FolderCase{"fixedD", 3, "C:\\Users\\teacher", {}, "D:\\DAreri\\", false},
+        FolderCase{"removableD", 2, "C:\\Users\\teacher", {}, "D:\\DAreri\\", false},
+        FolderCase{"noD", 0, "C:\\Users\\teacher", {}, "C:\\Users\\teacher\\DAreri\\", false},
+        FolderCase{"cdromD", 5, "C:\\Users\\teacher", {}, "C:\\Users\\teacher\\DAreri\\", false},
+        FolderCase{"networkD", 4, "C:\\Users\\teacher", {}, "C:\\Users\\teacher\\DAreri\\", false},
+        FolderCase{"ramD", 6, "C:\\Users\\teacher", {}, "C:\\Users\\teacher\\DAreri\\", false},
+        FolderCase{"unknownD", 0, "", {}, "\\DAreri\\", false},
+        FolderCase{"driveRoot", 3, "C:\\Users\\teacher", "E:", "E:\\Dareri\\", true},
+        FolderCase{"folder", 3, "C:\\Users\\teacher", "E:\\data\r\n", "E:\\data\\Dareri\\", true},
+        FolderCase{"lastLineWins", 3, "C:\\Users\\teacher", "E:\\a\r\nF:\\b", "F:\\b\\Dareri\\", true},
+        FolderCase{"blankLinesAreSkipped", 3, "C:\\Users\\teacher", "E:\\a\r\n\r\n  \r\n", "E:\\a\\Dareri\\",
+                   true},
+        FolderCase{"emptyFile", 3, "C:\\Users\\teacher", "", "D:\\DAreri\\", false},
+        FolderCase{"emptyFileNoD", 0, "C:\\Users\\teacher", "", "C:\\Users\\teacher\\DAreri\\", false},
+        FolderCase{"blanksAroundTrimmed", 3, "C:\\Users\\teacher", " E:\\with space \t",
+                   "E:\\with space\\Dareri\\", true},
+        FolderCase{"relativeToTheProgram", 3, "C:\\Users\\teacher", "data\\7a",
+                   "E:\\Kestrix\\data\\7a\\Dareri\\", true},
+        FolderCase{"dotRelative", 3, "C:\\Users\\teacher", "..\\class", "E:\\Kestrix\\..\\class\\Dareri\\",
+                   true},
+        FolderCase{"rootedOnTheProgramsDrive", 3, "C:\\Users\\teacher", "\\data", "E:\\data\\Dareri\\", true},
+        FolderCase{"forwardSlashes", 3, "C:\\Users\\teacher", "F:/class/7a", "F:\\class\\7a\\Dareri\\", true},
+        FolderCase{"networkShare", 3, "C:\\Users\\teacher", "\\\\srv\\share", "\\\\srv\\share\\Dareri\\",
+                   true},
+        FolderCase{"binaryIsNotAFolder", 3, "C:\\Users\\teacher", std::string("F:\\x\0\x01\xff", 7),
+                   "D:\\DAreri\\", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FolderChoice, UnreadableCustomFileStillShowsTheCustomHint) {
-    Scenario s;
-    s.sim.putFile("E:\\Kestrix\\dareri.txt", "F:\\x");
-    s.sim.lockedPaths.insert("E:\\KESTRIX\\DARERI.TXT");
-    ASSERT_TRUE(s.start());
-    EXPECT_EQ(s.f.savedir, "C:\\Users\\teacher\\DAreri\\");
-    EXPECT_TRUE(s.f.customFolder);
+TEST(FolderChoice, UnusableCustomFileLeavesTheDefaultFolderAndClaimsNothing) {
+    for (const bool locked : {true, false}) {
+        Scenario s;
+        s.sim.putFile("E:\\Kestrix\\dareri.txt",
+                      locked ? std::string("F:\\x") : "F:\\x\r\n" + std::string(70'000, 'y'));
+        if (locked) s.sim.lockedPaths.insert("E:\\KESTRIX\\DARERI.TXT");
+        ASSERT_TRUE(s.start());
+        EXPECT_EQ(s.f.savedir, "C:\\Users\\teacher\\DAreri\\") << locked;
+        EXPECT_FALSE(s.f.customFolder) << locked;
+        EXPECT_EQ(s.f.Label6.text(), "拖动空白处可移动窗体\r\n鼠标移开可隐藏界面") << locked;
+    }
 }
 
 TEST(FolderChoice, HiddenCustomFileCountsAsAbsent) {
@@ -74,7 +97,8 @@ TEST(StoreLoad, FirstRunKeepsStartValues) {
     Scenario s;
     ASSERT_TRUE(s.start());
     EXPECT_EQ(s.f.count, 1);
-    for (int i = 1; i <= 30; ++i) EXPECT_EQ(s.f.recent[i], 0);
+    for (int i = 1; i <= 30; ++i)
+        EXPECT_EQ(s.f.recent[i], 0);
     EXPECT_EQ(s.f.Text1.text(), "60");
     EXPECT_EQ(s.f.Check1.value(), 0);
     EXPECT_FALSE(s.sim.timerRunning(TimerId::Timer2));
@@ -95,15 +119,25 @@ TEST(StoreLoad, LoadsRingCountLimitAndRemote) {
     EXPECT_TRUE(s.sim.timerRunning(TimerId::Timer2));
 }
 
-TEST(StoreLoad, LettersInFileSevenStopLoadingThere) {
-    Scenario s;
-    s.putStore({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 11, "50");
-    s.putStoreFile("7", "seven\r\n");
-    ASSERT_TRUE(s.start());
-    for (int i = 1; i <= 6; ++i) EXPECT_EQ(s.f.recent[i], i);
-    for (int i = 7; i <= 30; ++i) EXPECT_EQ(s.f.recent[i], 0);
-    EXPECT_EQ(s.f.count, 11);
-    EXPECT_EQ(s.f.Text1.text(), "60") << "max is not read after the error";
+TEST(StoreLoad, ADamagedOrMissingFileCostsOnlyItself) {
+    for (const std::string damage : {"seven\r\n", " 8 \r\nx\r\n", "<missing>"}) {
+        Scenario s;
+        s.putStore({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 11, "50", 1);
+        if (damage == "<missing>")
+            s.removeStoreFile("7");
+        else
+            s.putStoreFile("7", damage);
+        ASSERT_TRUE(s.start());
+        for (int i = 1; i <= 10; ++i)
+            EXPECT_EQ(s.f.recent[i], i == 7 ? 0 : i) << damage << " slot " << i;
+        EXPECT_EQ(s.f.count, 11) << damage;
+        EXPECT_EQ(s.f.Text1.text(), "50") << damage;
+        EXPECT_EQ(s.f.Check1.value(), 1) << damage;
+        // The next save loses nothing that was readable.
+        EXPECT_FALSE(s.click(events::command2Click));
+        EXPECT_EQ(s.storeFile("10"), " 10 \r\n") << damage;
+        EXPECT_EQ(s.storeFile("max"), "50\r\n") << damage;
+    }
 }
 
 TEST(StoreLoad, KeyValues) {
@@ -111,8 +145,8 @@ TEST(StoreLoad, KeyValues) {
         std::string key;
         int checked;
     };
-    for (const Case& c : {Case{"1\r\n", 1}, Case{"0\r\n", 0}, Case{"2\r\n", 0}, Case{"-1\r\n", 0}, Case{"", 0},
-                          Case{"1\r\n0\r\n", 0}, Case{"0\r\n1\r\n", 1}, Case{" 1 \r\n", 1}}) {
+    for (const Case& c : {Case{"1\r\n", 1}, Case{"0\r\n", 0}, Case{"2\r\n", 0}, Case{"-1\r\n", 0},
+                          Case{"", 0}, Case{"1\r\n0\r\n", 0}, Case{"0\r\n1\r\n", 1}, Case{" 1 \r\n", 1}}) {
         Scenario s;
         s.putStore({9}, 2);
         s.putStoreFile("key", c.key);
@@ -129,9 +163,10 @@ TEST(StoreLoad, CountFileForms) {
         int count;
         bool ringLoaded;
     };
+    // A file with a line that is not a number keeps count at its start value; the ring loads all the same.
     for (const Case& c : {Case{"3\r\n9\r\n", 9, true}, Case{"3.5", 4, true}, Case{"2.5", 2, true},
-                          Case{" 4 \r\n\r\n", 4, false}, Case{"abc", 1, false}, Case{"40000", 1, false},
-                          Case{"", 1, true}, Case{"7\n8\r\n", 1, false}}) {
+                          Case{" 4 \r\n\r\n", 1, true}, Case{"abc", 1, true}, Case{"40000", 1, true},
+                          Case{"", 1, true}, Case{"7\n8\r\n", 1, true}}) {
         Scenario s;
         s.putStore({21, 22}, 3);
         s.putStoreFile("count", c.content);
@@ -142,23 +177,42 @@ TEST(StoreLoad, CountFileForms) {
 }
 
 TEST(StoreLoad, MaxFileLinesAreTakenVerbatimLastWins) {
-    Scenario s;
-    s.putStore({}, 1);
-    s.putStoreFile("max", "45\r\n50\r\n");
-    ASSERT_TRUE(s.start());
-    EXPECT_EQ(s.f.Text1.text(), "50");
+    for (const auto& [content, limit] :
+         std::vector<std::pair<std::string, std::string>>{{"45\r\n50\r\n", "50"},
+                                                          {" 45 \r\n", " 45 "},
+                                                          {"６０\r\n", "６０"},
+                                                          {"30.5\r\n", "30.5"},
+                                                          {"32767\r\n", "32767"},
+                                                          {"", "60"}}) {
+        Scenario s;
+        s.putStore({}, 1);
+        s.putStoreFile("max", content);
+        ASSERT_TRUE(s.start());
+        EXPECT_EQ(s.f.Text1.text(), limit) << content;
+    }
+}
 
-    Scenario t;
-    t.putStore({}, 1);
-    t.putStoreFile("max", "四十\r\n");
-    ASSERT_TRUE(t.start());
-    EXPECT_EQ(t.f.Text1.text(), "四十");
+// A stored limit the draw cannot use would leave the digits rolling with a limit no Stop accepts and the
+// limit box disabled: it is replaced by the layout's limit, and the teacher can draw at once.
+TEST(StoreLoad, AStoredLimitTheDrawCannotUseGivesTheLayoutLimit) {
+    for (const std::string max : {"0", "-5", "0.4", "abc", "四十", "32768", "32767.5", "40000", "1e9", " "}) {
+        Scenario s;
+        s.putStore({}, 1, max);
+        ASSERT_TRUE(s.start());
+        EXPECT_EQ(s.f.Text1.text(), "60") << max;
+        ASSERT_TRUE(s.advance(30));
+        ASSERT_TRUE(s.click(events::command1Click));
+        EXPECT_TRUE(s.sim.messages.empty()) << max;
+        EXPECT_GE(s.f.recent[1], 1) << max;
+        EXPECT_LE(s.f.recent[1], 60) << max;
+        EXPECT_TRUE(s.f.Text1.enabled()) << max;
+    }
 }
 
 TEST(StoreLoad, DamagedFilesLoadWithoutHanging) {
     // A huge file without line ends, binary bytes and an endless number are all just errors.
-    for (const std::string& content : {std::string(5'000'000, '7'), std::string("\x00\xff\xfe\x01", 4),
-                                       std::string(100'000, '\r')}) {
+    for (const std::string& content :
+         {std::string(5'000'000, '7'), std::string("\x00\xff\xfe\x01", 4), std::string(100'000, '\r')}) {
         Scenario s;
         s.putStore({3, 4}, 3);
         s.putStoreFile("2", content);
@@ -182,30 +236,49 @@ TEST(StoreSave, DrawsOfOneRunLandInTheRing) {
     EXPECT_EQ(s.storeFile("1"), " 12 \r\n");
     EXPECT_EQ(s.storeFile("2"), " 5 \r\n");
     EXPECT_EQ(s.storeFile("3"), " 33 \r\n");
-    for (int i = 4; i <= 30; ++i) EXPECT_EQ(s.storeFile(std::to_string(i)), " 0 \r\n");
+    for (int i = 4; i <= 30; ++i)
+        EXPECT_EQ(s.storeFile(std::to_string(i)), " 0 \r\n");
     EXPECT_EQ(s.storeFile("count"), " 4 \r\n");
     EXPECT_EQ(s.storeFile("max"), "60\r\n");
     EXPECT_EQ(s.storeFile("key"), "0\r\n");
     EXPECT_TRUE(s.sim.folderHidden(Scenario::kDataDir));
 }
 
-TEST(StoreSave, WritesInOrderCreatesMissingFolderAndHidesIt) {
+TEST(StoreSave, WritesEveryNewFileBeforeReplacingAnyCountLast) {
     Scenario s;
-    s.sim.makeFolder("C:\\Users\\teacher");
     ASSERT_TRUE(s.start());
-    ASSERT_FALSE(s.sim.folderExists(Scenario::kDataDir));
+    EXPECT_TRUE(s.sim.folderExists(Scenario::kDataDir)) << "start-up creates the data folder";
+    EXPECT_TRUE(s.sim.folderHidden(Scenario::kDataDir));
     remote::setCheck1Value(s.f, 1);
     s.f.Text1.setText("45");
+    s.sim.fileOps.clear();
     EXPECT_FALSE(s.click(events::command2Click));
-    ASSERT_EQ(s.sim.writeLog.size(), 33u);
-    for (int i = 1; i <= 30; ++i) EXPECT_EQ(s.sim.writeLog[i - 1], "C:\\USERS\\TEACHER\\DARERI\\" + std::to_string(i));
-    EXPECT_EQ(s.sim.writeLog[30], "C:\\USERS\\TEACHER\\DARERI\\COUNT");
-    EXPECT_EQ(s.sim.writeLog[31], "C:\\USERS\\TEACHER\\DARERI\\MAX");
-    EXPECT_EQ(s.sim.writeLog[32], "C:\\USERS\\TEACHER\\DARERI\\KEY");
+    const std::string dir = "C:\\USERS\\TEACHER\\DARERI\\";
+    std::vector<std::string> expected;
+    for (const std::string op : {"write ", "replace "}) {
+        for (int i = 1; i <= 30; ++i)
+            expected.push_back(op + dir + std::to_string(i) + (op == "write " ? ".NEW" : ""));
+        for (const std::string name : {"MAX", "KEY", "COUNT"})
+            expected.push_back(op + dir + name + (op == "write " ? ".NEW" : ""));
+    }
+    EXPECT_EQ(s.sim.fileOps, expected);
     EXPECT_EQ(s.storeFile("key"), "1\r\n");
     EXPECT_EQ(s.storeFile("max"), "45\r\n");
+    EXPECT_EQ(s.storeFile("count"), " 1 \r\n");
     EXPECT_TRUE(s.sim.folderHidden(Scenario::kDataDir));
     EXPECT_FALSE(s.sim.trayIconPresent);
+}
+
+TEST(StoreSave, OnlyChangedFilesAreWrittenAndCountAlways) {
+    Scenario s;
+    s.putStore({7, 8}, 3, "55", 1);
+    ASSERT_TRUE(s.start());
+    s.f.Text1.setText("50");
+    s.sim.writeLog.clear();
+    EXPECT_FALSE(s.click(events::command2Click));
+    EXPECT_EQ(s.sim.writeLog, (std::vector<std::string>{"C:\\USERS\\TEACHER\\DARERI\\MAX.NEW",
+                                                        "C:\\USERS\\TEACHER\\DARERI\\COUNT.NEW"}));
+    EXPECT_EQ(s.storeFile("max"), "50\r\n");
 }
 
 TEST(StoreSave, RoundTripsThroughARestart) {
@@ -224,16 +297,43 @@ TEST(StoreSave, RoundTripsThroughARestart) {
     EXPECT_EQ(second.f.Check1.value(), 1);
 }
 
-TEST(StoreSave, OneLockedFileDoesNotStopTheOthers) {
+// A store file that cannot be written spoils the whole save rather than mixing old and new files: the
+// teacher is told, and the next start or save finishes the job once the obstacle is gone.
+TEST(StoreSave, AFileThatCannotBeWrittenKeepsTheStoreAllOldAndSaysSo) {
     Scenario s;
     s.putStore({1, 2, 3}, 4);
+    s.sim.makeFolder(std::string(Scenario::kDataDir) + "count.new"); // a folder where count.new should go
     ASSERT_TRUE(s.start());
-    s.sim.lockedPaths.insert("C:\\USERS\\TEACHER\\DARERI\\2");
-    s.f.recent[3] = 30;
+    s.f.recent[4] = 30;
+    s.f.count = 5;
     EXPECT_FALSE(s.click(events::command2Click));
-    EXPECT_EQ(s.storeFile("2"), " 2 \r\n") << "the locked file keeps its old content";
-    EXPECT_EQ(s.storeFile("3"), " 30 \r\n");
-    EXPECT_EQ(s.storeFile("key"), "0\r\n");
+    EXPECT_EQ(s.storeFile("4"), " 0 \r\n");
+    EXPECT_EQ(s.storeFile("count"), " 4 \r\n");
+    EXPECT_EQ(s.storeFile("4.new"), "<missing>") << "what was written is cleared away";
+    ASSERT_EQ(s.sim.messages.size(), 1u);
+    EXPECT_EQ(s.sim.messages[0].text,
+              "本节课抽取的号码未能保存，数据文件夹无法写入：\r\nC:\\Users\\teacher\\DAreri");
+    EXPECT_EQ(s.sim.messages[0].icon, MessageIcon::Exclamation);
+}
+
+TEST(StoreSave, AFileThatCannotBeReplacedIsFinishedByTheNextStart) {
+    Scenario first;
+    first.putStore({1, 2, 3}, 4);
+    ASSERT_TRUE(first.start());
+    first.sim.lockedPaths.insert("C:\\USERS\\TEACHER\\DARERI\\4"); // held open by a virus scanner
+    first.f.recent[4] = 30;
+    first.f.count = 5;
+    EXPECT_FALSE(first.click(events::command2Click));
+    EXPECT_EQ(first.sim.messages.size(), 1u);
+    EXPECT_EQ(first.storeFile("count"), " 4 \r\n") << "count is replaced last";
+
+    Scenario second;
+    second.sim.files = first.sim.files;
+    second.sim.folders = first.sim.folders;
+    ASSERT_TRUE(second.start());
+    EXPECT_EQ(second.f.recent[4], 30);
+    EXPECT_EQ(second.f.count, 5);
+    EXPECT_EQ(second.storeFile("count.new"), "<missing>");
 }
 
 TEST(StoreSave, UnwritableFolderLosesNothingElseAndStillRemovesTheIcon) {
@@ -243,6 +343,8 @@ TEST(StoreSave, UnwritableFolderLosesNothingElseAndStillRemovesTheIcon) {
     EXPECT_EQ(s.f.savedir, "D:\\DAreri\\");
     EXPECT_FALSE(s.click(events::command2Click));
     EXPECT_TRUE(s.sim.writeLog.empty());
+    EXPECT_EQ(s.messageTexts(),
+              std::vector<std::string>{"本节课抽取的号码未能保存，数据文件夹无法写入：\r\nD:\\DAreri"});
     EXPECT_EQ(s.sim.trayDeleteCount, 1);
     EXPECT_TRUE(s.sim.processEnded);
 }

@@ -48,7 +48,7 @@ TEST(TrayIcon, OnlyTheRightButtonsReleaseOpensTheMenu) {
         // Dismissing the menu (or not opening it) leaves the program running as it was.
         EXPECT_FALSE(s.sim.processEnded);
         EXPECT_TRUE(s.sim.trayIconPresent);
-        EXPECT_TRUE(s.sim.writeLog.empty());
+        EXPECT_TRUE(s.storeWrites().empty());
         ASSERT_TRUE(s.advance(1000));
         EXPECT_EQ(s.f.self.height(), 3240);
     }

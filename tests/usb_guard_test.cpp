@@ -111,7 +111,7 @@ TEST(UsbGuard, AnsweringNoSilencesTheGuardForTheRestOfTheRun) {
     EXPECT_TRUE(s.sim.timerRunning(TimerId::Timer));
     EXPECT_FALSE(s.sim.processEnded);
     EXPECT_TRUE(s.sim.trayIconPresent);
-    EXPECT_TRUE(s.sim.writeLog.empty()) << "nothing is saved until the program closes";
+    EXPECT_TRUE(s.storeWrites().empty()) << "nothing is saved until a draw or the program closes";
 }
 
 // Starts with a store, lets the teacher commit a number, then closes by the given way.

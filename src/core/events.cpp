@@ -28,6 +28,10 @@ void unload(Form1& f) {
     if (!closed(f)) core::shutDown(f);
 }
 
+void sessionEnding(Form1& f) {
+    if (!closed(f)) core::shutDown(f, core::ShutDownCause::SessionEnding);
+}
+
 void timerTick(Form1& f, TimerId id) {
     if (closed(f) || !f.timer(id).enabled()) return;
     switch (id) {

@@ -40,7 +40,8 @@ struct Form1 {
     std::int32_t dragX0 = 0, dragY0 = 0, dragX = 0, dragY = 0; // twips
     bool dragging = false;
 
-    bool customFolder = false; // dareri.txt chose the data folder
+    bool customFolder = false;    // dareri.txt chose the data folder
+    bool storeUnwritable = false; // the data folder refused a write; the hint line says so
     bool secondInstance = false;
     bool trayIconAdded = false;
     bool unloaded = false;

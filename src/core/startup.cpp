@@ -1,8 +1,10 @@
 #include "core/startup.h"
 
+#include "core/data_folder.h"
 #include "core/message.h"
 #include "core/number_text.h"
 #include "core/store.h"
+#include "core/store_files.h"
 #include "window/roll.h"
 
 #include <cstdlib>
@@ -24,15 +26,19 @@ bool SetTranslucency(Form1& f, WindowHandle window, std::uint8_t alpha) {
 void startUp(Form1& f) {
     f.os.desktop.setForegroundWindow(f.os.widgets.mainWindow());
     f.count = 1;
-    for (int slot = 1; slot <= kRingSlots; ++slot) f.recent[slot] = 0;
+    for (int slot = 1; slot <= kRingSlots; ++slot)
+        f.recent[slot] = 0;
 
-    // Folder choice never fails; loading stops at the first missing file or bad number and keeps
-    // what it had loaded by then.
+    // Asked first: a second instance must not touch the store that the running one owns, not even to
+    // finish an interrupted save.
+    f.secondInstance = f.os.shell.anotherInstanceRunning();
+
+    // Folder choice never fails; a damaged store file costs only itself.
     store::chooseDataFolder(f);
+    if (!f.secondInstance) store::finishInterruptedSave(f);
     store::loadStore(f);
 
-    if (f.os.shell.anotherInstanceRunning()) {
-        f.secondInstance = true;
+    if (f.secondInstance) {
         showMessage(f, kAlreadyRunning, MessageIcon::Exclamation);
         closeProgram(f);
     }
@@ -45,6 +51,7 @@ void startUp(Form1& f) {
     f.dragging = false;
 
     f.Label6.setText(std::string(f.customFolder ? kHintCustomFolder : kHintDefault));
+    if (!store::dataFolderWritable(f)) store::showCannotSave(f);
 
     f.self.setTop(0);
     f.self.setVisible(true);
@@ -58,12 +65,16 @@ void startUp(Form1& f) {
     moveLabelsIntoPanel(f);
 }
 
-void shutDown(Form1& f) {
+void shutDown(Form1& f, ShutDownCause cause) {
     if (f.unloaded) return;
     f.unloaded = true;
-    for (TimerControl* timer : f.model.timers) timer->setEnabled(false);
+    for (TimerControl* timer : f.model.timers)
+        timer->setEnabled(false);
     // A second instance owns nothing: the running instance keeps the store and writes it itself.
-    if (!f.secondInstance) store::saveStore(f);
+    if (!f.secondInstance && !store::saveStore(f) && cause == ShutDownCause::Program)
+        // Windows ending the session would not wait for an answer; otherwise the teacher must know.
+        f.os.dialogs.messageBox(std::string(store::kSaveFailed) + "\r\n" + store::dataFolderPath(f),
+                                MessageButtons::Ok, MessageIcon::Exclamation);
     if (f.trayIconAdded) f.os.tray.deleteIcon();
     f.trayIconAdded = false;
 }

@@ -12,8 +12,11 @@ constexpr std::string_view kHintCustomFolder = "数据将保存在自定义位�
 constexpr std::uint8_t kStartOpacity = 150;
 constexpr float kRightMarginTwips = 1800;
 
-void startUp(Form1& f);  // the load event
-void shutDown(Form1& f); // the unload event: save the store, delete the tray icon
+void startUp(Form1& f); // the load event
+enum class ShutDownCause { Program, SessionEnding };
+
+// The unload event: save the store (saying so when that fails), delete the tray icon.
+void shutDown(Form1& f, ShutDownCause cause = ShutDownCause::Program);
 
 // Every way out of the program: unload Form1 (which saves), then end the process at once.
 [[noreturn]] void closeProgram(Form1& f);

@@ -1,31 +1,48 @@
 #include "core/store.h"
 
+#include "core/data_folder.h"
+#include "core/limit_rule.h"
 #include "core/number_text.h"
+#include "core/store_files.h"
 #include "remote/key_sequence.h"
 
 namespace kx::store {
 namespace {
 
-constexpr std::string_view kDefaultDataDir = "D:\\DAreri\\";
-constexpr std::string_view kCustomFolderFile = "dareri.txt";
+constexpr std::string_view kLayoutLimit = "60";
 
-// The folder path as the file system functions take it: savedir without its trailing backslash.
-std::string folderPath(const std::string& savedir) {
-    if (savedir.size() > 1 && savedir.back() == '\\') return savedir.substr(0, savedir.size() - 1);
-    return savedir;
-}
-
-// Every number of a store file in turn, or nothing at the first missing file or bad line.
-template <typename Each>
-bool readNumbers(Form1& f, std::string_view name, Each each) {
+// Every number of a store file in turn; nothing at all when the file is missing or any line is not a
+// 16-bit number, so that a damaged file never half-loads.
+template <typename Each> void readNumbers(Form1& f, std::string_view name, Each each) {
     const auto lines = readStoreLines(f, name);
-    if (!lines) return false;
+    if (!lines) return;
+    std::vector<std::int16_t> numbers;
     for (const auto& line : *lines) {
         const auto number = textToInt16(line);
-        if (!number) return false;
-        each(*number);
+        if (!number) return;
+        numbers.push_back(*number);
     }
-    return true;
+    for (const auto number : numbers)
+        each(number);
+}
+
+// Every line of `max` replaces the limit, so the last line wins and an empty file leaves it as it is.
+void loadLimit(Form1& f) {
+    if (const auto lines = readStoreLines(f, "max"))
+        for (const auto& line : *lines)
+            f.Text1.setText(line);
+    if (!core::usableLimit(f.Text1.text())) f.Text1.setText(std::string(kLayoutLimit));
+}
+
+StoreFile slotFile(const Form1& f, int slot) {
+    return {std::to_string(slot), numberForm(f.recent[slot])};
+}
+StoreFile countFile(const Form1& f) {
+    return {"count", numberForm(f.count)};
+}
+
+bool unchangedOnDisk(Form1& f, const StoreFile& file) {
+    return f.os.files.readText(f.savedir + file.name, kMaxStoreFileBytes) == file.text;
 }
 
 } // namespace
@@ -36,48 +53,46 @@ std::optional<std::vector<std::string>> readStoreLines(Form1& f, std::string_vie
     return splitLines(*text);
 }
 
-void chooseDataFolder(Form1& f) {
-    f.savedir = std::string(kDefaultDataDir);
-    f.dDriveType = f.os.shell.driveType("d:");
-    if (f.dDriveType != static_cast<std::int32_t>(DriveType::Removable) &&
-        f.dDriveType != static_cast<std::int32_t>(DriveType::Fixed))
-        f.savedir = f.os.shell.profileFolder() + "\\DAreri\\";
-
-    const std::string customFile = f.os.shell.programFolder() + "\\" + std::string(kCustomFolderFile);
-    if (!f.os.files.plainFileExists(customFile)) return;
-    f.customFolder = true; // even when the file cannot be read
-    const auto text = f.os.files.readText(customFile, kMaxStoreFileBytes);
-    if (!text) return;
-    for (const auto& line : splitLines(*text)) f.savedir = line + "\\Dareri\\";
-}
-
-bool loadStore(Form1& f) {
-    std::int16_t key = 0;
-    bool anyKey = false;
-    if (!readNumbers(f, "key", [&](std::int16_t v) { key = v, anyKey = true; })) return false;
-    if (anyKey && key == 1) {
+void loadStore(Form1& f) {
+    std::optional<std::int16_t> key;
+    readNumbers(f, "key", [&](std::int16_t v) { key = v; });
+    if (key == 1) {
         remote::setCheck1Value(f, 1);
         f.Timer2.setEnabled(true);
     }
-    if (!readNumbers(f, "count", [&](std::int16_t v) { f.count = v; })) return false;
+    readNumbers(f, "count", [&](std::int16_t v) { f.count = v; });
     for (int slot = 1; slot <= kRingSlots; ++slot)
-        if (!readNumbers(f, std::to_string(slot), [&](std::int16_t v) { f.recent[slot] = v; })) return false;
-    const auto maxLines = readStoreLines(f, "max");
-    if (!maxLines) return false;
-    for (const auto& line : *maxLines) f.Text1.setText(line);
-    return true;
+        readNumbers(f, std::to_string(slot), [&](std::int16_t v) { f.recent[slot] = v; });
+    loadLimit(f);
 }
 
-void saveStore(Form1& f) {
-    const std::string folder = folderPath(f.savedir);
-    if (!f.os.files.setFolderNormal(folder)) f.os.files.createFolder(folder);
-    // From here every file is written on its own: one that fails does not stop the others.
+bool saveStore(Form1& f) {
+    const std::string folder = dataFolderPath(f);
+    if (!ensureDataFolder(f)) return false;
+    f.os.files.setFolderNormal(folder);
+    std::vector<StoreFile> changed;
     for (int slot = 1; slot <= kRingSlots; ++slot)
-        f.os.files.writeTextReplacing(f.savedir + std::to_string(slot), numberForm(f.recent[slot]));
-    f.os.files.writeTextReplacing(f.savedir + "count", numberForm(f.count));
-    f.os.files.writeTextReplacing(f.savedir + "max", f.Text1.text() + "\r\n");
-    f.os.files.writeTextReplacing(f.savedir + "key", f.Check1.value() == 1 ? "1\r\n" : "0\r\n");
+        changed.push_back(slotFile(f, slot));
+    changed.push_back({"max", f.Text1.text() + "\r\n"});
+    changed.push_back({"key", f.Check1.value() == 1 ? "1\r\n" : "0\r\n"});
+    std::erase_if(changed, [&](const StoreFile& file) { return unchangedOnDisk(f, file); });
+    changed.push_back(countFile(f)); // always, and last: it closes the set
+    const bool saved = writeStoreFiles(f, changed);
     f.os.files.setFolderHidden(folder);
+    return saved;
+}
+
+bool saveCommit(Form1& f) {
+    const int slot = f.count - 1; // commit has just written it and moved count on
+    const bool saved = slot >= 1 && slot <= kRingSlots && ensureDataFolder(f) &&
+                       writeStoreFiles(f, {slotFile(f, slot), countFile(f)});
+    if (!saved) showCannotSave(f);
+    return saved;
+}
+
+void showCannotSave(Form1& f) {
+    f.storeUnwritable = true;
+    f.Label6.setText(cannotSaveHint(f));
 }
 
 } // namespace kx::store

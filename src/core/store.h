@@ -1,4 +1,5 @@
-// The data folder and the store files.
+// The store: the ring of recent numbers, `count`, the upper limit and the remote switch, one small text
+// file each in the data folder.
 #pragma once
 
 #include "core/form1.h"
@@ -11,15 +12,20 @@ namespace kx::store {
 
 constexpr std::size_t kMaxStoreFileBytes = 64 * 1024; // a store file is a few bytes; more is damage
 
-// Folder choice (phase A of start-up): sets savedir and customFolder; never fails.
-void chooseDataFolder(Form1& f);
+// Loads key, count, 1..30, max. A file that is missing or damaged costs only itself: it keeps its
+// start-up value and the others still load. A stored limit that the draw cannot use gives "60".
+void loadStore(Form1& f);
 
-// Loads key, count, 1..30, max in that order; stops at the first missing file or bad number.
-// Returns false when it stopped early.
-bool loadStore(Form1& f);
+// Writes every store file whose content changed, as one step (see store_files.h), and hides the
+// folder. False when the store could not be written.
+bool saveStore(Form1& f);
 
-// Writes 1..30, count, max, key and hides the folder. Each file is replaced in one step.
-void saveStore(Form1& f);
+// Writes what a commit changed: the ring slot just written and `count`, so that a crash or a power cut
+// loses at most the draw in progress. When that fails, the hint line says so from then on.
+bool saveCommit(Form1& f);
+
+// The store cannot be written: the hint line says so, with the folder.
+void showCannotSave(Form1& f);
 
 // The lines of a store file, or nothing when it is missing, unreadable or too large.
 std::optional<std::vector<std::string>> readStoreLines(Form1& f, std::string_view name);

@@ -2,6 +2,7 @@
 
 #include "core/message.h"
 #include "core/number_text.h"
+#include "core/store.h"
 #include "draw/upper_limit.h"
 
 #include <algorithm>
@@ -49,6 +50,7 @@ void commit(Form1& f) {
     ++f.count;
     f.Command1.setText(std::string(kCaptionContinue));
     f.Text1.setEnabled(true);
+    store::saveCommit(f); // at once: a crash or a power cut must not take this draw with it
 }
 
 void drawErrorPath(Form1& f) {

@@ -96,10 +96,16 @@ class Files {
 public:
     virtual ~Files() = default;
     virtual bool plainFileExists(std::string_view path) = 0; // hidden or system files count as absent
+    virtual bool fileExists(std::string_view path) = 0;      // any file, hidden too; a folder is not a file
+    virtual bool folderExists(std::string_view path) = 0;
     // The whole file as text, or nothing when it is missing, unreadable or larger than maxBytes.
     virtual std::optional<std::string> readText(std::string_view path, std::size_t maxBytes) = 0;
-    // Replaces the file in one step: afterwards it holds either its old or its new content, never a part.
-    virtual bool writeTextReplacing(std::string_view path, std::string_view text) = 0;
+    // Creates or overwrites the file and flushes it to the disk; false when any of that failed.
+    virtual bool writeTextFlushed(std::string_view path, std::string_view text) = 0;
+    // Moves `from` over `to` in one step, flushed to the disk: afterwards `to` holds its old or its new
+    // content, never a part. False when the move did not happen.
+    virtual bool replaceFile(std::string_view from, std::string_view to) = 0;
+    virtual bool deleteFile(std::string_view path) = 0; // false when a file is still there
     virtual bool setFolderNormal(std::string_view path) = 0;
     virtual bool setFolderHidden(std::string_view path) = 0;
     virtual bool createFolder(std::string_view path) = 0; // one level; the parent must exist

@@ -18,17 +18,26 @@ std::string parentOf(const std::string& path) {
     return cut == std::string::npos ? std::string() : path.substr(0, cut);
 }
 
-bool isDriveRoot(const std::string& path) { return path.size() == 2 && path[1] == ':'; }
+bool isDriveRoot(const std::string& path) {
+    return path.size() == 2 && path[1] == ':';
+}
 
 const char* propertyName(ControlProperty property) {
     switch (property) {
-    case ControlProperty::Text: return "Text";
-    case ControlProperty::Enabled: return "Enabled";
-    case ControlProperty::Visible: return "Visible";
-    case ControlProperty::Value: return "Value";
-    case ControlProperty::SelStart: return "SelStart";
-    case ControlProperty::Container: return "Container";
-    case ControlProperty::Geometry: return "Geometry";
+    case ControlProperty::Text:
+        return "Text";
+    case ControlProperty::Enabled:
+        return "Enabled";
+    case ControlProperty::Visible:
+        return "Visible";
+    case ControlProperty::Value:
+        return "Value";
+    case ControlProperty::SelStart:
+        return "SelStart";
+    case ControlProperty::Container:
+        return "Container";
+    case ControlProperty::Geometry:
+        return "Geometry";
     }
     return "?";
 }
@@ -45,8 +54,8 @@ void SimPlatform::setTimeOfDay(int hour, int minute, int second, int millisecond
 }
 
 LocalTime SimPlatform::now() {
-    const auto totalMs = static_cast<std::int64_t>(std::llround(timeOfDayBase_ * 1000.0)) +
-                         static_cast<std::int64_t>(nowMs_);
+    const auto totalMs =
+        static_cast<std::int64_t>(std::llround(timeOfDayBase_ * 1000.0)) + static_cast<std::int64_t>(nowMs_);
     const std::int64_t dayMs = 24LL * 3600 * 1000;
     const std::int64_t ms = ((totalMs % dayMs) + dayMs) % dayMs;
     return LocalTime{static_cast<int>(ms / 3600000), static_cast<int>(ms / 60000 % 60),
@@ -116,17 +125,23 @@ bool SimPlatform::topLevelWindowTitled(std::string_view title) {
 
 // ---------------------------------------------------------------- widgets
 
-void SimPlatform::log(const std::string& event) { timeline.push_back("t=" + std::to_string(nowMs_) + " " + event); }
+void SimPlatform::log(const std::string& event) {
+    timeline.push_back("t=" + std::to_string(nowMs_) + " " + event);
+}
 
 void SimPlatform::createForm(FormModel& form) {
-    for (const Control* c : form.controls) created[c->id()] = c;
-    for (const TimerControl* t : form.timers) timerChanged(*t);
+    for (const Control* c : form.controls)
+        created[c->id()] = c;
+    for (const TimerControl* t : form.timers)
+        timerChanged(*t);
     log("create form " + std::to_string(static_cast<int>(form.self().id())));
 }
 
 void SimPlatform::destroyForm(FormModel& form) {
-    for (const Control* c : form.controls) created.erase(c->id());
-    for (const TimerControl* t : form.timers) timers_.erase(t->id());
+    for (const Control* c : form.controls)
+        created.erase(c->id());
+    for (const TimerControl* t : form.timers)
+        timers_.erase(t->id());
     log("destroy form " + std::to_string(static_cast<int>(form.self().id())));
 }
 
@@ -177,7 +192,8 @@ std::string SimPlatform::normalise(std::string_view path) {
     std::string p = upper(path);
     std::replace(p.begin(), p.end(), '/', '\\');
     if (!p.empty() && p[0] == '\\') p = "C:" + p;
-    while (p.size() > 3 && p.back() == '\\') p.pop_back();
+    while (p.size() > 3 && p.back() == '\\')
+        p.pop_back();
     if (p.size() == 3 && p[1] == ':' && p[2] == '\\') p.pop_back();
     return p;
 }
@@ -205,9 +221,12 @@ void SimPlatform::makeFolder(std::string_view path, bool hidden) {
     if (!folders.count(p)) folders[p] = hidden;
 }
 
-bool SimPlatform::folderExists(std::string_view path) const {
-    const auto p = normalise(path);
+bool SimPlatform::hasFolder(const std::string& p) const {
     return isDriveRoot(p) ? drives.count(p[0]) > 0 : folders.count(p) > 0;
+}
+
+bool SimPlatform::folderExists(std::string_view path) {
+    return hasFolder(normalise(path));
 }
 
 bool SimPlatform::folderHidden(std::string_view path) const {
@@ -215,10 +234,25 @@ bool SimPlatform::folderHidden(std::string_view path) const {
     return it != folders.end() && it->second;
 }
 
-bool SimPlatform::parentExists(const std::string& p) const { return folderExists(parentOf(p)); }
+bool SimPlatform::parentExists(const std::string& p) const {
+    return hasFolder(parentOf(p));
+}
 
 bool SimPlatform::writable(const std::string& p) const {
-    return !p.empty() && !readOnlyDrives.count(p[0]) && !lockedPaths.count(p) && parentExists(p);
+    if (p.empty() || readOnlyDrives.count(p[0]) || lockedPaths.count(p) || !parentExists(p)) return false;
+    for (std::string folder = parentOf(p); !folder.empty(); folder = parentOf(folder))
+        if (readOnlyFolders.count(folder)) return false;
+    return true;
+}
+
+void SimPlatform::fileOperation(const std::string& what) {
+    fileOps.push_back(what);
+    if (!powerCutAt) return;
+    if (*powerCutAt == 0) {
+        powerCutAt.reset();
+        throw PowerCut{};
+    }
+    --*powerCutAt;
 }
 
 bool SimPlatform::plainFileExists(std::string_view path) {
@@ -226,18 +260,46 @@ bool SimPlatform::plainFileExists(std::string_view path) {
     return it != files.end() && !it->second.hidden;
 }
 
+bool SimPlatform::fileExists(std::string_view path) {
+    return files.count(normalise(path)) > 0;
+}
+
 std::optional<std::string> SimPlatform::readText(std::string_view path, std::size_t maxBytes) {
     const auto p = normalise(path);
     const auto it = files.find(p);
-    if (it == files.end() || lockedPaths.count(p) || it->second.content.size() > maxBytes) return std::nullopt;
+    if (it == files.end() || lockedPaths.count(p) || it->second.content.size() > maxBytes)
+        return std::nullopt;
     return it->second.content;
 }
 
-bool SimPlatform::writeTextReplacing(std::string_view path, std::string_view text) {
+bool SimPlatform::writeTextFlushed(std::string_view path, std::string_view text) {
     const auto p = normalise(path);
     if (!writable(p) || folders.count(p)) return false;
+    if (powerCutAt && *powerCutAt == 0 && powerCutTears)
+        files[p].content = std::string(text.substr(0, text.size() / 2));
+    fileOperation("write " + p);
     files[p].content = std::string(text);
     writeLog.push_back(p);
+    return true;
+}
+
+bool SimPlatform::replaceFile(std::string_view from, std::string_view to) {
+    const auto source = normalise(from), target = normalise(to);
+    const auto it = files.find(source);
+    if (it == files.end() || !writable(source) || !writable(target) || folders.count(target)) return false;
+    fileOperation("replace " + target);
+    SimFile moved = it->second;
+    files.erase(source);
+    files[target] = moved;
+    return true;
+}
+
+bool SimPlatform::deleteFile(std::string_view path) {
+    const auto p = normalise(path);
+    if (!files.count(p)) return true;
+    if (!writable(p)) return false;
+    fileOperation("delete " + p);
+    files.erase(p);
     return true;
 }
 
@@ -260,6 +322,7 @@ bool SimPlatform::setFolderHidden(std::string_view path) {
 bool SimPlatform::createFolder(std::string_view path) {
     const auto p = normalise(path);
     if (p.empty() || isDriveRoot(p) || folders.count(p) || files.count(p) || !writable(p)) return false;
+    fileOperation("mkdir " + p);
     folders[p] = false;
     return true;
 }
@@ -288,7 +351,8 @@ void SimPlatform::endProcess() {
 
 // ---------------------------------------------------------------- registry
 
-void SimPlatform::putRegistryText(std::string_view key, std::string_view name, std::string_view text, bool withNul) {
+void SimPlatform::putRegistryText(std::string_view key, std::string_view name, std::string_view text,
+                                  bool withNul) {
     RegistryValue value;
     value.type = kRegSz;
     // ASCII and Latin text only: one UTF-16 unit per byte is enough for the tests' paths.
@@ -308,7 +372,8 @@ std::uintptr_t SimPlatform::openKey(std::uint32_t root, std::string_view keyName
     if (root != kHkeyLocalMachine) return 0;
     const auto name = "HKLM\\" + upper(keyName);
     if (!registryKeys.count(name) || deniedKeys.count(name)) return 0;
-    constexpr std::uint32_t kWriteRights = 0x2 | 0x4 | 0x20 | 0x10000 | 0x40000 | 0x80000; // set, create, link, delete, DAC, owner
+    constexpr std::uint32_t kWriteRights =
+        0x2 | 0x4 | 0x20 | 0x10000 | 0x40000 | 0x80000; // set, create, link, delete, DAC, owner
     if (!administrator && (access & kWriteRights)) return 0;
     openKeys_.push_back(name);
     ++openKeyHandles;
@@ -357,6 +422,8 @@ TrayMenuChoice SimPlatform::popupMenu() {
 
 // ---------------------------------------------------------------- page fetcher
 
-void SimPlatform::startFetch(std::string_view url, std::size_t, unsigned) { fetchedUrls.emplace_back(url); }
+void SimPlatform::startFetch(std::string_view url, std::size_t, unsigned) {
+    fetchedUrls.emplace_back(url);
+}
 
 } // namespace kx::sim

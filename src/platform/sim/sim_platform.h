@@ -21,6 +21,9 @@ namespace kx::sim {
 // Thrown by endProcess(): the process ends at once; a test catches it at the outermost call.
 struct ProcessEnded {};
 
+// Thrown by a file operation that the power cut interrupts (see SimPlatform::powerCutAt).
+struct PowerCut {};
+
 constexpr WindowHandle kMainWindow = 0x1000;
 constexpr WindowHandle kSlideshowWindow = 0x2000;
 
@@ -54,7 +57,7 @@ class SimPlatform final : public Clock,
                           public Registry,
                           public Tray,
                           public PageFetcher {
-public:
+  public:
     SimPlatform();
     Platform& platform() { return platform_; }
 
@@ -101,12 +104,18 @@ public:
     std::map<std::string, bool> folders; // folder -> hidden
     std::set<char> drives{'C'};
     std::set<char> readOnlyDrives;
-    std::set<std::string> lockedPaths; // neither readable nor writable
-    std::vector<std::string> writeLog;  // paths in the order they were written
+    std::set<std::string> lockedPaths;     // neither readable nor writable
+    std::set<std::string> readOnlyFolders; // nothing can be created or changed inside them
+    std::vector<std::string> writeLog;     // paths in the order they were written
+    std::vector<std::string> fileOps;      // "write P", "replace P", "delete P", "mkdir P" in order
+    // Fault injection: the power fails during the n-th file operation from now (0: the next one). A write
+    // it cuts leaves the first half of its bytes when powerCutTears, else nothing (the cut fell just
+    // before it); a replace, delete or mkdir it cuts does not happen.
+    std::optional<int> powerCutAt;
+    bool powerCutTears = true;
     void putFile(std::string_view path, std::string_view content, bool hidden = false);
     std::optional<std::string> fileContent(std::string_view path) const;
     void makeFolder(std::string_view path, bool hidden = false); // and its parents
-    bool folderExists(std::string_view path) const;
     bool folderHidden(std::string_view path) const;
     static std::string normalise(std::string_view path);
 
@@ -122,10 +131,11 @@ public:
     // --- registry: keys are "HKLM\\PATH" in upper case ---
     std::map<std::string, std::map<std::string, RegistryValue>> registryKeys;
     std::set<std::string> deniedKeys;
-    bool administrator = false; // a standard user may not open machine keys with write rights
+    bool administrator = false;             // a standard user may not open machine keys with write rights
     std::vector<std::string> registryOpens; // key names opened, successful or not
     int openKeyHandles = 0;
-    void putRegistryText(std::string_view key, std::string_view name, std::string_view text, bool withNul = true);
+    void putRegistryText(std::string_view key, std::string_view name, std::string_view text,
+                         bool withNul = true);
 
     // --- tray ---
     bool trayIconPresent = false;
@@ -166,8 +176,12 @@ public:
     int messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon) override;
     // Files
     bool plainFileExists(std::string_view path) override;
+    bool fileExists(std::string_view path) override;
+    bool folderExists(std::string_view path) override;
     std::optional<std::string> readText(std::string_view path, std::size_t maxBytes) override;
-    bool writeTextReplacing(std::string_view path, std::string_view text) override;
+    bool writeTextFlushed(std::string_view path, std::string_view text) override;
+    bool replaceFile(std::string_view from, std::string_view to) override;
+    bool deleteFile(std::string_view path) override;
     bool setFolderNormal(std::string_view path) override;
     bool setFolderHidden(std::string_view path) override;
     bool createFolder(std::string_view path) override;
@@ -192,13 +206,15 @@ public:
     void startFetch(std::string_view url, std::size_t maxBytes, unsigned timeoutMs) override;
     void cancel() override { ++fetchCancelCount; }
 
-private:
+  private:
     struct SimTimer {
         unsigned interval = 0;
         bool enabled = false;
         std::uint64_t due = 0;
     };
+    bool hasFolder(const std::string& normalisedPath) const;
     bool parentExists(const std::string& normalisedPath) const;
+    void fileOperation(const std::string& what); // logs it; throws PowerCut when the power fails now
     bool writable(const std::string& normalisedPath) const;
     void log(const std::string& event);
 

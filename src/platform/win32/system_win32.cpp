@@ -164,47 +164,65 @@ std::optional<std::string> Win32Platform::readText(std::string_view path, std::s
     return fromCodePage(bytes, kCodePageGbk);
 }
 
-bool Win32Platform::writeTextReplacing(std::string_view path, std::string_view text) {
-    const std::wstring target = widen(path);
-    if (target.empty()) return false;
-    const DWORD targetAttributes = GetFileAttributesW(target.c_str());
-    if (targetAttributes != INVALID_FILE_ATTRIBUTES && (targetAttributes & FILE_ATTRIBUTE_DIRECTORY))
-        return false;
-    const std::wstring temp = target + L".new";
-    // A left-over from an interrupted save may be hidden or read-only; clear it away first.
-    SetFileAttributesW(temp.c_str(), FILE_ATTRIBUTE_NORMAL);
-    DeleteFileW(temp.c_str());
+bool Win32Platform::fileExists(std::string_view path) {
+    const DWORD a = GetFileAttributesW(widen(path).c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
 
-    const std::string bytes = toCodePage(text, kCodePageGbk);
-    {
-        Handle file(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                nullptr));
-        if (!file.valid()) return false;
-        std::size_t done = 0;
-        bool ok = true;
-        while (ok && done < bytes.size()) {
-            DWORD wrote = 0;
-            ok = WriteFile(file.get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &wrote,
-                           nullptr) &&
-                 wrote > 0;
-            done += wrote;
-        }
-        ok = ok && FlushFileBuffers(file.get());
-        ok = file.close() && ok;
-        if (!ok) {
-            DeleteFileW(temp.c_str());
+bool Win32Platform::folderExists(std::string_view path) {
+    const DWORD a = GetFileAttributesW(folderPath(path).c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+namespace {
+
+// A hidden, system or read-only file refuses to be overwritten or replaced; make it a plain file first.
+void makePlainFile(const std::wstring& path) {
+    const DWORD a = GetFileAttributesW(path.c_str());
+    if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+        (a & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_READONLY)))
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+bool writeAll(HANDLE file, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD wrote = 0;
+        if (!WriteFile(file, bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &wrote, nullptr) ||
+            wrote == 0)
             return false;
-        }
-    }
-    // A hidden, system or read-only target could refuse to be replaced; make it a plain file first.
-    if (targetAttributes != INVALID_FILE_ATTRIBUTES &&
-        (targetAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_READONLY)))
-        SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
-    if (!MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        DeleteFileW(temp.c_str());
-        return false;
+        done += wrote;
     }
     return true;
+}
+
+} // namespace
+
+bool Win32Platform::writeTextFlushed(std::string_view path, std::string_view text) {
+    const std::wstring target = widen(path);
+    if (target.empty()) return false;
+    makePlainFile(target);
+    Handle file(CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                            nullptr));
+    if (!file.valid()) return false;
+    bool ok = writeAll(file.get(), toCodePage(text, kCodePageGbk));
+    ok = ok && FlushFileBuffers(file.get());
+    return file.close() && ok;
+}
+
+bool Win32Platform::replaceFile(std::string_view from, std::string_view to) {
+    const std::wstring source = widen(from), target = widen(to);
+    if (source.empty() || target.empty()) return false;
+    makePlainFile(target);
+    return MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
+           0;
+}
+
+bool Win32Platform::deleteFile(std::string_view path) {
+    const std::wstring target = widen(path);
+    if (!fileExists(path)) return true;
+    makePlainFile(target);
+    return DeleteFileW(target.c_str()) != 0;
 }
 
 bool Win32Platform::setFolderNormal(std::string_view path) {

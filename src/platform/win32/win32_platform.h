@@ -93,7 +93,11 @@ class Win32Platform final : public Clock,
     // Files
     bool plainFileExists(std::string_view path) override;
     std::optional<std::string> readText(std::string_view path, std::size_t maxBytes) override;
-    bool writeTextReplacing(std::string_view path, std::string_view text) override;
+    bool fileExists(std::string_view path) override;
+    bool folderExists(std::string_view path) override;
+    bool writeTextFlushed(std::string_view path, std::string_view text) override;
+    bool replaceFile(std::string_view from, std::string_view to) override;
+    bool deleteFile(std::string_view path) override;
     bool setFolderNormal(std::string_view path) override;
     bool setFolderHidden(std::string_view path) override;
     bool createFolder(std::string_view path) override;

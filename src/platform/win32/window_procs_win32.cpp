@@ -116,13 +116,13 @@ LRESULT Win32Platform::onFormMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp) 
         return 0;
     case WM_QUERYENDSESSION:
         if (main && form1_) {
-            events::unload(*form1_); // closing is never refused; the store is saved now
+            events::sessionEnding(*form1_); // closing is never refused; the store is saved now
             endProcess();
         }
         return TRUE;
     case WM_ENDSESSION:
         if (main && wp && form1_) {
-            events::unload(*form1_);
+            events::sessionEnding(*form1_);
             endProcess();
         }
         return 0;

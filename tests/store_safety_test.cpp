@@ -1,0 +1,269 @@
+// The store under classroom accidents: a power cut or crash at any moment, a folder that cannot be
+// written, a folder path that does not exist yet, a file where the folder should be.
+#include "scenario.h"
+
+#include "core/data_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace kx::test {
+namespace {
+
+const std::string kDir = Scenario::kDataDir;
+
+// The next start on the files that a scenario left behind.
+void restartOn(const Scenario& before, Scenario& after) {
+    after.sim.files = before.sim.files;
+    after.sim.folders = before.sim.folders;
+}
+
+// Stops the digits once they have rolled: one commit.
+void stopOnce(Scenario& s) {
+    s.f.Timer1.setEnabled(true);
+    ASSERT_TRUE(s.advance(30));
+    ASSERT_TRUE(s.click(events::command1Click));
+}
+
+TEST(SaveOnCommit, EachStopIsOnDiskAtOnce) {
+    Scenario s;
+    s.putStore({11, 12}, 3);
+    ASSERT_TRUE(s.start());
+    s.sim.writeLog.clear();
+    stopOnce(s);
+    const int drawn = s.f.recent[3];
+    ASSERT_GE(drawn, 1);
+    EXPECT_EQ(s.storeFile("3"), numberForm(static_cast<std::int16_t>(drawn)));
+    EXPECT_EQ(s.storeFile("count"), " 4 \r\n");
+    EXPECT_EQ(s.sim.writeLog, (std::vector<std::string>{"C:\\USERS\\TEACHER\\DARERI\\3.NEW",
+                                                        "C:\\USERS\\TEACHER\\DARERI\\COUNT.NEW"}));
+
+    // The power fails before the program is closed: the next start still has the number.
+    Scenario next;
+    restartOn(s, next);
+    ASSERT_TRUE(next.start());
+    EXPECT_EQ(next.f.recent[3], drawn);
+    EXPECT_EQ(next.f.count, 4);
+}
+
+TEST(SaveOnCommit, TheSlotAfterAFullRingWrapsToOne) {
+    Scenario s;
+    s.putStore(Scenario::ringWithout(31), 31);
+    ASSERT_TRUE(s.start());
+    stopOnce(s);
+    EXPECT_EQ(s.f.count, 2);
+    EXPECT_EQ(s.storeFile("1"), numberForm(s.f.recent[1]));
+    EXPECT_EQ(s.storeFile("count"), " 2 \r\n");
+}
+
+// What a store on disk holds, as the next start loads it.
+struct Loaded {
+    std::array<std::int16_t, kRingSlots + 1> recent;
+    std::int16_t count;
+    std::string limit;
+    bool operator==(const Loaded&) const = default;
+};
+
+Loaded loadAfter(const Scenario& s) {
+    Scenario next;
+    restartOn(s, next);
+    EXPECT_TRUE(next.start());
+    for (const auto& [path, file] : next.sim.files)
+        EXPECT_FALSE(path.ends_with(".NEW")) << "the start clears away every unfinished save: " << path;
+    return {next.f.recent, next.f.count, next.f.Text1.text()};
+}
+
+// The power fails just before and during every file operation of a save in turn (a write it cuts is left
+// half written): whatever the moment, the next start finds the store all-old or all-new.
+template <typename Save> void cutEveryOperation(const std::function<void(Scenario&)>& prepare, Save save) {
+    Scenario whole;
+    prepare(whole);
+    const Loaded oldStore = loadAfter(whole);
+    const auto opsBefore = whole.sim.fileOps.size();
+    save(whole);
+    const Loaded newStore = loadAfter(whole);
+    ASSERT_NE(oldStore, newStore) << "the save changes the store";
+    const int operations = static_cast<int>(whole.sim.fileOps.size() - opsBefore);
+    ASSERT_GT(operations, 2);
+
+    int sawOld = 0, sawNew = 0;
+    for (int step = 0; step < 2 * operations; ++step) {
+        const int cut = step / 2;
+        Scenario s;
+        prepare(s);
+        s.sim.powerCutAt = cut;
+        s.sim.powerCutTears = step % 2 == 1;
+        try {
+            save(s);
+            ADD_FAILURE() << "the power cut did not happen at operation " << cut;
+        } catch (const sim::PowerCut&) {
+        }
+        const Loaded after = loadAfter(s);
+        EXPECT_TRUE(after == oldStore || after == newStore)
+            << "mixed store after a cut at operation " << cut << (s.sim.powerCutTears ? " (torn)" : "");
+        sawOld += after == oldStore;
+        sawNew += after == newStore;
+    }
+    EXPECT_GT(sawOld, 0);
+    EXPECT_GT(sawNew, 0) << "a cut during the replaces is finished by the next start";
+}
+
+TEST(PowerCut, DuringTheWriteOfACommitTheStoreIsAllOldOrAllNew) {
+    cutEveryOperation(
+        [](Scenario& s) {
+            s.putStore({4, 5, 6}, 4);
+            ASSERT_TRUE(s.start());
+            s.sim.scriptRandom({0.5});
+            s.f.Timer1.setEnabled(true);
+        },
+        [](Scenario& s) { events::command1Click(s.f); });
+}
+
+TEST(PowerCut, DuringTheSaveAtShutDownTheStoreIsAllOldOrAllNew) {
+    cutEveryOperation(
+        [](Scenario& s) {
+            s.putStore({4, 5, 6}, 4, "50");
+            ASSERT_TRUE(s.start());
+            for (int slot = 4; slot <= 30; ++slot)
+                s.f.recent[slot] = static_cast<std::int16_t>(slot + 10);
+            s.f.count = 31;
+            s.f.Text1.setText("45");
+        },
+        [](Scenario& s) {
+            try {
+                events::unload(s.f);
+            } catch (const sim::ProcessEnded&) {
+            }
+        });
+}
+
+TEST(InterruptedSave, TheNextStartFinishesAWholeSetAndDropsAnyOther) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> pending; // ".new" files left behind
+        int slot3;                                                // what the start then loads
+        int count;
+    };
+    const Case cases[] = {
+        {"whole set", {{"3", " 9 \r\n"}, {"count", " 4 \r\n"}}, 9, 4},
+        {"cut before count.new", {{"3", " 9 \r\n"}}, 0, 3},
+        {"count.new alone", {{"count", " 4 \r\n"}}, 0, 4},
+        {"count.new torn", {{"3", " 9 \r\n"}, {"count", " 4"}}, 0, 3},
+        {"slot torn", {{"3", " 9"}, {"count", " 4 \r\n"}}, 0, 3},
+        {"two lines", {{"3", " 9 \r\n 8 \r\n"}, {"count", " 4 \r\n"}}, 0, 3},
+        {"empty", {{"3", ""}, {"count", " 4 \r\n"}}, 0, 3},
+    };
+    for (const auto& c : cases) {
+        Scenario s;
+        s.putStore({1, 2}, 3);
+        for (const auto& [name, text] : c.pending)
+            s.putStoreFile(name + ".new", text);
+        ASSERT_TRUE(s.start());
+        EXPECT_EQ(s.f.recent[3], c.slot3) << c.name;
+        EXPECT_EQ(s.f.count, c.count) << c.name;
+        for (const auto& [name, text] : c.pending)
+            EXPECT_EQ(s.storeFile(name + ".new"), "<missing>") << c.name;
+    }
+}
+
+// -------------------------------------------------------------------- a folder that cannot be written
+
+const std::string kDefaultHint = "拖动空白处可移动窗体\r\n鼠标移开可隐藏界面";
+
+TEST(DataFolder, StartUpFindsOutWhetherTheFolderCanBeWrittenAndLeavesNoTrace) {
+    struct Case {
+        const char* name;
+        std::function<void(sim::SimPlatform&)> arrange;
+        std::string hint;
+    };
+    const Case cases[] = {
+        {"writable", [](sim::SimPlatform&) {}, kDefaultHint},
+        {"read-only folder",
+         [](sim::SimPlatform& sim) {
+             sim.makeFolder(kDir, true);
+             sim.readOnlyFolders.insert(sim::SimPlatform::normalise(kDir));
+         },
+         "数据无法保存\r\nC:\\...\\DAreri"},
+        {"read-only drive", [](sim::SimPlatform& sim) { sim.readOnlyDrives.insert('C'); },
+         "数据无法保存\r\nC:\\...\\DAreri"},
+        {"a file has its name", [](sim::SimPlatform& sim) { sim.putFile("C:\\Users\\teacher\\DAreri", "x"); },
+         "数据无法保存\r\nC:\\...\\DAreri"},
+    };
+    for (const auto& c : cases) {
+        Scenario s;
+        c.arrange(s.sim);
+        const auto filesBefore = s.sim.files;
+        ASSERT_TRUE(s.start());
+        EXPECT_EQ(s.f.Label6.text(), c.hint) << c.name;
+        EXPECT_EQ(s.sim.files.size(), filesBefore.size()) << c.name << ": the check leaves no file behind";
+        if (s.sim.files.count("C:\\USERS\\TEACHER\\DARERI")) {
+            EXPECT_FALSE(s.sim.files.at("C:\\USERS\\TEACHER\\DARERI").hidden)
+                << "a file by that name is left alone";
+        }
+    }
+}
+
+TEST(DataFolder, ACustomFolderIsCreatedWithEveryMissingLevel) {
+    Scenario s;
+    s.sim.drives.insert('F');
+    s.sim.putFile("E:\\Kestrix\\dareri.txt", "F:\\school\\2026\\7a\r\n");
+    ASSERT_TRUE(s.start());
+    EXPECT_EQ(s.f.savedir, "F:\\school\\2026\\7a\\Dareri\\");
+    EXPECT_EQ(s.f.Label6.text(), "数据将保存在自定义位置");
+    EXPECT_TRUE(s.sim.folderHidden("F:\\school\\2026\\7a\\Dareri"));
+    EXPECT_FALSE(s.sim.folderHidden("F:\\school\\2026\\7a"));
+    stopOnce(s);
+    EXPECT_EQ(s.sim.fileContent("F:\\school\\2026\\7a\\Dareri\\count"), " 2 \r\n");
+}
+
+TEST(DataFolder, ACustomFolderOnAMissingDriveSaysSoAndTheCloseSaysWhatWasLost) {
+    Scenario s;
+    s.sim.putFile("E:\\Kestrix\\dareri.txt", "Q:\\class");
+    ASSERT_TRUE(s.start());
+    EXPECT_EQ(s.f.Label6.text(), "数据无法保存\r\nQ:\\class\\Dareri");
+    stopOnce(s);
+    EXPECT_TRUE(s.sim.messages.empty()) << "a draw is never held up by the store";
+    EXPECT_FALSE(s.click(events::command2Click));
+    EXPECT_EQ(s.messageTexts(), std::vector<std::string>{
+                                    "本节课抽取的号码未能保存，数据文件夹无法写入：\r\nQ:\\class\\Dareri"});
+}
+
+TEST(DataFolder, AFolderThatFailsDuringTheLessonIsShownAtTheNextDraw) {
+    Scenario s;
+    ASSERT_TRUE(s.start());
+    ASSERT_EQ(s.f.Label6.text(), kDefaultHint);
+    s.sim.readOnlyFolders.insert(sim::SimPlatform::normalise(kDir)); // the stick is write-protected now
+    stopOnce(s);
+    EXPECT_EQ(s.f.Label6.text(), "数据无法保存\r\nC:\\...\\DAreri");
+    EXPECT_EQ(s.f.count, 2) << "the draw itself goes on";
+}
+
+TEST(DataFolder, WindowsEndingTheSessionAsksNothing) {
+    Scenario s;
+    s.sim.readOnlyDrives.insert('C');
+    ASSERT_TRUE(s.start());
+    events::sessionEnding(s.f);
+    EXPECT_TRUE(s.sim.messages.empty());
+    EXPECT_FALSE(s.sim.trayIconPresent);
+}
+
+TEST(DataFolder, PathsAreShortenedInTheMiddleToFitTheHintLine) {
+    struct Case {
+        std::string path;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"D:\\DAreri", "D:\\DAreri"},
+        {"C:\\Users\\teacher\\DAreri", "C:\\...\\DAreri"},
+        {"C:\\Users\\t\\DAreri", "C:\\Users\\t\\DAreri"},
+        {"C:\\a\\b\\c\\d\\e\\f\\Dareri", "C:\\...\\d\\e\\f\\Dareri"},
+        {"E:\\班级资料\\七年级\\Dareri", "E:\\...\\七年级\\Dareri"},
+        {"\\\\server\\share\\Dareri", "...rver\\share\\Dareri"},
+        {"C:\\averyveryverylongfoldername", "...erylongfoldername"},
+        {"C:\\一二三四五六七八九十", "...三四五六七八九十"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(store::shortenPath(c.path, store::kHintPathColumns), c.shown) << c.path;
+}
+
+} // namespace
+} // namespace kx::test
