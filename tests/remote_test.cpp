@@ -1,7 +1,7 @@
 // The presenter remote: Page Up, Page Down, Page Up polled every 25 ms, and the way back.
 #include "scenario.h"
 
-#include "core/startup.h"
+#include "core/window_look.h"
 #include "draw/draw_engine.h"
 #include "remote/key_sequence.h"
 

@@ -1,8 +1,8 @@
 // Rolling up to the title strip and down again, the inside test of the cursor poll, the top pin.
 #include "scenario.h"
 
-#include "core/startup.h"
-#include "draw/window_buttons.h"
+#include "core/window_look.h"
+#include "program/window_buttons.h"
 #include "window/roll.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // A Form1 on the simulated platform, with helpers to act as a teacher would and to let virtual time pass.
 #pragma once
 
-#include "core/events.h"
+#include "program/events.h"
 #include "core/form1.h"
 #include "core/number_text.h"
 #include "platform/sim/sim_platform.h"

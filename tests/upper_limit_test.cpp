@@ -3,7 +3,7 @@
 
 #include "draw/draw_engine.h"
 #include "draw/upper_limit.h"
-#include "draw/window_buttons.h"
+#include "program/window_buttons.h"
 
 #include <gtest/gtest.h>
 

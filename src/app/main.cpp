@@ -1,5 +1,5 @@
 // kestrix.exe: the Win32 platform, the Form1 record and the message loop.
-#include "core/events.h"
+#include "program/events.h"
 #include "core/form1.h"
 #include "platform/win32/win32_platform.h"
 

@@ -1,8 +1,8 @@
 #include "remote/key_sequence.h"
 
-#include "core/startup.h"
+#include "core/window_look.h"
 #include "remote/quick_draw.h"
-#include "window/layout.h"
+#include "core/layout.h"
 
 #include <string>
 
@@ -32,7 +32,7 @@ void drawActions(Form1& f) {
 void returnActions(Form1& f) {
     f.quickstep = 0;
     f.Timer.setEnabled(true);
-    f.Label6.setText(std::string(core::kHintDefault));
+    core::showHint(f, core::kHintDefault); // the store's warning, if any, stays
     f.quicktimer.setEnabled(false);
     f.quickstep = 0;
 }

@@ -1,6 +1,6 @@
 #include "remote/quick_draw.h"
 
-#include "core/startup.h"
+#include "core/window_look.h"
 #include "draw/draw_engine.h"
 #include "draw/upper_limit.h"
 #include "window/roll.h"

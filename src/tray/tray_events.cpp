@@ -1,6 +1,6 @@
 #include "tray/tray_events.h"
 
-#include "core/startup.h"
+#include "core/shutdown.h"
 
 namespace kx::tray {
 

@@ -1,5 +1,5 @@
 // The message loop with its keyboard handling: the tab order, the default and cancel buttons.
-#include "core/events.h"
+#include "program/events.h"
 #include "core/form1.h"
 #include "platform/win32/text_win32.h"
 #include "platform/win32/win32_platform.h"

@@ -1,5 +1,5 @@
 // The real windows behind the control model: forms, controls, their properties, fonts, colours and timers.
-#include "core/events.h"
+#include "program/events.h"
 #include "core/form1.h"
 #include "platform/win32/text_win32.h"
 #include "platform/win32/win32_platform.h"

@@ -1,6 +1,6 @@
 // The window procedures: what happens on the real windows is handed to the logic; labels and panels paint
 // themselves.
-#include "core/events.h"
+#include "program/events.h"
 #include "core/form1.h"
 #include "platform/win32/text_win32.h"
 #include "platform/win32/win32_platform.h"

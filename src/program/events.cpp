@@ -1,10 +1,11 @@
-#include "core/events.h"
+#include "program/events.h"
 
 #include "about/frm_about.h"
-#include "core/startup.h"
+#include "core/shutdown.h"
+#include "program/startup.h"
 #include "draw/draw_engine.h"
 #include "draw/upper_limit.h"
-#include "draw/window_buttons.h"
+#include "program/window_buttons.h"
 #include "remote/key_sequence.h"
 #include "tray/tray_events.h"
 #include "tray/usb_guard.h"
@@ -22,7 +23,7 @@ bool isDragSurface(ControlId id) { return id == ControlId::Form1 || id == Contro
 
 } // namespace
 
-void load(Form1& f) { core::startUp(f); }
+void load(Form1& f) { program::startUp(f); }
 
 void unload(Form1& f) {
     if (!closed(f)) core::shutDown(f);
@@ -51,13 +52,13 @@ void command1Click(Form1& f) {
     if (!closed(f)) draw::command1Click(f);
 }
 void command2Click(Form1& f) {
-    if (!closed(f)) draw::command2Click(f);
+    if (!closed(f)) program::command2Click(f);
 }
 void command3Click(Form1& f) {
-    if (!closed(f)) draw::command3Click(f);
+    if (!closed(f)) program::command3Click(f);
 }
 void command4Click(Form1& f) {
-    if (!closed(f)) draw::command4Click(f);
+    if (!closed(f)) program::command4Click(f);
 }
 
 void check1Clicked(Form1& f, int newValue) {
