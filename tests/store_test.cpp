@@ -227,7 +227,8 @@ TEST(StoreSave, DrawsOfOneRunLandInTheRing) {
     Scenario s;
     ASSERT_TRUE(s.start());
     for (int number : {12, 5, 33}) {
-        s.f.current = static_cast<std::int16_t>(number);
+        s.f.current = static_cast<std::int16_t>(number); // as a tick would have drawn it
+        s.f.drawnSinceCommit = true;
         s.f.Label3.setText(pattern00(number));
         s.f.Timer1.setEnabled(true);
         ASSERT_TRUE(s.click(events::command1Click));

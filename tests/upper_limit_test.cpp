@@ -64,6 +64,14 @@ TEST(UpperLimit, CheckOnFocusLoss) {
         {"６０", "60\r\n", {}, "６０"}, // full-width digits are a number
         {"２０", "60\r\n", {kMayRepeat}, "２０"},
         {"０", "45\r\n", {kRefused}, "45"},
+        {"32767", "60\r\n", {}, "32767"},  // the largest limit the draw can use
+        {"32768", "60\r\n", {kBad}, "60"}, // above it: no ring slot holds every number it gives
+        {"32767.5", "60\r\n", {kBad}, "60"},
+        {"40000", "45\r\n", {kBad}, "45"},
+        {"40000", noFile, {kBad}, "60"},
+        {"1e5", "60\r\n", {kBad}, "60"},
+        {"３２７６８", "60\r\n", {kBad}, "60"},
+        {"-40000", "60\r\n", {kRefused}, "60"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "typed \"" << c.typed << "\", stored "
@@ -79,6 +87,31 @@ TEST(UpperLimit, CheckOnFocusLoss) {
             EXPECT_TRUE(m.mainWindowVisible);
         }
         EXPECT_TRUE(s.f.Timer.enabled());
+    }
+}
+
+// A limit the box lets pass must serve every draw: no message turns up later while the digits roll.
+TEST(UpperLimit, LimitsTheDrawCannotUseAreRefusedBeforeTheDigitsRoll) {
+    struct Case {
+        std::string typed;
+        std::string message;
+    };
+    const Case cases[] = {{"32768", kBad}, {"32767.5", kBad}, {"40000", kBad},
+                          {"0", kRefused}, {"-1", kRefused},  {"abc", kBad}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        LimitBox s("60\r\n");
+        s.leaveWith(c.typed);
+        EXPECT_EQ(s.messageTexts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(s.f.Text1.text(), "60");
+        ASSERT_TRUE(s.click(events::command1Click)); // Continue
+        s.sim.scriptRandom({0.9999, 0.9, 0.85});     // values that would overflow a limit above 32767
+        ASSERT_TRUE(s.advance(600));
+        ASSERT_TRUE(s.click(events::command1Click)); // Stop
+        EXPECT_EQ(s.sim.messages.size(), 1u) << "only the box's own message";
+        EXPECT_EQ(s.f.count, 3);
+        EXPECT_GE(s.f.recent[2], 1);
+        EXPECT_LE(s.f.recent[2], 60);
     }
 }
 

@@ -40,6 +40,11 @@ struct Form1 {
     std::int32_t dragX0 = 0, dragY0 = 0, dragX = 0, dragY = 0; // twips
     bool dragging = false;
 
+    // The number on display was drawn since the last commit. Clicks queued faster than the rolling timer
+    // reach Stop with the committed number still on display; Stop then draws afresh instead of committing
+    // it a second time.
+    bool drawnSinceCommit = false;
+
     bool customFolder = false;    // dareri.txt chose the data folder
     bool storeUnwritable = false; // the data folder refused a write; the hint line says so
     bool secondInstance = false;

@@ -1,5 +1,6 @@
 #include "draw/upper_limit.h"
 
+#include "core/limit_rule.h"
 #include "core/message.h"
 #include "core/number_text.h"
 #include "core/store.h"
@@ -7,8 +8,6 @@
 
 namespace kx::draw {
 namespace {
-
-constexpr double kMinimumLimit = 1;
 
 // The limit saved at the last shut-down: every line of the `max` file replaces the text, so the last
 // line wins and an empty file leaves the text as it is. False when the file cannot be read.
@@ -20,6 +19,12 @@ bool restoreStoredLimit(Form1& f) {
     return true;
 }
 
+// Below 1 has its own message; a text that is not a number or a number above 32767 is simply improper.
+std::string_view refusal(const Form1& f) {
+    const auto limit = upperLimit(f);
+    return limit && *limit < core::kSmallestLimit ? kLimitRefused : kBadLimit;
+}
+
 } // namespace
 
 std::optional<double> upperLimit(const Form1& f) {
@@ -27,9 +32,9 @@ std::optional<double> upperLimit(const Form1& f) {
 }
 
 void text1LostFocus(Form1& f) {
-    const auto limit = upperLimit(f);
-    if (!limit || *limit < kMinimumLimit) {
-        core::showMessage(f, limit ? kLimitRefused : kBadLimit);
+    // Only limits the draw can use pass: any other would fail at some later tick, at random.
+    if (!core::usableLimit(f.Text1.text())) {
+        core::showMessage(f, refusal(f));
         // The restored value is not checked again; only the fallback goes on to the check below.
         if (restoreStoredLimit(f)) return;
         f.Text1.setText(std::string(kDefaultLimit));
