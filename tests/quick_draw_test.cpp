@@ -1,6 +1,7 @@
 // The quick draw of the presenter remote.
 #include "scenario.h"
 
+#include "core/limit_rule.h"
 #include "draw/draw_engine.h"
 #include "remote/quick_draw.h"
 
@@ -121,7 +122,7 @@ TEST(QuickDraw, UnusableLimitRunsTheErrorPathAndCommitsNothing) {
             s.sim.scriptRandom({0.0});
         quick(s);
         ASSERT_EQ(s.sim.messages.size(), 1u);
-        EXPECT_EQ(s.sim.messages[0].text, draw::kBadLimit);
+        EXPECT_EQ(s.sim.messages[0].text, core::kBadLimit);
         EXPECT_FALSE(s.sim.messages[0].mainWindowVisible);
         EXPECT_FALSE(s.sim.messages[0].pollTimerEnabled);
         EXPECT_TRUE(s.sim.mainVisible());

@@ -2,6 +2,7 @@
 #include "scenario.h"
 
 #include "core/window_look.h"
+#include "core/limit_rule.h"
 #include "draw/draw_engine.h"
 #include "remote/key_sequence.h"
 
@@ -250,7 +251,7 @@ TEST(KeySequence, Check1OffAtStepSixKeepsTheWindowHeldInView) {
 TEST(KeySequence, AFailedDrawStillEnlargesTheWindowAndShowsTheHint) {
     Remote s("abc"); // Timer1 fails at its first tick; the message is answered at once
     ASSERT_TRUE(s.advance(200));
-    ASSERT_EQ(s.messageTexts(), std::vector<std::string>{std::string(draw::kBadLimit)});
+    ASSERT_EQ(s.messageTexts(), std::vector<std::string>{std::string(core::kBadLimit)});
     ASSERT_EQ(s.f.self.height(), 320.0f);
     s.press(kUp);
     s.press(kDown);
@@ -259,7 +260,7 @@ TEST(KeySequence, AFailedDrawStillEnlargesTheWindowAndShowsTheHint) {
     s.sim.scriptAnswer({kAnswerOk, 100, [&] { s.sim.keysDown.clear(); }});
     s.keys({}, 25);
     ASSERT_EQ(s.messageTexts().size(), 2u);
-    EXPECT_EQ(s.sim.messages[1].text, draw::kBadLimit);
+    EXPECT_EQ(s.sim.messages[1].text, core::kBadLimit);
     EXPECT_FALSE(s.sim.messages[1].mainWindowVisible);
     EXPECT_EQ(s.f.quickstep, 6);
     EXPECT_EQ(s.f.self.height(), 3240.0f);

@@ -1,6 +1,7 @@
 // The check of the upper limit when its box loses the focus, and the help on the remote.
 #include "scenario.h"
 
+#include "core/limit_rule.h"
 #include "draw/draw_engine.h"
 #include "draw/upper_limit.h"
 #include "program/window_buttons.h"
@@ -14,7 +15,7 @@ namespace {
 
 const std::string kRefused(draw::kLimitRefused);
 const std::string kMayRepeat(draw::kLimitMayRepeat);
-const std::string kBad(draw::kBadLimit);
+const std::string kBad(core::kBadLimit);
 
 // Started and stopped (the box can be edited); the `max` file then holds `stored` (nothing: no file).
 struct LimitBox : Scenario {
@@ -55,12 +56,13 @@ TEST(UpperLimit, CheckOnFocusLoss) {
         {"0", "25\r\n", {kRefused}, "25"},       // the restored value is not checked again
         {"0", "45\r\n50\r\n", {kRefused}, "50"}, // every line replaces the text: the last wins
         {"0", "45\r\n50", {kRefused}, "50"},
-        {"0", "", {kRefused}, "0"},          // an empty file leaves the refused text
+        {"0", "", {kRefused}, "60"},         // an empty file: the fallback, never the refused text
         {"0", noFile, {kRefused}, "60"},     // no file: the fallback, with no further message
-        {"0", "abc\r\n", {kRefused}, "abc"}, // a stored text is not validated here
+        {"0", "abc\r\n", {kRefused}, "60"},  // a stored limit the draw cannot use is not restored
+        {"0", "0\r\n", {kRefused}, "60"},
         {"abc", "45\r\n", {kBad}, "45"},     // not a number: restored like a value below 1
         {"abc", noFile, {kBad}, "60"},
-        {"", "", {kBad}, ""},
+        {"", "", {kBad}, "60"},
         {"６０", "60\r\n", {}, "６０"}, // full-width digits are a number
         {"２０", "60\r\n", {kMayRepeat}, "２０"},
         {"０", "45\r\n", {kRefused}, "45"},
@@ -130,13 +132,14 @@ TEST(UpperLimit, TheRestoreReadsTheFileOfTheLastShutDownNotThePreviousText) {
     EXPECT_EQ(s.f.Text1.text(), "60");
 }
 
-TEST(UpperLimit, AfterAnEmptyFileTheButtonRefusesTheLimit) {
+// A refused limit never survives in the box, so the next Continue always has a limit to roll with.
+TEST(UpperLimit, AfterAnEmptyFileTheBoxFallsBackAndContinueRolls) {
     LimitBox s("");
     s.leaveWith("0");
-    ASSERT_EQ(s.f.Text1.text(), "0");
+    ASSERT_EQ(s.f.Text1.text(), "60");
     ASSERT_TRUE(s.click(events::command1Click));
-    EXPECT_EQ(s.messageTexts(), (std::vector<std::string>{kRefused, std::string(draw::kLimitBelowOne)}));
-    EXPECT_FALSE(s.f.Timer1.enabled()) << "still stopped";
+    EXPECT_EQ(s.messageTexts(), (std::vector<std::string>{kRefused}));
+    EXPECT_TRUE(s.f.Timer1.enabled());
 }
 
 TEST(UpperLimit, TheWindowDoesNotRollAwayUnderTheMessage) {

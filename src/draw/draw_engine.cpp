@@ -4,7 +4,6 @@
 #include "core/message.h"
 #include "core/number_text.h"
 #include "core/store.h"
-#include "draw/upper_limit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +19,7 @@ bool inRing(const Form1& f, std::int16_t number) {
 // the last 30.
 bool acceptable(const Form1& f, std::int16_t number, double limit) {
     if (number < 1 || number - 1 >= limit) return false;
-    return limit < kNoRepeatFrom || !inRing(f, number);
+    return limit < core::kNoRepeatFrom || !inRing(f, number);
 }
 
 // The number on display is committed as it stands only when it was drawn for this round and the limit now in
@@ -78,7 +77,7 @@ void commit(Form1& f) {
 void drawErrorPath(Form1& f) {
     f.Timer1.setEnabled(false);
     f.self.setVisible(false);
-    core::showMessage(f, kBadLimit);
+    core::showMessage(f, core::kBadLimit);
     f.self.setVisible(true);
     f.os.widgets.showForm(f.model);
     f.Command1.setText(std::string(kCaptionContinue));
@@ -90,9 +89,9 @@ void timer1Tick(Form1& f) {
 }
 
 void command1Click(Form1& f) {
-    const auto limit = upperLimit(f);
+    const auto limit = core::limitNumber(f.Text1.text());
     if (!limit || *limit < core::kSmallestLimit)
-        return refuseLimit(f, limit ? kLimitBelowOne : kBadLimit); // not a number: nothing to draw from
+        return refuseLimit(f, limit ? kLimitBelowOne : core::kBadLimit); // not a number: nothing to draw from
     if (!f.Timer1.enabled()) return continueRolling(f);
     // No fresh number on display (nothing drawn yet after start-up, or clicks faster than the ticks): draw
     // now rather than commit the empty display or the number committed last.
