@@ -38,7 +38,7 @@ TEST(Rolling, FullRingAtThirtyOneLeavesOnlyTheRemainingNumber) {
             ASSERT_TRUE(s.advance(3));
             EXPECT_EQ(s.f.current, missing);
         }
-        ASSERT_TRUE(s.click(events::command1Click));
+        ASSERT_TRUE(s.clickStop());
         EXPECT_EQ(s.f.recent[1], missing) << "count 31 wraps to slot 1";
         EXPECT_EQ(s.f.count, 2);
     }
@@ -125,7 +125,7 @@ TEST(StopAndContinue, StopCommitsTheNumberOnDisplayAndContinueRollsAgain) {
     ASSERT_TRUE(s.start());
     ASSERT_TRUE(s.advance(30));
     const std::string shown = s.f.Label3.text();
-    ASSERT_TRUE(s.click(events::command1Click));
+    ASSERT_TRUE(s.clickStop());
     EXPECT_FALSE(s.f.Timer1.enabled());
     EXPECT_EQ(s.f.Command1.text(), "继续！");
     EXPECT_TRUE(s.f.Text1.enabled());
@@ -137,14 +137,14 @@ TEST(StopAndContinue, StopCommitsTheNumberOnDisplayAndContinueRollsAgain) {
     ASSERT_TRUE(s.advance(30));
     EXPECT_EQ(s.f.Label3.text(), shown) << "stopped: the display holds";
 
-    ASSERT_TRUE(s.click(events::command1Click));
+    ASSERT_TRUE(s.clickStop());
     EXPECT_TRUE(s.f.Timer1.enabled());
     EXPECT_EQ(s.f.Command1.text(), "停止！");
     EXPECT_FALSE(s.f.Text1.enabled());
     EXPECT_EQ(s.f.count, 2) << "Continue commits nothing";
 
     ASSERT_TRUE(s.advance(30));
-    ASSERT_TRUE(s.click(events::command1Click));
+    ASSERT_TRUE(s.clickStop());
     EXPECT_EQ(s.f.Text2.text(), "\r\n" + shown + "\r\n" + s.f.Label3.text());
     EXPECT_EQ(s.f.count, 3);
 }
@@ -156,9 +156,9 @@ TEST(StopAndContinue, ThirtyFirstCommitWrapsTheRing) {
     std::vector<int> committed;
     for (int draw = 0; draw < 31; ++draw) {
         ASSERT_TRUE(s.advance(9));
-        ASSERT_TRUE(s.click(events::command1Click));
+        ASSERT_TRUE(s.clickStop());
         committed.push_back(s.f.recent[draw < 30 ? draw + 1 : 1]);
-        ASSERT_TRUE(s.click(events::command1Click));
+        ASSERT_TRUE(s.clickStop());
     }
     EXPECT_EQ(s.f.count, 2);
     EXPECT_EQ(s.f.recent[1], committed[30]);
@@ -174,7 +174,7 @@ TEST(StopAndContinue, CountOutsideTheRingRestartsAtSlotOne) {
         s.putStore({40, 41}, stored, "60");
         ASSERT_TRUE(s.start());
         ASSERT_TRUE(s.advance(9));
-        ASSERT_TRUE(s.click(events::command1Click));
+        ASSERT_TRUE(s.clickStop());
         EXPECT_EQ(s.f.recent[1], s.f.current) << stored;
         EXPECT_EQ(s.f.recent[2], 41) << stored;
         EXPECT_EQ(s.f.count, 2) << stored;
@@ -186,9 +186,9 @@ TEST(StopAndContinue, LimitBelowOneIsRefusedWithTheButtonsMessage) {
         Scenario s;
         ASSERT_TRUE(s.start());
         ASSERT_TRUE(s.advance(9));
-        ASSERT_TRUE(s.click(events::command1Click)); // stopped
+        ASSERT_TRUE(s.clickStop()); // stopped
         s.f.Text1.takeTextFromWidget(limit);
-        ASSERT_TRUE(s.click(events::command1Click));
+        ASSERT_TRUE(s.clickStop());
         ASSERT_EQ(s.sim.messages.size(), 1u);
         EXPECT_EQ(s.sim.messages[0].text, "【随机数上限】不得小于1");
         EXPECT_EQ(s.sim.messages[0].icon, MessageIcon::None);
@@ -203,9 +203,9 @@ TEST(StopAndContinue, LimitThatIsNotANumberIsReportedAndNothingChanges) {
     Scenario s;
     ASSERT_TRUE(s.start());
     ASSERT_TRUE(s.advance(9));
-    ASSERT_TRUE(s.click(events::command1Click));
+    ASSERT_TRUE(s.clickStop());
     s.f.Text1.takeTextFromWidget("sixty");
-    ASSERT_TRUE(s.click(events::command1Click));
+    ASSERT_TRUE(s.clickStop());
     ASSERT_EQ(s.sim.messages.size(), 1u);
     EXPECT_EQ(s.sim.messages[0].text, "你输入的 随机数上限 不当，请重新输入一个");
     EXPECT_FALSE(s.f.Timer1.enabled());
@@ -216,7 +216,7 @@ TEST(StopAndContinue, StopBeforeTheFirstTickDrawsRatherThanCommittingTheEmptyDis
     Scenario s;
     ASSERT_TRUE(s.start());
     ASSERT_EQ(s.f.Label3.text(), "00");
-    ASSERT_TRUE(s.click(events::command1Click));
+    ASSERT_TRUE(s.clickStop());
     EXPECT_GE(s.f.recent[1], 1);
     EXPECT_EQ(s.f.Text2.text(), "\r\n" + pattern00(s.f.recent[1]));
 }
@@ -251,14 +251,14 @@ TEST(StopAndContinue, ClicksWithNoTickBetweenCommitOnlyFreshlyDrawnNumbers) {
         ASSERT_TRUE(s.start());
         s.sim.scriptRandom(c.randoms);
         ASSERT_TRUE(s.advance(3)); // one tick
-        ASSERT_TRUE(s.click(events::command1Click));
+        ASSERT_TRUE(s.clickStop());
         if (c.loweredTo) {
-            events::text1Edited(s.f, *c.loweredTo);
-            ASSERT_TRUE(s.run([&] { events::text1LostFocus(s.f); }));
+            s.typeLimit(*c.loweredTo);
+            ASSERT_TRUE(s.leaveLimitBox());
         }
         for (int stop = 1; stop < c.stops; ++stop) {
-            ASSERT_TRUE(s.click(events::command1Click)); // Continue
-            ASSERT_TRUE(s.click(events::command1Click)); // Stop
+            ASSERT_TRUE(s.clickStop()); // Continue
+            ASSERT_TRUE(s.clickStop()); // Stop
         }
         std::string history;
         for (int i = 0; i < c.stops; ++i) {
@@ -286,10 +286,10 @@ TEST(StopAndContinue, BurstsOfClicksNeverPutANumberTwiceIntoTheRing) {
             if (round % 5 == 0) {
                 ASSERT_TRUE(s.advance(3)); // now and then a tick between the bursts
             }
-            ASSERT_TRUE(s.click(events::command1Click)); // Stop
+            ASSERT_TRUE(s.clickStop()); // Stop
             committed.push_back(s.f.current);
             ASSERT_EQ(s.f.Label3.text(), pattern00(s.f.current));
-            ASSERT_TRUE(s.click(events::command1Click)); // Continue
+            ASSERT_TRUE(s.clickStop()); // Continue
         }
         for (std::size_t i = 0; i < committed.size(); ++i) {
             ASSERT_GE(committed[i], 1);
@@ -324,12 +324,12 @@ TEST(ErrorPath, UnusableLimitsStopAtTheFirstTickAndCanBeRepaired) {
         EXPECT_EQ(s.f.Text2.text(), "");
         EXPECT_EQ(s.f.count, 2);
 
-        events::text1Edited(s.f, "45");
-        ASSERT_TRUE(s.run([&] { events::text1LostFocus(s.f); }));
-        ASSERT_TRUE(s.click(events::command1Click)); // Continue
+        s.typeLimit("45");
+        ASSERT_TRUE(s.leaveLimitBox());
+        ASSERT_TRUE(s.clickStop()); // Continue
         EXPECT_TRUE(s.f.Timer1.enabled());
         ASSERT_TRUE(s.advance(30));
-        ASSERT_TRUE(s.click(events::command1Click)); // Stop
+        ASSERT_TRUE(s.clickStop()); // Stop
         EXPECT_EQ(s.sim.messages.size(), 1u) << "no further message";
         EXPECT_GE(s.f.recent[2], 1);
         EXPECT_LE(s.f.recent[2], 45);
@@ -363,7 +363,7 @@ TEST(StopAndContinue, StopWhileRollingWithAnUnusableLimitStopsAndLeavesTheBoxOpe
         s.f.Text1.setText(c.limit);
         s.sim.scriptRandom({0.0});
         s.sim.scriptAnswer({kAnswerOk, 500});
-        ASSERT_TRUE(s.click(events::command1Click));
+        ASSERT_TRUE(s.clickStop());
         ASSERT_EQ(s.messageTexts(), std::vector<std::string>{c.message});
         EXPECT_EQ(s.sim.messages[0].mainWindowVisible, !c.windowHidden);
         EXPECT_FALSE(s.f.Timer1.enabled());

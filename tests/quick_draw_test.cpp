@@ -42,7 +42,7 @@ TEST(QuickDraw, WhileStoppedCommitsANewNumberAndTheButtonThenResumes) {
     Scenario s;
     ASSERT_TRUE(s.start());
     ASSERT_TRUE(s.advance(10));
-    ASSERT_TRUE(s.click(events::command1Click)); // stop and commit
+    ASSERT_TRUE(s.clickStop()); // stop and commit
     const std::string first = s.f.Label3.text();
     ASSERT_EQ(s.f.count, 2);
     s.sim.scriptRandom({0.0}); // -> 1
@@ -51,7 +51,7 @@ TEST(QuickDraw, WhileStoppedCommitsANewNumberAndTheButtonThenResumes) {
     EXPECT_EQ(s.f.recent[2], 1);
     EXPECT_EQ(s.f.count, 3);
     EXPECT_FALSE(s.f.Timer1.enabled());
-    ASSERT_TRUE(s.click(events::command1Click));
+    ASSERT_TRUE(s.clickStop());
     EXPECT_TRUE(s.f.Timer1.enabled()) << "the next click resumes rolling";
     EXPECT_EQ(s.f.Command1.text(), draw::kCaptionStop);
     EXPECT_EQ(s.f.count, 3);
@@ -77,8 +77,8 @@ TEST(QuickDraw, StopRightAfterContinueDrawsAfresh) {
         ASSERT_TRUE(s.start());
         s.sim.scriptRandom(c.randoms);
         quick(s);
-        ASSERT_TRUE(s.click(events::command1Click)); // Continue
-        ASSERT_TRUE(s.click(events::command1Click)); // Stop, no tick in between
+        ASSERT_TRUE(s.clickStop()); // Continue
+        ASSERT_TRUE(s.clickStop()); // Stop, no tick in between
         EXPECT_EQ(s.f.Text2.text(), c.history);
         EXPECT_EQ(s.f.Label3.text(), c.history.substr(c.history.rfind('\n') + 1));
         EXPECT_EQ(s.f.count, 3);
@@ -109,8 +109,8 @@ TEST(QuickDraw, UnusableLimitRunsTheErrorPathAndCommitsNothing) {
         Scenario s;
         ASSERT_TRUE(s.start());
         ASSERT_TRUE(s.advance(10));
-        ASSERT_TRUE(s.click(events::command1Click)); // stopped, the box can be edited
-        events::text1Edited(s.f, limit);
+        ASSERT_TRUE(s.clickStop()); // stopped, the box can be edited
+        s.typeLimit(limit);
         const auto text2 = s.f.Text2.text();
         const auto label3 = s.f.Label3.text();
         const auto ring = s.f.recent;

@@ -21,7 +21,7 @@ void restartOn(const Scenario& before, Scenario& after) {
 void stopOnce(Scenario& s) {
     s.f.Timer1.setEnabled(true);
     ASSERT_TRUE(s.advance(30));
-    ASSERT_TRUE(s.click(events::command1Click));
+    ASSERT_TRUE(s.clickStop());
 }
 
 TEST(SaveOnCommit, EachStopIsOnDiskAtOnce) {
@@ -115,7 +115,7 @@ TEST(PowerCut, DuringTheWriteOfACommitTheStoreIsAllOldOrAllNew) {
             s.sim.scriptRandom({0.5});
             s.f.Timer1.setEnabled(true);
         },
-        [](Scenario& s) { events::command1Click(s.f); });
+        [](Scenario& s) { s.sim.deliver(Scenario::event(EventKind::Click, ControlId::Command1)); });
 }
 
 TEST(PowerCut, DuringTheSaveAtShutDownTheStoreIsAllOldOrAllNew) {
@@ -129,10 +129,7 @@ TEST(PowerCut, DuringTheSaveAtShutDownTheStoreIsAllOldOrAllNew) {
             s.f.Text1.setText("45");
         },
         [](Scenario& s) {
-            try {
-                events::unload(s.f);
-            } catch (const sim::ProcessEnded&) {
-            }
+            s.closeFromOutside(); // the process ends, unless the power fails first
         });
 }
 
@@ -222,7 +219,7 @@ TEST(DataFolder, ACustomFolderOnAMissingDriveSaysSoAndTheCloseSaysWhatWasLost) {
     EXPECT_EQ(s.f.Label6.text(), "数据无法保存\r\nQ:\\class\\Dareri");
     stopOnce(s);
     EXPECT_TRUE(s.sim.messages.empty()) << "a draw is never held up by the store";
-    EXPECT_FALSE(s.click(events::command2Click));
+    EXPECT_FALSE(s.clickClose());
     EXPECT_EQ(s.messageTexts(), std::vector<std::string>{
                                     "本节课抽取的号码未能保存，数据文件夹无法写入：\r\nQ:\\class\\Dareri"});
 }
@@ -241,7 +238,7 @@ TEST(DataFolder, WindowsEndingTheSessionAsksNothing) {
     Scenario s;
     s.sim.readOnlyDrives.insert('C');
     ASSERT_TRUE(s.start());
-    events::sessionEnding(s.f);
+    s.windowsEnding();
     EXPECT_TRUE(s.sim.messages.empty());
     EXPECT_FALSE(s.sim.trayIconPresent);
 }

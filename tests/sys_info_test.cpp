@@ -274,10 +274,10 @@ TEST(StartSysInfo, TheAboutDialogsButtonStartsTheTool) {
     s.sim.putFile("C:\\Tools\\MSINFO32.EXE", "MZ");
     s.sim.putRegistryText(kLocationKey, "MSINFO", "C:\\Tools");
     ASSERT_TRUE(s.start());
-    ASSERT_TRUE(s.click(events::aboutSysInfoClick));
+    ASSERT_TRUE(s.click(ControlId::cmdSysInfo));
     EXPECT_TRUE(s.sim.started.empty()) << "no dialog, no button";
-    ASSERT_TRUE(s.click(events::command3Click));
-    ASSERT_TRUE(s.click(events::aboutSysInfoClick));
+    ASSERT_TRUE(s.clickAbout());
+    ASSERT_TRUE(s.click(ControlId::cmdSysInfo));
     EXPECT_EQ(s.sim.started, std::vector<std::string>{"C:\\Tools\\MSINFO32.EXE"});
     EXPECT_TRUE(s.sim.messages.empty());
 }

@@ -23,7 +23,7 @@ struct LimitBox : Scenario {
         putStore({}, 1, "60");
         EXPECT_TRUE(start());
         EXPECT_TRUE(advance(10));
-        EXPECT_TRUE(click(events::command1Click));
+        EXPECT_TRUE(clickStop());
         EXPECT_TRUE(f.Text1.enabled());
         if (stored)
             putStoreFile("max", *stored);
@@ -31,8 +31,8 @@ struct LimitBox : Scenario {
             removeStoreFile("max");
     }
     void leaveWith(const std::string& text) {
-        events::text1Edited(f, text);
-        EXPECT_TRUE(run([&] { events::text1LostFocus(f); }));
+        EXPECT_TRUE(typeLimit(text));
+        EXPECT_TRUE(leaveLimitBox());
     }
 };
 
@@ -106,10 +106,10 @@ TEST(UpperLimit, LimitsTheDrawCannotUseAreRefusedBeforeTheDigitsRoll) {
         s.leaveWith(c.typed);
         EXPECT_EQ(s.messageTexts(), std::vector<std::string>{c.message});
         EXPECT_EQ(s.f.Text1.text(), "60");
-        ASSERT_TRUE(s.click(events::command1Click)); // Continue
+        ASSERT_TRUE(s.clickStop()); // Continue
         s.sim.scriptRandom({0.9999, 0.9, 0.85});     // values that would overflow a limit above 32767
         ASSERT_TRUE(s.advance(600));
-        ASSERT_TRUE(s.click(events::command1Click)); // Stop
+        ASSERT_TRUE(s.clickStop()); // Stop
         EXPECT_EQ(s.sim.messages.size(), 1u) << "only the box's own message";
         EXPECT_EQ(s.f.count, 3);
         EXPECT_GE(s.f.recent[2], 1);
@@ -137,7 +137,7 @@ TEST(UpperLimit, AfterAnEmptyFileTheBoxFallsBackAndContinueRolls) {
     LimitBox s("");
     s.leaveWith("0");
     ASSERT_EQ(s.f.Text1.text(), "60");
-    ASSERT_TRUE(s.click(events::command1Click));
+    ASSERT_TRUE(s.clickStop());
     EXPECT_EQ(s.messageTexts(), (std::vector<std::string>{kRefused}));
     EXPECT_TRUE(s.f.Timer1.enabled());
 }
@@ -158,7 +158,7 @@ TEST(Help, ShowsTheFourLinesWithThePollPaused) {
     s.sim.cursor = {10, 600};
     ASSERT_TRUE(s.start());
     s.sim.scriptAnswer({kAnswerOk, 1000, {}});
-    ASSERT_TRUE(s.click(events::command4Click));
+    ASSERT_TRUE(s.clickHelp());
     ASSERT_EQ(s.sim.messages.size(), 1u);
     const auto& m = s.sim.messages[0];
     EXPECT_EQ(m.text, "启用翻页笔遥控功能可以让教师在上课时直接用翻页笔遥控抽学号\r\n"

@@ -9,13 +9,12 @@
 namespace kx::remote {
 namespace {
 
-// The key state as a signed 16-bit number: the top bit is set while the key is down. The bit for
-// "pressed since the last query" is not used, so a press between two polls goes unseen.
+// The key as it is at this moment; a press between two polls goes unseen. Each test asks afresh.
 bool keyDown(Form1& f, VirtualKey key) {
-    return f.os.desktop.asyncKeyState(key) < -1;
+    return f.os.desktop.keyDown(key);
 }
 bool keyUp(Form1& f, VirtualKey key) {
-    return f.os.desktop.asyncKeyState(key) > -1;
+    return !f.os.desktop.keyDown(key);
 }
 
 // Step 5 -> 6: the second Page Up was released.

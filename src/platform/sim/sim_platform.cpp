@@ -62,6 +62,10 @@ LocalTime SimPlatform::now() {
                      static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
 }
 
+void SimPlatform::deliver(const Event& event) {
+    if (sink_) sink_->deliver(event);
+}
+
 void SimPlatform::advance(std::uint64_t ms) {
     const std::uint64_t target = nowMs_ + ms;
     for (;;) {
@@ -71,7 +75,9 @@ void SimPlatform::advance(std::uint64_t ms) {
         if (next == timers_.end() || next->second.due > target) break;
         nowMs_ = std::max(nowMs_, next->second.due);
         next->second.due = nowMs_ + next->second.interval; // no catch-up, as with window timers
-        if (onTimer_) onTimer_(next->first);
+        Event tick(EventKind::TimerTick);
+        tick.timer = next->first;
+        deliver(tick);
     }
     nowMs_ = std::max(nowMs_, target);
 }
@@ -83,7 +89,7 @@ bool SimPlatform::timerRunning(TimerId id) const {
 
 void SimPlatform::timerChanged(const TimerControl& timer) {
     auto& t = timers_[timer.id()];
-    if (timer.enabled() && !t.enabled) t.due = nowMs_ + timer.interval();
+    if (timer.enabled()) t.due = nowMs_ + timer.interval(); // the model reports changes only
     t.enabled = timer.enabled();
     t.interval = timer.interval();
 }
@@ -115,8 +121,8 @@ void SimPlatform::setForegroundWindow(WindowHandle window) {
     if (window == kMainWindow || windows.count(window)) foreground = window;
 }
 
-std::int16_t SimPlatform::asyncKeyState(VirtualKey key) {
-    return keysDown.count(static_cast<int>(key)) ? static_cast<std::int16_t>(-32768) : std::int16_t{0};
+bool SimPlatform::keyDown(VirtualKey key) {
+    return keysDown.count(static_cast<int>(key)) > 0;
 }
 
 bool SimPlatform::topLevelWindowTitled(std::string_view title) {

@@ -538,9 +538,8 @@ bool Win32Platform::setTranslucency(WindowHandle window, std::uint8_t alpha) {
 
 void Win32Platform::startTimer(TimerId id, unsigned interval) {
     const HWND main = mainHwnd();
-    bool& running = timersRunning_[static_cast<int>(id)];
-    if (!main || running) return;
-    running = SetTimer(main, timerIdOf(id), std::max(interval, 1u), nullptr) != 0;
+    if (!main) return;
+    timersRunning_[static_cast<int>(id)] = SetTimer(main, timerIdOf(id), std::max(interval, 1u), nullptr) != 0;
 }
 
 void Win32Platform::stopTimer(TimerId id) {
@@ -550,7 +549,6 @@ void Win32Platform::stopTimer(TimerId id) {
 }
 
 void Win32Platform::timerChanged(const TimerControl& timer) {
-    // Only a change from off to on (re)starts a timer; setting it on again while it runs changes nothing.
     if (timer.enabled())
         startTimer(timer.id(), timer.interval());
     else
