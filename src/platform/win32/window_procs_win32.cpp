@@ -368,11 +368,14 @@ void Win32Platform::paintLabel(Widget& w) {
     EndPaint(w.hwnd, &ps);
 }
 
-// A new caption or font is drawn at once, without a trip through WM_PAINT; a hidden label draws nothing.
+// A new caption or font is drawn at once, without a trip through WM_PAINT. A label nothing of which can be
+// seen (hidden, rolled up out of view, placed beyond its window's edge like the cursor read-out) draws
+// nothing: it is painted when it comes into view.
 void Win32Platform::redrawLabelNow(Widget& w) {
     if (!w.hwnd || !IsWindowVisible(w.hwnd)) return;
     if (const HDC dc = GetDC(w.hwnd)) {
-        drawLabel(w, dc);
+        RECT visible{};
+        if (GetClipBox(dc, &visible) != NULLREGION) drawLabel(w, dc);
         ReleaseDC(w.hwnd, dc);
     }
 }
