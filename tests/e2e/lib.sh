@@ -29,6 +29,7 @@ E2E_STATE="$E2E_WORK/state"
 E2E_TOOLS="$E2E_WORK/tools"
 E2E_LANG="${E2E_LANG:-zh_CN.UTF-8}"
 E2E_TIMEOUT="${E2E_TIMEOUT:-30}"
+E2E_EXPANDED_PX=216 # the expanded panel's height (3240 twips) in pixels at the DPI of the run; 96 unless set
 E2E_NAME=""
 E2E_OWN_FIXTURE=0
 E2E_PIDS=()
@@ -358,7 +359,7 @@ e2e_expand() {
   rec="$(e2e_panel)" || e2e_fail "no panel on screen"
   x="$(e2e_field "$rec" x)"
   e2e_mouse_to $((x + 150)) 8
-  e2e_wait "the panel to be expanded (216 px)" "$E2E_TIMEOUT" e2e_panel_height_is 216
+  e2e_wait "the panel to be expanded ($E2E_EXPANDED_PX px)" "$E2E_TIMEOUT" e2e_panel_height_is "$E2E_EXPANDED_PX"
 }
 
 # ---------------------------------------------------------------------------------------------------------------

@@ -181,6 +181,7 @@ void Win32Platform::relayoutAll() {
     auto old = std::move(fonts_);
     fonts_.clear();
     for (auto& [id, w] : widgets_) {
+        w->fit = CaptionFit{}; // made for the fonts and sizes of the DPI before
         applyFont(*w);
         applyGeometry(*w);
     }

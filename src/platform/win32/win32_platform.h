@@ -6,6 +6,7 @@
 #include "core/controls.h"
 #include "platform/platform.h"
 #include "platform/random_generator.h"
+#include "platform/win32/caption_fit_win32.h"
 #include "platform/win32/page_fetcher_win32.h"
 
 #include <windows.h>
@@ -44,6 +45,7 @@ struct Widget {
     // The caption of a label. A label answers WM_SETTEXT, WM_GETTEXT and WM_GETTEXTLENGTH from here, so that
     // a changing caption (the rolling digits, the clock) costs no round trip to the window manager.
     std::wstring text;
+    CaptionFit fit; // how a label draws its caption, kept until the font, the size or the caption changes
 };
 
 class Win32Platform final : public Clock,
@@ -158,6 +160,8 @@ class Win32Platform final : public Clock,
     LRESULT onPanelMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
     void onCommand(Widget& form, WPARAM wp, LPARAM lp);
     LRESULT onControlColour(HWND child, HDC dc, LRESULT fallback);
+    const CaptionFit& fittedCaption(Widget& w, HDC dc, SIZE size);
+    SIZE visibleSize(const Widget& w, SIZE size) const; // of a control, within its top-level window
     void paintLabel(Widget& w);
     void drawLabel(Widget& w, HDC target);
     void redrawLabelNow(Widget& w);

@@ -342,19 +342,21 @@ void Win32Platform::drawLabel(Widget& w, HDC target) {
     const HDC dc = backBuffer(r.right, r.bottom);
     if (!dc) return;
     FillRect(dc, &r, brush(backColour(w)));
-    const HGDIOBJ oldFont =
-        SelectObject(dc, w.font ? static_cast<HGDIOBJ>(w.font) : GetStockObject(DEFAULT_GUI_FONT));
+    const CaptionFit& fit = fittedCaption(w, dc, SIZE{r.right, r.bottom});
+    const HGDIOBJ oldFont = SelectObject(dc, fit.font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, foreColour(w));
-    // Left-aligned from the top-left point, wrapped within the label's fixed width. A caption that can only
-    // ever be one line (the digits, the clock) is drawn as DrawTextW would draw it, without its line layout,
-    // which costs several times the drawing itself.
-    if (oneLineOnly(w.text))
-        ExtTextOutW(dc, r.left, r.top, ETO_CLIPPED, &r, w.text.c_str(), static_cast<UINT>(w.text.size()),
-                    nullptr);
-    else
-        DrawTextW(dc, w.text.c_str(), static_cast<int>(w.text.size()), &r,
-                  DT_LEFT | DT_TOP | DT_WORDBREAK | DT_EXPANDTABS);
+    // Left-aligned from the top-left point (the big number from where its fit puts the digits), wrapped
+    // within the label's fixed width. A caption that can only ever be one line (the digits, the clock) is
+    // drawn as DrawTextW would draw it, without its line layout, which costs several times the drawing
+    // itself.
+    if (oneLineOnly(w.text)) {
+        ExtTextOutW(dc, fit.origin.x, fit.origin.y, ETO_CLIPPED, &r, w.text.c_str(),
+                    static_cast<UINT>(w.text.size()), nullptr);
+    } else {
+        RECT box = fit.rect;
+        DrawTextW(dc, w.text.c_str(), static_cast<int>(w.text.size()), &box, kWrappedFormat);
+    }
     SelectObject(dc, oldFont);
     BitBlt(target, 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
 }
@@ -366,11 +368,14 @@ void Win32Platform::paintLabel(Widget& w) {
     EndPaint(w.hwnd, &ps);
 }
 
-// A new caption or font is drawn at once, without a trip through WM_PAINT; a hidden label draws nothing.
+// A new caption or font is drawn at once, without a trip through WM_PAINT. A label nothing of which can be
+// seen (hidden, rolled up out of view, placed beyond its window's edge like the cursor read-out) draws
+// nothing: it is painted when it comes into view.
 void Win32Platform::redrawLabelNow(Widget& w) {
     if (!w.hwnd || !IsWindowVisible(w.hwnd)) return;
     if (const HDC dc = GetDC(w.hwnd)) {
-        drawLabel(w, dc);
+        RECT visible{};
+        if (GetClipBox(dc, &visible) != NULLREGION) drawLabel(w, dc);
         ReleaseDC(w.hwnd, dc);
     }
 }
