@@ -57,6 +57,7 @@ ControlDesign aboutDesign(ControlId id) {
             make(AboutLabel2, ControlKind::Label, 120, 6360, 3675, 255, "项目网站：" + about::webSite(), 7);
         d.fore = kBlue;
         d.font = Font{"宋体", 9, false, true};
+        d.link = true;
         return d;
     }
     case AboutLabel1:

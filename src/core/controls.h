@@ -41,6 +41,8 @@ struct ControlDesign {
     bool readOnly = false;
     bool isDefault = false; // the Enter button of a dialog
     bool isCancel = false;  // the Esc button of a dialog
+    bool link = false;      // a label that acts on a click: the hand cursor over it
+    bool inkInside = false; // a label whose caption's ink must lie whole inside it (the big number)
 };
 
 class Control {

@@ -14,7 +14,6 @@ namespace kx {
 
 struct FrmAbout;
 
-constexpr std::string_view kAppTitle = "Kestrix";
 constexpr int kAppRevision = 71; // version 1.7.0.71
 
 constexpr int kRingSlots = 30;

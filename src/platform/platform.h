@@ -78,6 +78,9 @@ public:
     virtual bool setTranslucency(WindowHandle window, std::uint8_t alpha) = 0;
 };
 
+// The program's title: the caption of its message boxes and of its main window.
+constexpr std::string_view kAppTitle = "Kestrix";
+
 enum class MessageButtons { Ok, YesNo };
 enum class MessageIcon { None, Exclamation };
 constexpr int kAnswerYes = 6;

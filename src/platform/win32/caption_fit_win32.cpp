@@ -137,7 +137,7 @@ SIZE Win32Platform::visibleSize(const Widget& w, SIZE size) const {
 
 const CaptionFit& Win32Platform::fittedCaption(Widget& w, HDC dc, SIZE size) {
     const HFONT base = w.font ? w.font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    const bool digits = w.id == ControlId::Label3 && allDigits(w.text); // the big number
+    const bool digits = w.model && w.model->design().inkInside && allDigits(w.text); // the big number
     const bool oneLine = oneLineOnly(w.text);
     std::wstring key = digits ? std::wstring(w.text.size(), L'0') : oneLine ? std::wstring() : w.text;
     CaptionFit& fit = w.fit;

@@ -1,5 +1,4 @@
 // Clock, desktop, message boxes, files, shell and registry on the Win32 API.
-#include "core/form1.h"
 #include "platform/win32/text_win32.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/win32_shared.h"
@@ -85,8 +84,8 @@ void Win32Platform::setForegroundWindow(WindowHandle window) {
     if (hwnd && IsWindow(hwnd)) SetForegroundWindow(hwnd);
 }
 
-std::int16_t Win32Platform::asyncKeyState(VirtualKey key) {
-    return static_cast<std::int16_t>(GetAsyncKeyState(static_cast<int>(key)));
+bool Win32Platform::keyDown(VirtualKey key) {
+    return (GetAsyncKeyState(static_cast<int>(key)) & 0x8000) != 0; // the top bit: down at this moment
 }
 
 void Win32Platform::releaseCapture() {
@@ -129,8 +128,8 @@ int Win32Platform::messageBox(std::string_view text, MessageButtons buttons, Mes
     const std::wstring caption = widen(kAppTitle);
     // The box runs its own loop; WM_TIMER of the main window keeps arriving there.
     // Owned by the main window; a box raised from the active About dialog belongs to that dialog instead.
-    const HWND about = aboutHwnd();
-    const HWND owner = about && GetActiveWindow() == about ? about : mainHwnd();
+    const HWND dialog = dialogHwnd();
+    const HWND owner = dialog && GetActiveWindow() == dialog ? dialog : mainHwnd();
     return MessageBoxW(owner, widen(text).c_str(), caption.c_str(), flags);
 }
 

@@ -1,6 +1,4 @@
 // The tray icon and the menu of the hidden Form2 window.
-#include "program/events.h"
-#include "core/form1.h"
 #include "platform/win32/text_win32.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/win32_shared.h"

@@ -1,6 +1,4 @@
 // The real windows behind the control model: forms, controls, their properties, fonts, colours and timers.
-#include "program/events.h"
-#include "core/form1.h"
 #include "platform/win32/text_win32.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/win32_shared.h"
@@ -142,6 +140,16 @@ Widget* Win32Platform::widgetOf(HWND hwnd) const {
 HWND Win32Platform::hwndOf(ControlId id) const {
     const Widget* w = widget(id);
     return w ? w->hwnd : nullptr;
+}
+
+HWND Win32Platform::formHwnd(ControlKind kind) const {
+    for (const auto& [id, w] : widgets_)
+        if (w->kind == kind && w->hwnd) return w->hwnd;
+    return nullptr;
+}
+
+void Win32Platform::report(Event event) {
+    if (sink_) sink_->deliver(event);
 }
 
 int Win32Platform::toPixelsX(double twips) const {

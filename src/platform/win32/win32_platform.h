@@ -1,6 +1,8 @@
 // The Windows backend: every platform interface on the real Win32 API (wide functions throughout).
-// One object lives in wWinMain beside the Form1 record; the windows it creates carry a pointer back to
-// it in their user data, and it hands what happens on them to the logic through core/events.h.
+// One object lives in wWinMain beside the program; the windows it creates carry a pointer back to it in
+// their user data, and it reports what happens on them to the program's event sink, in the program's own
+// terms (control ids, twips, tray and timer events). It knows no control by name: what a control is
+// and what an event on it means is the program's business.
 #pragma once
 
 #include "core/controls.h"
@@ -15,10 +17,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace kx {
-struct Form1;
-}
 
 namespace kx::win32 {
 
@@ -38,10 +36,10 @@ struct Widget {
     const Control* model = nullptr;
     ControlId id{};
     ControlKind kind{};
-    ControlId form{}; // Form1 or frmAbout
+    ControlId form{}; // the form it belongs to
     HWND hwnd = nullptr;
     HFONT font = nullptr;
-    bool pressed = false; // a click on a link label is under way
+    bool pressed = false; // the left button went down on this label: a click may be under way
     // The caption of a label. A label answers WM_SETTEXT, WM_GETTEXT and WM_GETTEXTLENGTH from here, so that
     // a changing caption (the rolling digits, the clock) costs no round trip to the window manager.
     std::wstring text;
@@ -63,7 +61,8 @@ class Win32Platform final : public Clock,
     Win32Platform& operator=(const Win32Platform&) = delete;
 
     Platform& platform() { return platform_; }
-    void attach(Form1& form) { form1_ = &form; }
+    void attach(EventSink& sink) { sink_ = &sink; }
+    void report(Event event); // to the program, if it listens yet
 
     // The message loop's share: Tab between controls in tab order, dialog keys in the About dialog.
     bool preTranslate(MSG& msg);
@@ -75,7 +74,7 @@ class Win32Platform final : public Clock,
     CursorPos cursorPos() override;
     WindowHandle foregroundWindow() override;
     void setForegroundWindow(WindowHandle window) override;
-    std::int16_t asyncKeyState(VirtualKey key) override;
+    bool keyDown(VirtualKey key) override;
     void releaseCapture() override;
     bool topLevelWindowTitled(std::string_view title) override;
     double screenWidthTwips() override;
@@ -135,8 +134,9 @@ class Win32Platform final : public Clock,
     Widget* widget(ControlId id) const;
     Widget* widgetOf(HWND hwnd) const;
     HWND hwndOf(ControlId id) const;
-    HWND mainHwnd() const { return hwndOf(ControlId::Form1); }
-    HWND aboutHwnd() const { return hwndOf(ControlId::frmAbout); }
+    HWND formHwnd(ControlKind kind) const; // the form of that kind, if it exists
+    HWND mainHwnd() const { return formHwnd(ControlKind::Form); }
+    HWND dialogHwnd() const { return formHwnd(ControlKind::DialogForm); }
     void createControl(Widget& w, HWND parent);
     RECT pixelRect(const Control& c) const; // a control's place in pixels, in its parent's client area
     void applyGeometry(Widget& w);
@@ -159,6 +159,7 @@ class Win32Platform final : public Clock,
     LRESULT onLabelMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT onPanelMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
     void onCommand(Widget& form, WPARAM wp, LPARAM lp);
+    Widget* dialogButton(ControlId form, bool cancel) const;
     LRESULT onControlColour(HWND child, HDC dc, LRESULT fallback);
     const CaptionFit& fittedCaption(Widget& w, HDC dc, SIZE size);
     SIZE visibleSize(const Widget& w, SIZE size) const; // of a control, within its top-level window
@@ -174,7 +175,7 @@ class Win32Platform final : public Clock,
     Platform platform_;
     RandomGenerator random_;
     Win32PageFetcher fetcher_;
-    Form1* form1_ = nullptr;
+    EventSink* sink_ = nullptr;
 
     std::map<ControlId, std::unique_ptr<Widget>> widgets_;
     std::vector<std::unique_ptr<Widget>>
