@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/control_ids.h"
+#include "platform/registry_value.h"
 
 #include <cstdint>
 #include <optional>
@@ -130,23 +131,16 @@ public:
     [[noreturn]] virtual void endProcess() = 0;
 };
 
-constexpr std::uint32_t kHkeyLocalMachine = 0x80000002u;
-constexpr std::uint32_t kRegSz = 1;
-constexpr std::uint32_t kRegDword = 4;
+enum class RegistryRoot { LocalMachine };
 
-struct RegistryValue {
-    std::uint32_t type = 0;
-    std::vector<std::uint8_t> data; // REG_SZ data are UTF-16LE code units, as the wide API returns them
-};
-
+// The registry, read only: a key is always opened with read rights alone, which every standard user has.
 class Registry {
 public:
     virtual ~Registry() = default;
-    // 0 when the key cannot be opened with the access asked for.
-    virtual std::uintptr_t openKey(std::uint32_t root, std::string_view keyName, std::uint32_t access) = 0;
-    virtual std::optional<RegistryValue> queryValue(std::uintptr_t key, std::string_view valueName,
-                                                    std::size_t bufferBytes) = 0;
-    virtual void closeKey(std::uintptr_t key) = 0;
+    virtual std::uintptr_t openKey(RegistryRoot root, std::string_view keyName) = 0; // 0: cannot be opened
+    // The value, or nothing when it is missing or longer than kRegistryValueMaxBytes.
+    virtual std::optional<RegistryValue> queryValue(std::uintptr_t key, std::string_view valueName) = 0;
+    virtual void closeKey(std::uintptr_t key) = 0; // 0: nothing to close
 };
 
 enum class TrayMenuChoice { Dismissed, Exit };

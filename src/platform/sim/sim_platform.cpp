@@ -359,40 +359,36 @@ void SimPlatform::endProcess() {
 
 void SimPlatform::putRegistryText(std::string_view key, std::string_view name, std::string_view text,
                                   bool withNul) {
-    RegistryValue value;
+    StoredRegistryValue value;
     value.type = kRegSz;
     // ASCII and Latin text only: one UTF-16 unit per byte is enough for the tests' paths.
     for (unsigned char c : text) {
-        value.data.push_back(c);
-        value.data.push_back(0);
+        value.bytes.push_back(c);
+        value.bytes.push_back(0);
     }
     if (withNul) {
-        value.data.push_back(0);
-        value.data.push_back(0);
+        value.bytes.push_back(0);
+        value.bytes.push_back(0);
     }
     registryKeys[upper(key)][upper(name)] = value;
 }
 
-std::uintptr_t SimPlatform::openKey(std::uint32_t root, std::string_view keyName, std::uint32_t access) {
+std::uintptr_t SimPlatform::openKey(RegistryRoot root, std::string_view keyName) {
     registryOpens.emplace_back(keyName);
-    if (root != kHkeyLocalMachine) return 0;
+    if (root != RegistryRoot::LocalMachine) return 0;
     const auto name = "HKLM\\" + upper(keyName);
     if (!registryKeys.count(name) || deniedKeys.count(name)) return 0;
-    constexpr std::uint32_t kWriteRights =
-        0x2 | 0x4 | 0x20 | 0x10000 | 0x40000 | 0x80000; // set, create, link, delete, DAC, owner
-    if (!administrator && (access & kWriteRights)) return 0;
     openKeys_.push_back(name);
     ++openKeyHandles;
     return openKeys_.size();
 }
 
-std::optional<RegistryValue> SimPlatform::queryValue(std::uintptr_t key, std::string_view valueName,
-                                                     std::size_t bufferBytes) {
+std::optional<RegistryValue> SimPlatform::queryValue(std::uintptr_t key, std::string_view valueName) {
     if (key == 0 || key > openKeys_.size() || openKeys_[key - 1].empty()) return std::nullopt;
     const auto& values = registryKeys[openKeys_[key - 1]];
     const auto it = values.find(upper(valueName));
-    if (it == values.end() || it->second.data.size() > bufferBytes) return std::nullopt;
-    return it->second;
+    if (it == values.end() || it->second.bytes.size() > kRegistryValueMaxBytes) return std::nullopt;
+    return decodeRegistryValue(it->second);
 }
 
 void SimPlatform::closeKey(std::uintptr_t key) {

@@ -131,9 +131,8 @@ class SimPlatform final : public Clock,
     bool processEnded = false;
 
     // --- registry: keys are "HKLM\\PATH" in upper case ---
-    std::map<std::string, std::map<std::string, RegistryValue>> registryKeys;
+    std::map<std::string, std::map<std::string, StoredRegistryValue>> registryKeys;
     std::set<std::string> deniedKeys;
-    bool administrator = false;             // a standard user may not open machine keys with write rights
     std::vector<std::string> registryOpens; // key names opened, successful or not
     int openKeyHandles = 0;
     void putRegistryText(std::string_view key, std::string_view name, std::string_view text,
@@ -196,9 +195,8 @@ class SimPlatform final : public Clock,
     void runCommandLine(std::string_view commandLine) override { commandLines.emplace_back(commandLine); }
     [[noreturn]] void endProcess() override;
     // Registry
-    std::uintptr_t openKey(std::uint32_t root, std::string_view keyName, std::uint32_t access) override;
-    std::optional<RegistryValue> queryValue(std::uintptr_t key, std::string_view valueName,
-                                            std::size_t bufferBytes) override;
+    std::uintptr_t openKey(RegistryRoot root, std::string_view keyName) override;
+    std::optional<RegistryValue> queryValue(std::uintptr_t key, std::string_view valueName) override;
     void closeKey(std::uintptr_t key) override;
     // Tray
     bool addIcon(std::string_view tip) override;

@@ -315,26 +315,27 @@ void Win32Platform::endProcess() {
 
 // ---------------------------------------------------------------- registry
 
-std::uintptr_t Win32Platform::openKey(std::uint32_t root, std::string_view keyName, std::uint32_t access) {
-    const HKEY rootKey = reinterpret_cast<HKEY>(static_cast<std::uintptr_t>(static_cast<LONG>(root)));
+// Read rights only (KEY_READ): write rights under HKEY_LOCAL_MACHINE are refused to every standard user,
+// and a classroom account is one.
+std::uintptr_t Win32Platform::openKey(RegistryRoot root, std::string_view keyName) {
+    if (root != RegistryRoot::LocalMachine) return 0;
     HKEY key = nullptr;
-    if (RegOpenKeyExW(rootKey, widen(keyName).c_str(), 0, access, &key) != ERROR_SUCCESS) return 0;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, widen(keyName).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return 0;
     return reinterpret_cast<std::uintptr_t>(key);
 }
 
-std::optional<RegistryValue> Win32Platform::queryValue(std::uintptr_t key, std::string_view valueName,
-                                                       std::size_t bufferBytes) {
+std::optional<RegistryValue> Win32Platform::queryValue(std::uintptr_t key, std::string_view valueName) {
     if (key == 0) return std::nullopt;
-    RegistryValue value;
-    value.data.resize(bufferBytes);
+    StoredRegistryValue stored;
+    stored.bytes.resize(kRegistryValueMaxBytes);
     DWORD type = 0;
-    DWORD size = static_cast<DWORD>(bufferBytes);
-    const LONG result = RegQueryValueExW(reinterpret_cast<HKEY>(key), widen(valueName).c_str(), nullptr,
-                                         &type, value.data.empty() ? nullptr : value.data.data(), &size);
-    if (result != ERROR_SUCCESS) return std::nullopt;
-    value.type = type;
-    value.data.resize(size);
-    return value;
+    DWORD size = static_cast<DWORD>(stored.bytes.size());
+    const LONG result = RegQueryValueExW(reinterpret_cast<HKEY>(key), widen(valueName).c_str(), nullptr, &type,
+                                         stored.bytes.data(), &size);
+    if (result != ERROR_SUCCESS) return std::nullopt; // missing, or longer than one read takes
+    stored.type = type;
+    stored.bytes.resize(size);
+    return decodeRegistryValue(stored);
 }
 
 void Win32Platform::closeKey(std::uintptr_t key) {

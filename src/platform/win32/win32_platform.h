@@ -111,9 +111,8 @@ class Win32Platform final : public Clock,
     void runCommandLine(std::string_view commandLine) override;
     [[noreturn]] void endProcess() override;
     // Registry
-    std::uintptr_t openKey(std::uint32_t root, std::string_view keyName, std::uint32_t access) override;
-    std::optional<RegistryValue> queryValue(std::uintptr_t key, std::string_view valueName,
-                                            std::size_t bufferBytes) override;
+    std::uintptr_t openKey(RegistryRoot root, std::string_view keyName) override;
+    std::optional<RegistryValue> queryValue(std::uintptr_t key, std::string_view valueName) override;
     void closeKey(std::uintptr_t key) override;
     // Tray
     bool addIcon(std::string_view tip) override;
