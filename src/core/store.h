@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/form1.h"
+#include "core/store_files.h"
 
 #include <optional>
 #include <string>
@@ -10,7 +11,6 @@
 
 namespace kx::store {
 
-constexpr std::size_t kMaxStoreFileBytes = 64 * 1024; // a store file is a few bytes; more is damage
 
 struct Loaded {
     bool remoteSwitchedOn = false; // `key` holds 1: the caller switches the clicker on
