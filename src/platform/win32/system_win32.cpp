@@ -13,11 +13,14 @@ namespace kx::win32 {
 namespace {
 
 // A folder path without trailing backslashes (a drive root keeps its one).
-std::wstring folderPath(std::string_view path) {
-    std::wstring p = widen(path);
+std::wstring withoutTrailingSlashes(std::wstring p) {
     while (p.size() > 1 && (p.back() == L'\\' || p.back() == L'/') && !(p.size() == 3 && p[1] == L':'))
         p.pop_back();
     return p;
+}
+
+std::wstring folderPath(std::string_view path) {
+    return withoutTrailingSlashes(widen(path));
 }
 
 class Handle {
@@ -80,8 +83,11 @@ WindowHandle Win32Platform::foregroundWindow() {
 }
 
 void Win32Platform::setForegroundWindow(WindowHandle window) {
-    const HWND hwnd = toHwnd(window);
-    if (hwnd && IsWindow(hwnd)) SetForegroundWindow(hwnd);
+    bringToFront(toHwnd(window));
+}
+
+void Win32Platform::bringToFront(HWND hwnd) {
+    if (hwnd && IsWindow(hwnd)) SetForegroundWindow(hwnd); // the result is not examined
 }
 
 bool Win32Platform::keyDown(VirtualKey key) {
@@ -113,11 +119,12 @@ bool Win32Platform::topLevelWindowTitled(std::string_view title) {
 double Win32Platform::screenWidthTwips() {
     return GetSystemMetrics(SM_CXSCREEN) * twipsPerPixelX();
 }
+// Square pixels: one factor across and down, from the monitor's DPI.
 double Win32Platform::twipsPerPixelX() {
-    return 1440.0 / dpi_;
+    return twipsPerPixel();
 }
 double Win32Platform::twipsPerPixelY() {
-    return 1440.0 / dpi_;
+    return twipsPerPixel();
 }
 
 // ---------------------------------------------------------------- dialogs
@@ -248,10 +255,7 @@ std::int32_t Win32Platform::driveType(std::string_view root) {
 std::string Win32Platform::profileFolder() {
     wchar_t buffer[MAX_PATH + 1] = {};
     if (FAILED(SHGetFolderPathW(nullptr, CSIDL_PROFILE, nullptr, SHGFP_TYPE_CURRENT, buffer))) return {};
-    std::wstring p(buffer);
-    while (p.size() > 3 && p.back() == L'\\')
-        p.pop_back();
-    return narrow(p);
+    return narrow(withoutTrailingSlashes(buffer));
 }
 
 std::string Win32Platform::programFolder() {

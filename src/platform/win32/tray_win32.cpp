@@ -54,10 +54,9 @@ TrayMenuChoice Win32Platform::popupMenu() {
         trayMenu_ = CreatePopupMenu();
         AppendMenuW(trayMenu_, MF_STRING, kExitCommand, L"退出");
     }
-    POINT p{};
-    GetCursorPos(&p);
+    const CursorPos p = cursorPos();
     // With the program in the foreground the menu closes when the user clicks anywhere else.
-    if (HWND main = mainHwnd()) SetForegroundWindow(main);
+    bringToFront(mainHwnd());
     const UINT chosen = static_cast<UINT>(TrackPopupMenu(
         trayMenu_, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, p.x, p.y, 0, owner, nullptr));
     PostMessageW(owner, WM_NULL, 0, 0);

@@ -152,11 +152,8 @@ void Win32Platform::report(Event event) {
     if (sink_) sink_->deliver(event);
 }
 
-int Win32Platform::toPixelsX(double twips) const {
-    return static_cast<int>(std::lround(twips * dpi_ / 1440.0));
-}
-int Win32Platform::toPixelsY(double twips) const {
-    return static_cast<int>(std::lround(twips * dpi_ / 1440.0));
+int Win32Platform::toPixels(double twips) const {
+    return static_cast<int>(std::lround(twips / twipsPerPixel()));
 }
 
 void Win32Platform::refreshDpi() {
@@ -387,9 +384,9 @@ void Win32Platform::createControl(Widget& w, HWND parent) {
 
 RECT Win32Platform::pixelRect(const Control& c) const {
     // Edges rather than sizes are rounded, so that neighbouring controls meet without gaps.
-    const int x = toPixelsX(c.left()), y = toPixelsY(c.top());
-    const int cx = std::max(0, toPixelsX(c.left() + c.width()) - x);
-    const int cy = std::max(0, toPixelsY(c.top() + c.height()) - y);
+    const int x = toPixels(c.left()), y = toPixels(c.top());
+    const int cx = std::max(0, toPixels(c.left() + c.width()) - x);
+    const int cy = std::max(0, toPixels(c.top() + c.height()) - y);
     return RECT{x, y, x + cx, y + cy};
 }
 
@@ -513,7 +510,7 @@ void Win32Platform::showForm(FormModel& form) {
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     ShowWindow(w->hwnd, SW_SHOW);
-    SetForegroundWindow(w->hwnd);
+    bringToFront(w->hwnd);
     if (HWND first = firstInTabOrder(w->id)) SetFocus(first);
 }
 

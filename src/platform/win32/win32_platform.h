@@ -20,6 +20,8 @@
 
 namespace kx::win32 {
 
+constexpr double kTwipsPerInch = 1440;
+
 // Private messages of the main window.
 constexpr UINT kTrayCallbackMessage = WM_APP + 1;
 constexpr UINT kPageLoadedMessage = WM_APP + 2;
@@ -152,8 +154,9 @@ class Win32Platform final : public Clock,
     HBRUSH brush(COLORREF colour);
     HFONT fontFor(const Font& font);
     std::wstring resolveFace(const std::string& face);
-    int toPixelsX(double twips) const;
-    int toPixelsY(double twips) const;
+    double twipsPerPixel() const { return kTwipsPerInch / dpi_; } // the one conversion, both ways
+    int toPixels(double twips) const;
+    void bringToFront(HWND hwnd);
     LRESULT onFormMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT onLabelMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT onPanelMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
@@ -184,7 +187,6 @@ class Win32Platform final : public Clock,
     std::map<COLORREF, HBRUSH> brushes_;
     std::map<std::string, HFONT> fonts_;
     std::map<std::string, std::wstring> faces_;
-    HFONT defaultFont_ = nullptr;
     HICON iconLarge_ = nullptr, iconSmall_ = nullptr, iconPicture_ = nullptr;
     HWND helper_ = nullptr;
     // Off-screen drawing surface shared by the labels and panels, grown to the largest one drawn so far.
