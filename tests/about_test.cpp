@@ -27,7 +27,7 @@ void openAbout(Scenario& s) {
 }
 
 int formsCreated(const Scenario& s) {
-    const std::string created = " create form " + std::to_string(static_cast<int>(ControlId::frmAbout));
+    const std::string created = " create form frmAbout";
     return static_cast<int>(std::count_if(s.sim.timeline.begin(), s.sim.timeline.end(),
                                           [&](const std::string& e) { return e.ends_with(created); }));
 }

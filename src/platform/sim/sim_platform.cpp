@@ -91,6 +91,7 @@ void SimPlatform::timerChanged(const TimerControl& timer) {
     auto& t = timers_[timer.id()];
     if (timer.enabled()) t.due = nowMs_ + timer.interval(); // the model reports changes only
     t.enabled = timer.enabled();
+    log(std::string(timerName(timer.id())) + (timer.enabled() ? " on" : " off"));
     t.interval = timer.interval();
 }
 
@@ -140,7 +141,7 @@ void SimPlatform::createForm(FormModel& form) {
         created[c->id()] = c;
     for (const TimerControl* t : form.timers)
         timerChanged(*t);
-    log("create form " + std::to_string(static_cast<int>(form.self().id())));
+    log(std::string("create form ") + controlName(form.self().id()));
 }
 
 void SimPlatform::destroyForm(FormModel& form) {
@@ -148,14 +149,14 @@ void SimPlatform::destroyForm(FormModel& form) {
         created.erase(c->id());
     for (const TimerControl* t : form.timers)
         timers_.erase(t->id());
-    log("destroy form " + std::to_string(static_cast<int>(form.self().id())));
+    log(std::string("destroy form ") + controlName(form.self().id()));
 }
 
 void SimPlatform::controlChanged(const Control& control, ControlProperty property) {
     if (property == ControlProperty::Visible && control.id() == ControlId::Form1)
         log(std::string("Form1 Visible ") + (control.visible() ? "1" : "0"));
     else if (property != ControlProperty::Text && property != ControlProperty::Geometry)
-        log("control " + std::to_string(static_cast<int>(control.id())) + " " + propertyName(property));
+        log(std::string(controlName(control.id())) + " " + propertyName(property));
 }
 
 void SimPlatform::showForm(FormModel& form) {
