@@ -20,7 +20,7 @@ void loadAbout(Form1& f) {
     a.Text1.setSelStart(utf16Length(a.Text1.text()));
     a.Label3.setText("Build " + std::to_string(kAppRevision));
     // The update check: the page arrives later (pageLoaded); a failure of any kind shows nothing.
-    f.os.web.startFetch(updateUrl(), kUpdatePageMaxBytes, kUpdateTimeoutMs);
+    f.os.web.startFetch(f.updateUrl, kUpdatePageMaxBytes, kUpdateTimeoutMs);
 }
 
 } // namespace

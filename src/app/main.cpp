@@ -17,6 +17,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
     kx::win32::Win32Platform platform(instance);
     kx::Form1 form(platform.platform());
+#ifdef KX_UPDATE_URL
+    form.updateUrl = KX_UPDATE_URL; // the end-to-end test build only
+#endif
     kx::program::Dispatcher dispatcher(form);
     platform.attach(dispatcher);
 

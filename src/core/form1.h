@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/controls.h"
+#include "core/update_check.h"
 #include "platform/platform.h"
 
 #include <array>
@@ -49,6 +50,10 @@ struct Form1 {
     bool secondInstance = false;  // another copy runs: this one leaves the store alone and ends
     bool trayIconAdded = false;   // so that shut-down removes only an icon that is there
     bool unloaded = false;        // shut down: no handler runs any more
+
+    // Where the About dialog asks whether a newer version exists. Only the end-to-end test build of the
+    // program points it elsewhere (a page server on the loopback); kestrix.exe always asks its own host.
+    std::string updateUrl = about::projectUpdateUrl();
 
     // --- controls, in stacking order from the topmost ---
     Control self;      // the window itself: Left, Top, Width, Height in twips (320 rolled up, 3240 down)
