@@ -234,6 +234,29 @@ TEST(DataFolder, AFolderThatFailsDuringTheLessonIsShownAtTheNextDraw) {
     EXPECT_EQ(s.f.count, 2) << "the draw itself goes on";
 }
 
+TEST(DataFolder, TheWarningOutlastsTheClickersHint) {
+    Scenario s;
+    s.putStore({}, 1, "60", 1); // the clicker is on
+    s.sim.readOnlyFolders.insert(sim::SimPlatform::normalise(kDir));
+    s.moveMouseTo(10, 600);
+    ASSERT_TRUE(s.start());
+    const std::string warning = "数据无法保存\r\nC:\\...\\DAreri";
+    ASSERT_EQ(s.f.Label6.text(), warning);
+    constexpr int kUp = static_cast<int>(VirtualKey::PageUp), kDown = static_cast<int>(VirtualKey::PageDown);
+    for (const int key : {kUp, kDown, kUp, kDown}) { // draw over the slideshow, then go back to it
+        s.sim.keysDown = {key};
+        ASSERT_TRUE(s.advance(50));
+        s.sim.keysDown.clear();
+        ASSERT_TRUE(s.advance(50));
+        if (key == kUp && s.f.count == 2) {
+            EXPECT_EQ(s.f.Label6.text(), "已生成随机数，按[下翻页]键返回并继续");
+        }
+    }
+    EXPECT_EQ(s.f.count, 2);
+    EXPECT_EQ(s.f.quickstep, 0);
+    EXPECT_EQ(s.f.Label6.text(), warning) << "back from the clicker's draw, the warning is there again";
+}
+
 TEST(DataFolder, WindowsEndingTheSessionAsksNothing) {
     Scenario s;
     s.sim.readOnlyDrives.insert('C');
