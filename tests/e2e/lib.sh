@@ -506,3 +506,16 @@ e2e_never() {
   done
   e2e_log "ok: for ${secs}s, not: $what"
 }
+
+# e2e_set_limit TEXT: types TEXT into the limit box, then clicks the history box so that the limit box loses focus.
+e2e_set_limit() {
+  e2e_expand
+  # shellcheck disable=SC2046
+  e2e_mouse_to $(e2e_center "$(e2e_edit_box limit)")
+  xdotool click --repeat 3 1
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 50 "$1"
+  # shellcheck disable=SC2046
+  e2e_mouse_to $(e2e_center "$(e2e_edit_box history)")
+  xdotool click 1
+}

@@ -81,19 +81,7 @@ for n in "${drawn[@]}"; do
   ((10#$n >= 1 && 10#$n <= 60)) || e2e_fail "committed $n, outside 1..60"
 done
 
-# set_limit TEXT: types TEXT into the limit box, then clicks the history box so that the limit box loses focus.
-set_limit() {
-  e2e_expand
-  # shellcheck disable=SC2046
-  e2e_mouse_to $(e2e_center "$(e2e_edit_box limit)")
-  xdotool click --repeat 3 1
-  xdotool key ctrl+a BackSpace
-  xdotool type --delay 50 "$1"
-  # shellcheck disable=SC2046
-  e2e_mouse_to $(e2e_center "$(e2e_edit_box history)")
-  xdotool click 1
-}
-set_limit 40000
+e2e_set_limit 40000
 e2e_wait "the refusal of 40000" 10 message_is '你输入的 随机数上限 不当，请重新输入一个'
 e2e_dialog_click Kestrix '确定'
 e2e_wait "the message to close" 10 e2e_no_dialog Kestrix
