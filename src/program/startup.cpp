@@ -11,7 +11,6 @@
 #include "core/store_files.h"
 #include "window/roll.h"
 
-#include <cstdlib>
 
 namespace kx::program {
 namespace {

@@ -8,8 +8,6 @@
 #include <windows.h>
 #include <windowsx.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cwchar>
 
 namespace kx::win32 {

@@ -10,7 +10,6 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cwchar>
 
 namespace kx::win32 {
