@@ -436,6 +436,7 @@ e2e_expect_store() {
 # e2e_kill_hard PID: ends the program at once, as a power cut or the task manager's "end process" would: no
 # close path runs. Waits until the process is gone.
 e2e_kill_hard() {
+  disown "$1" 2>/dev/null # the shell still reaps it, but prints no "Killed" line for it
   kill -9 "$1" 2>/dev/null
   e2e_wait "process $1 to end after kill -9" "$E2E_TIMEOUT" e2e_gone "$1"
 }
