@@ -7,17 +7,22 @@
 # Then, for kestrix.exe alone: how long a roll-up and a roll-down take under Wine (from the mouse leaving or
 # touching the panel, so the 100 ms cursor poll is included), and with --remote the reaction to the clicker:
 # from the release of the third key of Page Up, Page Down, Page Up to the panel showing the number.
-# Not part of ctest. Usage: bench/wine/run.sh [--idle] [--remote] [--starts N]  (kestrix.exe of the cross build)
+# With --commit, the time of the store write that follows each draw (the ring slot and `count`, as one step), on
+# a folder in the prefix: kestrix_commit_bench (bench/wine/commit_bench.cpp, built from the program's own Win32
+# backend and logic by the cross preset) commits 200 times and prints the median and the 95th percentile.
+# Not part of ctest. Usage: bench/wine/run.sh [--idle] [--remote] [--commit] [--starts N]
+# (kestrix.exe of the cross build)
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
 source "$ROOT/scripts/lib/setup.sh"
 source "$ROOT/scripts/lib/display.sh"
 
-IDLE=0 REMOTE=0 STARTS=5
+IDLE=0 REMOTE=0 COMMIT=0 STARTS=5
 while (($#)); do
   case "$1" in
     --idle) IDLE=1 ;;
     --remote) REMOTE=1 ;;
+    --commit) COMMIT=1 ;;
     --starts) STARTS="$2"; shift ;;
     *) kx_die "unknown argument $1" ;;
   esac
@@ -30,6 +35,11 @@ WORK="$KX_BUILD/bench-wine"
 mkdir -p "$WORK"
 MIN="$WORK/minimal.exe"
 i686-w64-mingw32-g++-posix -std=c++20 -Os -s -municode -mwindows -static -o "$MIN" "$ROOT/bench/wine/minimal.cpp"
+COMMIT_BENCH="$KX_BUILD/cross/bench/wine/kestrix_commit_bench.exe"
+if ((COMMIT)); then
+  (cd "$ROOT" && cmake --preset cross >/dev/null && cmake --build --preset cross -j"$KX_JOBS" --target kestrix_commit_bench) ||
+    kx_die "building kestrix_commit_bench failed"
+fi
 
 kx_take_lock
 kx_ensure_prefix 9>&-
@@ -196,3 +206,12 @@ if ((REMOTE)); then
 fi
 stop_process "$PID"
 rm -rf "$BENCH_DIR"
+
+if ((COMMIT)); then
+  # A fresh folder in the prefix (C:\kxbench-commit\Dareri, made by the first commit), removed afterwards.
+  COMMIT_DIR="$WINEPREFIX/drive_c/kxbench-commit"
+  rm -rf "$COMMIT_DIR"
+  echo "store write after a draw (slot and count, .new + flush, then MoveFileEx), C:\\kxbench-commit\\Dareri:"
+  wine "$COMMIT_BENCH" 'C:\kxbench-commit\Dareri' 200 9>&- | tr -d '\r' || kx_die "kestrix_commit_bench failed"
+  rm -rf "$COMMIT_DIR"
+fi

@@ -163,6 +163,10 @@ e2e_begin() {
   E2E_USERDIR="$WINEPREFIX/drive_c/users/$USER"
   E2E_DATA="$E2E_USERDIR/DAreri"
   E2E_PROGDIR="$WINEPREFIX/drive_c/kestrix"
+  # A read-only mount left by a scenario that was killed would keep the data folder from being reset.
+  if mountpoint -q "$E2E_DATA" 2>/dev/null; then
+    umount "$E2E_DATA" 2>/dev/null || umount -l "$E2E_DATA"
+  fi
   rm -rf "$E2E_USERDIR"/[Dd][Aa][Rr][Ee][Rr][Ii] "$E2E_PROGDIR" "$WINEPREFIX/drive_c/kxdata"
   mkdir -p "$E2E_PROGDIR"
   cp "$KX_EXE" "$E2E_PROGDIR/kestrix.exe"
@@ -302,6 +306,14 @@ e2e_message_box_text() {
     while IFS= read -r rec; do e2e_field "$rec" text; printf '\n'; done | grep -v '^$' | paste -sd'|'
 }
 
+# e2e_message_box_has_icon TITLE: the visible message box with that title shows an icon.
+e2e_message_box_has_icon() {
+  local box hwnd
+  box="$(e2e_window_list windows '#32770' | grep -a -m1 -P "^W\t.*\ttitle=\Q$1\E\t")" || return 1
+  hwnd="$(e2e_field "$box" hwnd)"
+  e2e_window_list windows '#32770' | grep -a -q -P "^C\thwnd=[^\t]*\tparent=$hwnd\t.*\tclass=Static\t.*\ticon=1(\t|$)"
+}
+
 e2e_screenshot() { # NAME -> prints the path
   local path="$E2E_ARTIFACTS/$1.png"
   import -display "$DISPLAY" -window root "$path" && printf '%s\n' "$path"
@@ -412,6 +424,52 @@ e2e_expect_store() {
   e2e_expect_bytes "max" "$dir/max" "$E2E_MAX"$'\r\n'
   e2e_expect_bytes "key" "$dir/key" "$E2E_KEY"$'\r\n'
   e2e_log "ok: store in $(basename "$dir") holds ring (${E2E_RING[*]}), count $E2E_COUNT, max $E2E_MAX, key $E2E_KEY"
+}
+
+# e2e_kill_hard PID: ends the program at once, as a power cut or the task manager's "end process" would: no
+# close path runs. Waits until the process is gone.
+e2e_kill_hard() {
+  disown "$1" 2>/dev/null # the shell still reaps it, but prints no "Killed" line for it
+  kill -9 "$1" 2>/dev/null
+  e2e_wait "process $1 to end after kill -9" "$E2E_TIMEOUT" e2e_gone "$1"
+}
+
+# e2e_expect_no_leftovers DIR: no file of an unfinished save (*.new) and no write probe (probe.tmp) in DIR.
+e2e_expect_no_leftovers() {
+  local left
+  left="$(cd "$1" && ls -A -- *.new probe.tmp 2>/dev/null | paste -sd' ')"
+  [[ -z "$left" ]] || e2e_fail "left behind in $(basename "$1"): $left"
+  e2e_log "ok: no .new and no probe.tmp in $(basename "$1")"
+}
+
+# e2e_store_line FILE: FILE holds exactly one line, ending in CR LF (what every save writes).
+e2e_store_line() {
+  local text
+  text="$(cat "$1"; printf x)" || return 1
+  text="${text%x}"
+  [[ "$text" == *$'\r\n' && "${text%$'\r\n'}" != *[$'\r\n']* ]]
+}
+
+# e2e_mount_readonly DIR: makes the folder truly read-only (root ignores permission bits) with a read-only
+# bind mount of it onto itself, undone when the scenario ends, passed or failed.
+e2e_mount_readonly() {
+  local dir="$1"
+  e2e_on_exit "mountpoint -q $(printf '%q' "$dir") && { umount $(printf '%q' "$dir") || umount -l $(printf '%q' "$dir"); }"
+  mount --bind "$dir" "$dir" || e2e_fail "could not bind-mount $dir (needs root)"
+  mount -o remount,bind,ro "$dir" || e2e_fail "could not make $dir read-only"
+  if touch "$dir/.kx-write-test" 2>/dev/null; then
+    rm -f "$dir/.kx-write-test"
+    e2e_fail "$dir is still writable after the read-only mount"
+  fi
+  e2e_log "ok: $dir is mounted read-only"
+}
+
+# e2e_escaped TEXT: TEXT as kxwindows prints it (backslash, tab, CR and LF as \\ \t \r \n).
+e2e_escaped() {
+  local s="${1//\\/\\\\}"
+  s="${s//$'\t'/\\t}"
+  s="${s//$'\r'/\\r}"
+  printf '%s' "${s//$'\n'/\\n}"
 }
 
 # e2e_windows_path UNIX_PATH: the same path as the program sees it (C:\...).

@@ -100,6 +100,11 @@ BOOL CALLBACK OnChild(HWND h, LPARAM parent) {
       line += "\tcheck=" + std::to_string(check);
     }
   }
+  if (_wcsicmp(ClassOf(h).c_str(), L"Static") == 0 && (style & SS_TYPEMASK) == SS_ICON) {
+    DWORD_PTR icon = 0;  // a message box shows its icon in such a control
+    SendMessageTimeoutW(h, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, 2000, &icon);
+    line += std::string("\ticon=") + (icon ? "1" : "0");
+  }
   Write(line + "\n");
   return TRUE;
 }
