@@ -419,13 +419,29 @@ TEST(DrawWays, UnusableLimitTakesTheErrorPathAndCanBeRepaired) {
     const WayFrom ways[] = {{Way::Tick, From::Rolling, "the first tick"},
                             {Way::Clicker, From::Rolling, "the clicker while rolling"},
                             {Way::Clicker, From::Stopped, "the clicker while stopped"}};
-    const std::string limits[] = {"abc",   "",        "0",     "-5",    "0.4", "0.5",
-                                  "-3", // not a number, or below 1
-                                  "32768", "32767.5", "40000", "99999", "1e9", "-70000"}; // beyond 16 bits
+    struct Limit {
+        const char* what;
+        std::string text;
+    };
+    const Limit limits[] = {
+        {"not a number", "abc"},
+        {"empty", ""},
+        {"zero", "0"},
+        {"negative", "-5"},
+        {"below 1", "0.4"},
+        {"a half", "0.5"},
+        {"small negative", "-3"},
+        {"just above 32767", "32768"},
+        {"a fraction above 32767", "32767.5"},
+        {"above 32767", "40000"},
+        {"five digits that do not fit 16 bits", "99999"},
+        {"an exponent", "1e9"},
+        {"below -32768", "-70000"},
+    };
     for (const auto& w : ways) {
-        for (const auto& limit : limits) {
+        for (const auto& [what, limit] : limits) {
             for (const double r : {0.0, 0.9, 0.99999}) { // 0.0 would give 1; 0.9 x 99999 does not fit 16 bits
-                SCOPED_TRACE(testing::Message() << w.name << ", limit \"" << limit << "\", r=" << r);
+                SCOPED_TRACE(testing::Message() << w.name << ", " << what << " \"" << limit << "\", r=" << r);
                 Scenario s;
                 s.putStore({5}, 2, "60");
                 ASSERT_NO_FATAL_FAILURE(startFor(s, w.way));
