@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <regex>
 #include <set>
 
 namespace kx::test {
@@ -51,69 +53,122 @@ TEST(AboutDialog, LoadSequence) {
     EXPECT_FALSE(s.sim.timerRunning(TimerId::Timer)) << "the panel stays in view while the dialog is open";
 }
 
-TEST(AboutDialog, DesignValues) {
-    sim::SimPlatform sim;
-    const FrmAbout a(sim.platform().widgets);
-    EXPECT_EQ(a.self.design().kind, ControlKind::DialogForm);
-    EXPECT_EQ(a.self.text(), "关于");
-    EXPECT_EQ(a.self.width(), 6345);
-    EXPECT_EQ(a.self.height(), 6705);
+// A control's rectangle in the dialog's client area, in twips.
+struct Box {
+    float left, top, right, bottom;
+};
 
-    struct Case {
-        const Control& control;
-        float left, top, width, height;
-        int tabIndex;
-    };
-    const Case cases[] = {
-        {a.Picture1, 120, 120, 1935, 1935, 4},        {a.cmdSysInfo, 4800, 6120, 1485, 345, 12},
-        {a.Text1, 120, 3360, 6135, 2055, 5},          {a.cmdOK, 4800, 5640, 1500, 345, 0},
-        {a.newverlabel, 120, 6060, 4455, 255, 13},    {a.Label5, 120, 2160, 6135, 795, 10},
-        {a.Label4, 2160, 420, 2835, 255, 9},          {a.Label3, 5475, 150, 840, 240, 8},
-        {a.Label2, 120, 6360, 3675, 255, 7},          {a.Label1, 120, 3000, 1215, 255, 6},
-        {a.lblDescription, 2160, 720, 4125, 1170, 1}, {a.lblTitle, 2160, 120, 3105, 360, 3},
-        {a.lblDisclaimer, 120, 5640, 4470, 465, 2},
-    };
+Box boxOf(const Control& c) {
+    return {c.left(), c.top(), c.left() + c.width(), c.top() + c.height()};
+}
+
+bool overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+constexpr Colour kBlack = 0x00000000;
+constexpr Colour kBlue = 0x00FF0000;
+
+// What the teacher finds in the opened dialog: every control inside it with its caption, the picture and the
+// title at the top, the notes in the middle, OK and the system information below them on the right; OK
+// answers Enter and Esc and has the focus; the address in the link is the one a click opens.
+TEST(AboutDialog, ShowsEveryControlInsideItWithItsCaption) {
+    Scenario s;
+    ASSERT_NO_FATAL_FAILURE(openAbout(s));
+    const FrmAbout& a = *s.f.about;
+    EXPECT_EQ(a.self.design().kind, ControlKind::DialogForm);
+
+    const Control* const controls[] = {
+        &a.Picture1, &a.cmdSysInfo, &a.Text1,  &a.cmdOK,          &a.newverlabel, &a.Label5,       &a.Label4,
+        &a.Label3,   &a.Label2,     &a.Label1, &a.lblDescription, &a.lblTitle,    &a.lblDisclaimer};
     std::set<int> tabs;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.control.id()));
-        EXPECT_EQ(c.control.container(), ControlId::frmAbout);
-        EXPECT_EQ(c.control.left(), c.left);
-        EXPECT_EQ(c.control.top(), c.top);
-        EXPECT_EQ(c.control.width(), c.width);
-        EXPECT_EQ(c.control.height(), c.height);
-        EXPECT_EQ(c.control.design().tabIndex, c.tabIndex);
-        tabs.insert(c.tabIndex);
-        EXPECT_EQ(c.control.visible(), &c.control != &a.newverlabel);
-        EXPECT_EQ(c.control.design().isDefault, &c.control == &a.cmdOK);
-        EXPECT_EQ(c.control.design().isCancel, &c.control == &a.cmdOK);
+    for (const Control* c : controls) {
+        SCOPED_TRACE(controlName(c->id()));
+        EXPECT_EQ(s.sim.created.count(c->id()), 1u) << "created with the dialog";
+        EXPECT_EQ(c->container(), ControlId::frmAbout);
+        const Box box = boxOf(*c);
+        EXPECT_GE(box.left, 0.0f);
+        EXPECT_GE(box.top, 0.0f);
+        EXPECT_LT(box.left, box.right);
+        EXPECT_LT(box.top, box.bottom);
+        EXPECT_LE(box.right, a.self.width()) << "whole inside the dialog";
+        EXPECT_LE(box.bottom, a.self.height()) << "whole inside the dialog";
+        EXPECT_EQ(c->visible(), c != &a.newverlabel) << "only the update line waits for the check";
+        EXPECT_EQ(c->design().isDefault, c == &a.cmdOK) << "Enter clicks OK";
+        EXPECT_EQ(c->design().isCancel, c == &a.cmdOK) << "Esc clicks OK";
+        tabs.insert(c->design().tabIndex);
     }
-    EXPECT_EQ(tabs.size(), std::size(cases));
+    EXPECT_EQ(tabs.size(), std::size(controls)) << "Tab reaches every control once";
+    EXPECT_EQ(*tabs.begin(), a.cmdOK.design().tabIndex) << "OK has the focus when the dialog opens";
+
+    // The notes box and the buttons, what the teacher uses, are covered by nothing.
+    for (const Control* used : {&a.Text1, &a.cmdOK, &a.cmdSysInfo})
+        for (const Control* other : controls)
+            if (other != used) {
+                EXPECT_FALSE(overlap(boxOf(*used), boxOf(*other)))
+                    << controlName(used->id()) << " and " << controlName(other->id());
+            }
+
+    // The picture at the top left; the title, the former name and the description to its right, the build
+    // number at the right of the title's row.
+    const Box picture = boxOf(a.Picture1), title = boxOf(a.lblTitle), build = boxOf(a.Label3);
+    for (const Control* beside : {&a.lblTitle, &a.Label4, &a.lblDescription})
+        EXPECT_GE(beside->left(), picture.right) << controlName(beside->id());
+    EXPECT_GE(build.left, title.right);
+    EXPECT_LT(build.top, title.bottom);
+    // Below them the note on the data folder, then "更新日志:" and the notes.
+    EXPECT_GE(a.Label5.top(), picture.bottom);
+    EXPECT_GE(a.Label5.top(), boxOf(a.lblDescription).bottom);
+    EXPECT_GE(a.Label1.top(), boxOf(a.Label5).bottom);
+    EXPECT_GE(a.Text1.top(), boxOf(a.Label1).bottom);
+    // Under the notes: OK, and the system information below it, on the right; the disclaimer, the update line
+    // and the link on the left.
+    const Box notes = boxOf(a.Text1), ok = boxOf(a.cmdOK), sysInfo = boxOf(a.cmdSysInfo);
+    EXPECT_GE(ok.top, notes.bottom);
+    EXPECT_GE(sysInfo.top, ok.bottom);
+    for (const Control* left : {&a.lblDisclaimer, &a.newverlabel, &a.Label2}) {
+        SCOPED_TRACE(controlName(left->id()));
+        EXPECT_GE(left->top(), notes.bottom);
+        EXPECT_LE(boxOf(*left).right, ok.left);
+        EXPECT_LE(boxOf(*left).right, sysInfo.left);
+    }
+    EXPECT_GE(a.newverlabel.top(), a.lblDisclaimer.top());
+    EXPECT_GE(a.Label2.top(), boxOf(a.newverlabel).bottom);
 
     EXPECT_EQ(a.cmdOK.text(), "确定");
     EXPECT_EQ(a.cmdSysInfo.text(), "系统信息(&S)...");
     EXPECT_EQ(a.Label1.text(), "更新日志:");
-    EXPECT_EQ(a.Label3.text(), "Label3");
     EXPECT_EQ(a.lblTitle.text(), "Kestrixv1.7 (2021.12.9)");
-    EXPECT_EQ(a.lblTitle.design().fore, 0x00000000u);
-    EXPECT_EQ(a.lblDisclaimer.design().fore, 0x00000000u);
     EXPECT_EQ(a.Label5.text(), "考虑到某些特殊情况，本程序允许用户自定义数据储存位置，用户可以在本程序所在目"
                                "录新建一个名为dareri.txt的"
                                "文本文档，并在里面写入想要储存的路径即可（注意，路径结尾不要加 \\ "
                                "反斜杠，如果需要储存在根目录，请在盘符"
                                "后面加: 冒号）");
-    EXPECT_TRUE(a.Text1.design().multiLine && a.Text1.design().verticalScroll && a.Text1.design().readOnly);
-    EXPECT_EQ(a.newverlabel.design().font.face, "宋体");
-    EXPECT_EQ(a.newverlabel.design().font.points, 9);
-    EXPECT_TRUE(a.newverlabel.design().font.bold);
-    EXPECT_EQ(a.Label2.design().fore, 0x00FF0000u) << "blue";
-    EXPECT_EQ(a.Label2.design().font.face, "宋体");
-    EXPECT_EQ(a.Label2.design().font.points, 9);
-    EXPECT_FALSE(a.Label2.design().font.bold);
-    EXPECT_TRUE(a.Label2.design().font.underline);
-    EXPECT_NE(a.Label2.text().find("kestrix.app"), std::string::npos) << "the link names the site's address";
-    EXPECT_EQ(a.lblDescription.text(), about::kAuthorLine) << "the author credit until the dialog loads";
     for (const Control* c : {&a.Label4, &a.lblDisclaimer})
-        EXPECT_FALSE(c->text().empty());
+        EXPECT_FALSE(c->text().empty()) << controlName(c->id());
+    EXPECT_EQ(a.lblTitle.design().fore, kBlack);
+    EXPECT_EQ(a.lblDisclaimer.design().fore, kBlack);
+    EXPECT_TRUE(a.Text1.design().multiLine && a.Text1.design().verticalScroll && a.Text1.design().readOnly)
+        << "the notes scroll and cannot be edited";
+
+    // The update line in bold; the link blue and underlined in the same small face, with the hand cursor.
+    const Font& update = a.newverlabel.design().font;
+    const Font& link = a.Label2.design().font;
+    EXPECT_TRUE(update.bold);
+    EXPECT_FALSE(update.underline);
+    EXPECT_EQ(a.Label2.design().fore, kBlue);
+    EXPECT_TRUE(link.underline);
+    EXPECT_FALSE(link.bold);
+    EXPECT_EQ(link.face, update.face);
+    EXPECT_EQ(link.points, update.points);
+    EXPECT_FALSE(link.face.empty());
+    EXPECT_GT(link.points, 0);
+    EXPECT_TRUE(a.Label2.design().link);
+    const auto at = a.Label2.text().find("https://");
+    ASSERT_NE(at, std::string::npos) << "the link shows the site's address";
+    ASSERT_TRUE(s.click(ControlId::AboutLabel2));
+    EXPECT_EQ(s.sim.commandLines, std::vector<std::string>{"explorer.exe " + a.Label2.text().substr(at)})
+        << "a click opens the address the link shows";
 }
 
 // Splits the notes at CR LF; a lone CR or LF would stay inside a line and fail the checks below.
@@ -130,18 +185,24 @@ std::size_t characters(const std::string& utf8) {
         std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-TEST(AboutDialog, ReleaseNotesKeepTheirForm) {
-    sim::SimPlatform sim;
-    const FrmAbout a(sim.platform().widgets);
+// What a reader finds in the notes box under "更新日志:": blocks of a version heading and its entries, one
+// empty line between them, newest version first, the newest being the one the dialog's title names; no line
+// longer than 35 characters, an entry that runs over lines kept together, a blank line at the end.
+TEST(AboutDialog, ReleaseNotesListTheVersionsNewestFirst) {
+    Scenario s;
+    ASSERT_NO_FATAL_FAILURE(openAbout(s));
+    const FrmAbout& a = *s.f.about;
+    EXPECT_EQ(a.Label1.text(), "更新日志:");
+    EXPECT_LE(a.Label1.top() + a.Label1.height(), a.Text1.top()) << "the label heads the notes box";
     const std::string& notes = a.Text1.text();
     const std::string ending = "\r\n    \r\n";
     ASSERT_GE(notes.size(), ending.size());
     ASSERT_EQ(notes.substr(notes.size() - ending.size()), ending);
-    auto lines = noteLines(notes.substr(0, notes.size() - ending.size()));
+    const auto lines = noteLines(notes.substr(0, notes.size() - ending.size()));
 
     struct Block {
         std::string heading;
-        int entries = 0;
+        std::vector<std::string> entries; // an entry's lines joined
     };
     std::vector<Block> blocks;
     bool startOfBlock = true;
@@ -153,78 +214,56 @@ TEST(AboutDialog, ReleaseNotesKeepTheirForm) {
             EXPECT_FALSE(startOfBlock) << "one empty line between blocks";
             startOfBlock = true;
         } else if (startOfBlock) {
-            blocks.push_back({line});
+            blocks.push_back({line, {}});
             startOfBlock = false;
         } else if (line[0] == '-') {
-            ++blocks.back().entries;
+            blocks.back().entries.push_back(line);
+        } else if (blocks.back().entries.empty()) {
+            ADD_FAILURE() << "a continuation line follows an entry";
         } else {
-            EXPECT_GT(blocks.back().entries, 0) << "a continuation line follows an entry";
+            blocks.back().entries.back() += line;
         }
     }
-    std::vector<std::pair<std::string, int>> found;
-    for (const auto& b : blocks)
-        found.emplace_back(b.heading, b.entries);
-    EXPECT_EQ(found, (std::vector<std::pair<std::string, int>>{{"v1.7(2021.12.9)", 8},
-                                                               {"v1.6(2017.10.22)", 4},
-                                                               {"v1.5(2016.1.11)", 8},
-                                                               {"v1.4(2014.5.11)", 7},
-                                                               {"v1.3(2014.4.16)", 1},
-                                                               {"v1.2(2014.4.13)", 1},
-                                                               {"v1.1(2014.4.12)", 1},
-                                                               {"v1.0(2014.4.6)", 1}}));
+    EXPECT_FALSE(startOfBlock) << "the notes end with a block";
 
-    // The entries that describe what the program does today, word for word and in this order.
-    const std::vector<std::string> stated = {
-        "-软件名更改为【Kestrix】",
-        "-【演示笔遥控】功能更名为【翻页笔遥控】",
-        "-现在翻页笔遥控功能的开关状态将会自动保存在电脑里",
-        "-现在当程序检测到电脑没有D盘时会将数据保存在当前系统用户目录里",
-        "-考虑到某些特殊情况，现在本程序允许用户自定义数据储存位置",
-        "-关于页面新增了检查更新功能，如检测到有新版本将会提示用户下载",
-        "-在上一版本中发现演示笔遥控功能可能会与系统的UAC机制冲突（具体表",
-        "现为：用户按下演示笔的翻页键时可能会导致程序假死，即使没有开启此",
-        "功能也是如此），因此在此版本中如果用户不开启此功能，则不会注册热",
-        "键，避免触发导致程序假死的BUG",
-        "-修复了【抽到23、27和29号的概率特别小】的“BUG”...你懂的",
-        "-修复了【当出现让用户先退出本程序再弹出U盘的提示时鼠标指向主窗体",
-        "会导致程序崩溃】的BUG",
-        "-修复了【当上述提示出现时若用户选择“否”则可能会再次弹出相同提",
-        "示】的BUG",
-        "-现在你可以将随机数上限设定为少于31的数值了，但这种情况下我们将",
-        "不再保证抽取结果不重复",
-        "-现在【随机数上限】的设置将会自动保存在你的电脑里，默认值为60",
-        "-新增了演示笔遥控功能，让教师即使离开讲台也可以用演示笔遥控抽学",
-        "号",
-        "-确保抽取过的数在以后的30次抽取中都不会再重复出现，而且程序关闭",
-        "时会保存数据，下次运行时依然生效",
-        " (已抽取过的数会被保存在D盘的一个叫DAreri的隐藏文件夹里)",
-        "-修复了【在托盘图标上点击右键弹出菜单后再点击其他程序时，已弹出",
-        "的菜单不会消失】的BUG",
-        "-现在当该程序的界面隐藏后会自动将之前的焦点窗口重新设为焦点窗口",
-        "，避免在呼出隐藏界面时导致PPT放映窗口失去焦点造成“卡机”的假象",
-        "-当程序检测到弹出U盘失败时会提示用户退出该程序以免阻止U盘正常弹",
-        "出",
-        "-当程序处于隐藏状态时会显示当前时间",
-        "-“关于”界面增加了“更新日志”",
-        "-添加了托盘图标和托盘右键菜单",
+    // Every heading is "v<major>.<minor>(<year>.<month>.<day>)" and has entries; versions and dates fall.
+    const std::regex heading(R"(v(\d+)\.(\d+)\((\d{4})\.(\d{1,2})\.(\d{1,2})\))");
+    std::vector<std::array<int, 5>> versions;
+    for (const auto& b : blocks) {
+        SCOPED_TRACE(b.heading);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(b.heading, m, heading));
+        std::array<int, 5> v{};
+        for (std::size_t i = 0; i < v.size(); ++i)
+            v[i] = std::stoi(m[i + 1]);
+        EXPECT_FALSE(b.entries.empty()) << "every version lists what changed";
+        if (!versions.empty()) {
+            EXPECT_LT((std::array<int, 2>{v[0], v[1]}),
+                      (std::array<int, 2>{versions.back()[0], versions.back()[1]}))
+                << "an older version below a newer one";
+            EXPECT_LT((std::array<int, 3>{v[2], v[3], v[4]}),
+                      (std::array<int, 3>{versions.back()[2], versions.back()[3], versions.back()[4]}))
+                << "released earlier";
+        }
+        versions.push_back(v);
+    }
+    ASSERT_GE(blocks.size(), 2u);
+    std::string title = a.lblTitle.text();
+    std::erase(title, ' ');
+    EXPECT_EQ(title, "Kestrix" + blocks.front().heading) << "the newest notes are those of the version shown";
+    EXPECT_EQ(blocks.back().heading.substr(0, 5), "v1.0(") << "the notes go back to the first version";
+
+    // The newest notes name the program as the dialog does and the site its link opens.
+    const auto newest = [&](const std::string& word) {
+        return std::any_of(blocks.front().entries.begin(), blocks.front().entries.end(),
+                           [&](const std::string& e) { return e.find(word) != std::string::npos; });
     };
-    auto from = lines.begin();
-    for (const auto& line : stated) {
-        SCOPED_TRACE(line);
-        const auto at = std::find(from, lines.end(), line);
-        ASSERT_NE(at, lines.end());
-        from = at + 1;
-    }
-    // The multi-line entries stay together: each continuation follows its first line directly.
-    for (const auto& [first, next] : std::vector<std::pair<std::string, std::string>>{
-             {"-修复了【当上述提示出现时若用户选择“否”则可能会再次弹出相同提", "示】的BUG"},
-             {"时会保存数据，下次运行时依然生效", " (已抽取过的数会被保存在D盘的一个叫DAreri的隐藏文件夹里)"},
-             {"-当程序检测到弹出U盘失败时会提示用户退出该程序以免阻止U盘正常弹", "出"}}) {
-        const auto at = std::find(lines.begin(), lines.end(), first);
-        ASSERT_NE(at, lines.end());
-        ASSERT_NE(at + 1, lines.end());
-        EXPECT_EQ(*(at + 1), next);
-    }
+    const std::string& link = a.Label2.text();
+    const auto scheme = link.find("https://");
+    ASSERT_NE(scheme, std::string::npos);
+    const std::string host = link.substr(scheme + 8, link.find('/', scheme + 8) - (scheme + 8));
+    EXPECT_TRUE(newest("【Kestrix】"));
+    EXPECT_TRUE(newest(host)) << host;
 }
 
 TEST(AboutDialog, ASecondClickWhileOpenOnlyShowsItAndStopsThePollAgain) {

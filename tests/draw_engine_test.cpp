@@ -1,10 +1,12 @@
 // The draw engine: rolling, the no-repeat ring, Stop/Continue and the error path.
 #include "scenario.h"
 
+#include "core/limit_rule.h"
 #include "draw/draw_engine.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -29,21 +31,6 @@ TEST(Rolling, EveryTickShowsAFreshNumberInRange) {
     EXPECT_GT(shown.size(), 40u);
 }
 
-TEST(Rolling, FullRingAtThirtyOneLeavesOnlyTheRemainingNumber) {
-    for (int missing : {1, 17, 31}) {
-        Scenario s;
-        s.putStore(Scenario::ringWithout(missing), 31, "31");
-        ASSERT_TRUE(s.start());
-        for (int tick = 0; tick < 50; ++tick) {
-            ASSERT_TRUE(s.advance(3));
-            EXPECT_EQ(s.f.current, missing);
-        }
-        ASSERT_TRUE(s.clickStop());
-        EXPECT_EQ(s.f.recent[1], missing) << "count 31 wraps to slot 1";
-        EXPECT_EQ(s.f.count, 2);
-    }
-}
-
 TEST(Rolling, BelowThirtyOneRepeatsAreAllowed) {
     Scenario s;
     s.putStore(Scenario::ringWithout(31), 31, "30.5");
@@ -54,40 +41,6 @@ TEST(Rolling, BelowThirtyOneRepeatsAreAllowed) {
         seen.insert(s.f.current);
     }
     EXPECT_EQ(seen.size(), 31u) << "every number of 1..31 occurs, the ring is not consulted";
-}
-
-TEST(Rolling, LimitOneAlwaysShowsZeroOne) {
-    Scenario s;
-    s.putStore({}, 1, "1");
-    ASSERT_TRUE(s.start());
-    for (int tick = 0; tick < 20; ++tick) {
-        ASSERT_TRUE(s.advance(3));
-        EXPECT_EQ(s.f.Label3.text(), "01");
-    }
-}
-
-TEST(CandidateDraw, MapsTheRandomValueOntoOneToN) {
-    struct Case {
-        std::string limit;
-        double r;
-        int expected;
-    };
-    const Case cases[] = {{"60", 0.0, 1},
-                          {"60", 0.999999, 60},
-                          {"31.5", 0.99, 32},
-                          {"31.5", 31.0 / 31.5 - 1e-12, 31},
-                          {"31.5", 31.0 / 31.5, 32},
-                          {"32767", 0.9999999999, 32767},
-                          {"100", 0.5, 51}};
-    for (const auto& c : cases) {
-        Scenario s;
-        s.putStore({}, 1, c.limit);
-        ASSERT_TRUE(s.start());
-        s.sim.scriptRandom({c.r});
-        ASSERT_TRUE(draw::candidateDraw(s.f));
-        EXPECT_EQ(s.f.current, c.expected) << c.limit << " r=" << c.r;
-        EXPECT_EQ(s.f.Label3.text(), pattern00(c.expected));
-    }
 }
 
 TEST(CandidateDraw, RejectedCandidatesAreDrawnAgainWithAFreshReseed) {
@@ -108,16 +61,6 @@ TEST(CandidateDraw, SlotsWithZeroOrNumbersAboveTheLimitExcludeNothing) {
     s.sim.scriptRandom({0.0});
     ASSERT_TRUE(draw::candidateDraw(s.f));
     EXPECT_EQ(s.f.current, 1);
-}
-
-TEST(CandidateDraw, UnusableLimitsFail) {
-    for (const std::string limit : {"abc", "", "32768", "1e9", "-70000"}) {
-        Scenario s;
-        ASSERT_TRUE(s.start());
-        s.f.Text1.setText(limit); // loading never gives such a limit; the draw refuses it all the same
-        s.sim.scriptRandom({0.99999});
-        EXPECT_FALSE(draw::candidateDraw(s.f)) << limit;
-    }
 }
 
 TEST(StopAndContinue, StopCommitsTheNumberOnDisplayAndContinueRollsAgain) {
@@ -181,37 +124,6 @@ TEST(StopAndContinue, CountOutsideTheRingRestartsAtSlotOne) {
     }
 }
 
-TEST(StopAndContinue, LimitBelowOneIsRefusedWithTheButtonsMessage) {
-    for (const std::string limit : {"0.5", "0", "-3"}) {
-        Scenario s;
-        ASSERT_TRUE(s.start());
-        ASSERT_TRUE(s.advance(9));
-        ASSERT_TRUE(s.clickStop()); // stopped
-        s.f.Text1.takeTextFromWidget(limit);
-        ASSERT_TRUE(s.clickStop());
-        ASSERT_EQ(s.sim.messages.size(), 1u);
-        EXPECT_EQ(s.sim.messages[0].text, "【随机数上限】不得小于1");
-        EXPECT_EQ(s.sim.messages[0].icon, MessageIcon::None);
-        EXPECT_FALSE(s.sim.messages[0].pollTimerEnabled);
-        EXPECT_TRUE(s.f.Timer.enabled());
-        EXPECT_FALSE(s.f.Timer1.enabled()) << "still stopped";
-        EXPECT_EQ(s.f.Command1.text(), "继续！");
-    }
-}
-
-TEST(StopAndContinue, LimitThatIsNotANumberIsReportedAndNothingChanges) {
-    Scenario s;
-    ASSERT_TRUE(s.start());
-    ASSERT_TRUE(s.advance(9));
-    ASSERT_TRUE(s.clickStop());
-    s.f.Text1.takeTextFromWidget("sixty");
-    ASSERT_TRUE(s.clickStop());
-    ASSERT_EQ(s.sim.messages.size(), 1u);
-    EXPECT_EQ(s.sim.messages[0].text, "你输入的 随机数上限 不当，请重新输入一个");
-    EXPECT_FALSE(s.f.Timer1.enabled());
-    EXPECT_EQ(s.f.count, 2);
-}
-
 TEST(StopAndContinue, StopBeforeTheFirstTickDrawsRatherThanCommittingTheEmptyDisplay) {
     Scenario s;
     ASSERT_TRUE(s.start());
@@ -219,6 +131,63 @@ TEST(StopAndContinue, StopBeforeTheFirstTickDrawsRatherThanCommittingTheEmptyDis
     ASSERT_TRUE(s.clickStop());
     EXPECT_GE(s.f.recent[1], 1);
     EXPECT_EQ(s.f.Text2.text(), "\r\n" + pattern00(s.f.recent[1]));
+}
+
+// Stop, or Continue, with a limit it cannot use: the digits stop before the message, so that no tick runs
+// behind it, nothing is committed and the box is left open for a usable limit. A number below 1 gets the
+// button's own message; a limit that is not a number, or one the draw then refuses, the draw's.
+TEST(StopAndContinue, UnusableLimitIsRefusedAndLeavesTheBoxOpen) {
+    const std::string belowOne(draw::kLimitBelowOne), bad(core::kBadLimit);
+    struct Case {
+        bool rolling; // Stop while the digits roll, before their first tick; otherwise Continue
+        std::string limit;
+        std::string message;
+        bool windowHidden; // the draw's error path hides the window under its message
+    };
+    const Case cases[] = {
+        {false, "0.5", belowOne, false}, {false, "0", belowOne, false}, {false, "-3", belowOne, false},
+        {false, "sixty", bad, false},    {true, "0", belowOne, false},  {true, "-5", belowOne, false},
+        {true, "0.4", belowOne, false},  {true, "abc", bad, false},     {true, "32768", bad, true},
+        {true, "40000", bad, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.rolling ? "Stop while rolling" : "Continue") << ", limit " << c.limit);
+        Scenario s;
+        s.putStore({5}, 2, "60");
+        ASSERT_TRUE(s.start());
+        if (c.rolling) {
+            s.f.Text1.setText(c.limit); // the box is closed while the digits roll
+        } else {
+            ASSERT_TRUE(s.advance(9));
+            ASSERT_TRUE(s.clickStop()); // stopped
+            ASSERT_TRUE(s.typeLimit(c.limit));
+        }
+        const auto text2 = s.f.Text2.text();
+        const auto label3 = s.f.Label3.text();
+        const auto ring = s.f.recent;
+        const auto count = s.f.count;
+        s.sim.scriptRandom({0.0});
+        s.sim.scriptAnswer({kAnswerOk, 500});
+
+        ASSERT_TRUE(s.clickStop());
+
+        ASSERT_EQ(s.messageTexts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(s.sim.messages[0].icon, MessageIcon::None);
+        EXPECT_FALSE(s.sim.messages[0].pollTimerEnabled);
+        EXPECT_EQ(s.sim.messages[0].mainWindowVisible, !c.windowHidden);
+        EXPECT_TRUE(s.sim.mainVisible());
+        EXPECT_TRUE(s.f.Timer.enabled());
+        EXPECT_FALSE(s.f.Timer1.enabled()) << "stopped";
+        EXPECT_EQ(s.f.Command1.text(), draw::kCaptionContinue);
+        EXPECT_TRUE(s.f.Text1.enabled());
+        EXPECT_EQ(s.f.Text2.text(), text2);
+        EXPECT_EQ(s.f.recent, ring);
+        EXPECT_EQ(s.f.count, count);
+        ASSERT_TRUE(s.advance(30));
+        EXPECT_EQ(s.sim.messages.size(), 1u) << "no tick ran behind the message";
+        EXPECT_EQ(s.f.Label3.text(), label3);
+    }
 }
 
 // Clicks queued faster than the rolling timer reach Stop with no tick between them (a double click, a
@@ -303,119 +272,241 @@ TEST(StopAndContinue, BurstsOfClicksNeverPutANumberTwiceIntoTheRing) {
     }
 }
 
-// A limit the draw cannot use may reach the box however it got there (an old `max` file, say): the first
-// tick takes the error path and the teacher can then type a limit that works.
-TEST(ErrorPath, UnusableLimitsStopAtTheFirstTickAndCanBeRepaired) {
-    for (const std::string limit : {"0", "-5", "0.4", "32768", "32767.5", "40000", "abc"}) {
-        SCOPED_TRACE(limit);
-        Scenario s;
-        s.putStore({5}, 2, "60");
-        ASSERT_TRUE(s.start());
-        s.f.Text1.setText(limit);
-        s.sim.scriptRandom({0.0}); // would give 1 if the draw went on with this limit
-        ASSERT_TRUE(s.advance(3));
-        ASSERT_EQ(s.messageTexts(), std::vector<std::string>{"你输入的 随机数上限 不当，请重新输入一个"});
-        EXPECT_FALSE(s.sim.messages[0].mainWindowVisible);
-        EXPECT_TRUE(s.sim.mainVisible());
-        EXPECT_FALSE(s.f.Timer1.enabled());
-        EXPECT_EQ(s.f.Command1.text(), "继续！");
-        EXPECT_TRUE(s.f.Text1.enabled()) << "the teacher can repair the limit";
-        EXPECT_EQ(s.f.Label3.text(), "00");
-        EXPECT_EQ(s.f.Text2.text(), "");
-        EXPECT_EQ(s.f.count, 2);
+// The ways a teacher gets a number: a tick of the rolling digits, Stop, and the clicker.
+enum class Way { Tick, Stop, Clicker };
+constexpr Way kWays[] = {Way::Tick, Way::Stop, Way::Clicker};
 
-        s.typeLimit("45");
-        ASSERT_TRUE(s.leaveLimitBox());
-        ASSERT_TRUE(s.clickStop()); // Continue
-        EXPECT_TRUE(s.f.Timer1.enabled());
-        ASSERT_TRUE(s.advance(30));
-        ASSERT_TRUE(s.clickStop()); // Stop
-        EXPECT_EQ(s.sim.messages.size(), 1u) << "no further message";
-        EXPECT_GE(s.f.recent[2], 1);
-        EXPECT_LE(s.f.recent[2], 45);
-        EXPECT_NE(s.f.recent[2], 5);
-        EXPECT_EQ(s.f.Text2.text(), "\r\n" + pattern00(s.f.recent[2]));
-        EXPECT_EQ(s.f.count, 3);
+const char* wayName(Way way) {
+    switch (way) {
+    case Way::Tick:
+        return "a tick";
+    case Way::Stop:
+        return "Stop";
+    case Way::Clicker:
+        return "the clicker";
+    }
+    return "?";
+}
+
+// Started on the given store; the clicker's box is ticked for the clicker.
+void startFor(Scenario& s, Way way) {
+    ASSERT_TRUE(s.start());
+    if (way == Way::Clicker) {
+        ASSERT_TRUE(s.setRemoteBox(1));
     }
 }
 
-// Stop before the first tick with a limit the draw cannot use: the digits stop, nothing is committed and the
-// box is left open for a usable limit. The message stays open half a second: no tick runs behind it.
-TEST(StopAndContinue, StopWhileRollingWithAnUnusableLimitStopsAndLeavesTheBoxOpen) {
+// Draws one number the given way while the digits roll, before their first tick: the tick only shows it,
+// Stop and the clicker commit it.
+bool drawBy(Scenario& s, Way way) {
+    switch (way) {
+    case Way::Tick:
+        return s.advance(3);
+    case Way::Stop:
+        return s.clickStop();
+    case Way::Clicker:
+        return s.clickerDraw();
+    }
+    return false;
+}
+
+// Where an entry of the timeline ("t=12 Timer1 off") comes first at or after `from`; the end when it does
+// not.
+std::ptrdiff_t timelineAt(const Scenario& s, const std::string& what, std::ptrdiff_t from = 0) {
+    for (auto i = from; i < static_cast<std::ptrdiff_t>(s.sim.timeline.size()); ++i) {
+        const auto& e = s.sim.timeline[static_cast<std::size_t>(i)];
+        if (e.substr(e.find(' ') + 1) == what) return i;
+    }
+    return static_cast<std::ptrdiff_t>(s.sim.timeline.size());
+}
+
+// A full ring at N = 31 leaves one number: every way draws it, re-seeding for each ring number it hits
+// first, and the commit wraps the ring to slot 1.
+TEST(DrawWays, FullRingAtThirtyOneLeavesOnlyTheRemainingNumber) {
+    for (const Way way : kWays) {
+        for (const int missing : {1, 17, 31}) {
+            SCOPED_TRACE(testing::Message() << wayName(way) << ", " << missing << " left");
+            Scenario s;
+            s.putStore(Scenario::ringWithout(missing), 31, "31");
+            ASSERT_NO_FATAL_FAILURE(startFor(s, way));
+            const int firstHit = missing == 1 ? 2 : 1, secondHit = 16;
+            s.sim.scriptRandom({(firstHit - 0.5) / 31, (secondHit - 0.5) / 31, (missing - 0.5) / 31});
+            const int reseeds = s.sim.reseedCount;
+            ASSERT_TRUE(drawBy(s, way));
+            EXPECT_EQ(s.sim.reseedCount, reseeds + 3) << "two hits on the ring, then the number left";
+            EXPECT_EQ(s.f.current, missing);
+            EXPECT_EQ(s.f.Label3.text(), pattern00(missing));
+            if (way == Way::Tick) {
+                EXPECT_EQ(s.f.count, 31) << "a tick commits nothing";
+                for (int tick = 0; tick < 50; ++tick) { // on the generator now
+                    ASSERT_TRUE(s.advance(3));
+                    EXPECT_EQ(s.f.current, missing);
+                }
+                ASSERT_TRUE(s.clickStop());
+            }
+            EXPECT_EQ(s.f.recent[1], missing) << "count 31 wraps to slot 1";
+            EXPECT_EQ(s.f.count, 2);
+            EXPECT_EQ(s.f.Text2.text(), "\r\n" + pattern00(missing));
+            EXPECT_TRUE(s.sim.messages.empty());
+        }
+    }
+}
+
+// floor(r * N) + 1 for the random value r, whatever way the number is drawn.
+TEST(DrawWays, MapTheRandomValueOntoOneToN) {
     struct Case {
+        const char* what;
         std::string limit;
-        std::string message;
-        bool windowHidden; // the draw's error path hides the window under its message
+        double r;
+        int expected;
+        int top; // the largest number the limit gives
     };
     const Case cases[] = {
-        {"0", "【随机数上限】不得小于1", false},
-        {"-5", "【随机数上限】不得小于1", false},
-        {"0.4", "【随机数上限】不得小于1", false},
-        {"abc", "你输入的 随机数上限 不当，请重新输入一个", false},
-        {"32768", "你输入的 随机数上限 不当，请重新输入一个", true},
-        {"40000", "你输入的 随机数上限 不当，请重新输入一个", true},
+        {"the smallest value gives 1", "60", 0.0, 1, 60},
+        {"a value just below 1 gives the limit", "60", 0.999999, 60, 60},
+        {"a fractional limit reaches the number above it", "31.5", 0.99, 32, 32},
+        {"just below the step to 32", "31.5", 31.0 / 31.5 - 1e-12, 31, 32},
+        {"at the step to 32", "31.5", 31.0 / 31.5, 32, 32},
+        {"a fractional limit below 31", "30.5", 0.999, 31, 31},
+        {"the largest limit, five digits", "32767", 0.9999999999, 32767, 32767},
+        {"the largest limit, a value less close to 1", "32767", 0.999999, 32767, 32767},
+        {"the middle of 100", "100", 0.5, 51, 100},
+        {"limit 1, the smallest value", "1", 0.0, 1, 1},
+        {"limit 1, a middle value", "1", 0.5, 1, 1},
+        {"limit 1, a value close to 1", "1", 0.99, 1, 1},
+        {"full-width digits", "６０", 0.5, 31, 60},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.limit);
-        Scenario s;
-        s.putStore({5}, 2, "60");
-        ASSERT_TRUE(s.start());
-        s.f.Text1.setText(c.limit);
-        s.sim.scriptRandom({0.0});
-        s.sim.scriptAnswer({kAnswerOk, 500});
-        ASSERT_TRUE(s.clickStop());
-        ASSERT_EQ(s.messageTexts(), std::vector<std::string>{c.message});
-        EXPECT_EQ(s.sim.messages[0].mainWindowVisible, !c.windowHidden);
-        EXPECT_FALSE(s.f.Timer1.enabled());
-        EXPECT_EQ(s.f.Command1.text(), "继续！");
-        EXPECT_TRUE(s.f.Text1.enabled());
-        EXPECT_EQ(s.f.Text2.text(), "");
-        EXPECT_EQ(s.f.count, 2);
-        ASSERT_TRUE(s.advance(30));
-        EXPECT_EQ(s.sim.messages.size(), 1u);
-        EXPECT_EQ(s.f.Label3.text(), "00");
+    for (const Way way : kWays) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << wayName(way) << ", " << c.what << ": " << c.limit << " r=" << c.r);
+            Scenario s;
+            s.putStore({}, 1, c.limit);
+            ASSERT_NO_FATAL_FAILURE(startFor(s, way));
+            s.sim.scriptRandom({c.r});
+            ASSERT_TRUE(drawBy(s, way));
+            EXPECT_TRUE(s.sim.messages.empty());
+            EXPECT_EQ(s.f.current, c.expected);
+            EXPECT_EQ(s.f.Label3.text(), pattern00(c.expected));
+            if (way == Way::Tick) {
+                EXPECT_EQ(s.f.Text2.text(), "") << "a tick commits nothing";
+                EXPECT_EQ(s.f.count, 1);
+                for (int tick = 0; tick < 20; ++tick) { // the digits roll on within 1..N: at 1, always 01
+                    ASSERT_TRUE(s.advance(3));
+                    EXPECT_GE(s.f.current, 1);
+                    EXPECT_LE(s.f.current, c.top);
+                    EXPECT_EQ(s.f.Label3.text(), pattern00(s.f.current));
+                }
+            } else {
+                EXPECT_EQ(s.f.Text2.text(), "\r\n" + pattern00(c.expected));
+                EXPECT_EQ(s.f.recent[1], c.expected);
+                EXPECT_EQ(s.f.count, 2);
+            }
+        }
     }
 }
 
-TEST(ErrorPath, LimitAboveTheRangeStopsInTheErrorPathsOrder) {
-    Scenario s;
-    s.putStore({5}, 2);
-    ASSERT_TRUE(s.start());
-    s.f.Text1.setText("40000");
-    s.sim.scriptRandom({0.9});
-    s.sim.timeline.clear();
-    ASSERT_TRUE(s.advance(3));
-    ASSERT_EQ(s.sim.messages.size(), 1u);
-    const auto& box = s.sim.messages[0];
-    EXPECT_EQ(box.text, "你输入的 随机数上限 不当，请重新输入一个");
-    EXPECT_FALSE(box.mainWindowVisible) << "the window is hidden while the message is up";
-    EXPECT_FALSE(box.pollTimerEnabled);
-    EXPECT_TRUE(s.sim.mainVisible());
-    EXPECT_FALSE(s.f.Timer1.enabled());
-    EXPECT_EQ(s.f.Command1.text(), "继续！");
-    EXPECT_TRUE(s.f.Text1.enabled());
-    EXPECT_EQ(s.f.Label3.text(), "00");
-    EXPECT_EQ(s.f.count, 2);
-    EXPECT_EQ(s.f.Text2.text(), "");
-    // The order: Timer1 off, window hidden, poll off, message, poll on, window shown.
-    std::vector<std::string> order;
-    for (const auto& e : s.sim.timeline)
-        order.push_back(e.substr(e.find(' ') + 1));
-    const auto pos = [&](const std::string& what) {
-        return std::find(order.begin(), order.end(), what) - order.begin();
+// A limit the draw cannot use may reach the box however it got there (an old `max` file, typed while
+// stopped): the tick or the clicker refuses it whatever the random value, takes the error path and commits
+// nothing, and the teacher can then type a limit that works.
+TEST(DrawWays, UnusableLimitTakesTheErrorPathAndCanBeRepaired) {
+    enum class From { Rolling, Stopped };
+    struct WayFrom {
+        Way way;
+        From from;
+        const char* name;
     };
-    EXPECT_LT(pos("Form1 Visible 0"), pos("message 你输入的 随机数上限 不当，请重新输入一个"));
-    EXPECT_LT(pos("message 你输入的 随机数上限 不当，请重新输入一个"), pos("Form1 Visible 1"));
-}
+    const WayFrom ways[] = {{Way::Tick, From::Rolling, "the first tick"},
+                            {Way::Clicker, From::Rolling, "the clicker while rolling"},
+                            {Way::Clicker, From::Stopped, "the clicker while stopped"}};
+    struct Limit {
+        const char* what;
+        std::string text;
+    };
+    const Limit limits[] = {
+        {"not a number", "abc"},
+        {"empty", ""},
+        {"zero", "0"},
+        {"negative", "-5"},
+        {"below 1", "0.4"},
+        {"a half", "0.5"},
+        {"small negative", "-3"},
+        {"just above 32767", "32768"},
+        {"a fraction above 32767", "32767.5"},
+        {"above 32767", "40000"},
+        {"five digits that do not fit 16 bits", "99999"},
+        {"an exponent", "1e9"},
+        {"below -32768", "-70000"},
+    };
+    for (const auto& w : ways) {
+        for (const auto& [what, limit] : limits) {
+            for (const double r : {0.0, 0.9, 0.99999}) { // 0.0 would give 1; 0.9 x 99999 does not fit 16 bits
+                SCOPED_TRACE(testing::Message() << w.name << ", " << what << " \"" << limit << "\", r=" << r);
+                Scenario s;
+                s.putStore({5}, 2, "60");
+                ASSERT_NO_FATAL_FAILURE(startFor(s, w.way));
+                if (w.from == From::Stopped) {
+                    ASSERT_TRUE(s.advance(10));
+                    ASSERT_TRUE(s.clickStop()); // stopped, the box can be edited
+                    ASSERT_TRUE(s.typeLimit(limit));
+                } else {
+                    s.f.Text1.setText(limit); // the box is closed while the digits roll
+                }
+                const auto text2 = s.f.Text2.text();
+                const auto label3 = s.f.Label3.text();
+                const auto ring = s.f.recent;
+                const auto count = s.f.count;
+                const std::size_t alphas = s.sim.alphaHistory.size();
+                s.sim.foreground = sim::kSlideshowWindow;
+                s.sim.scriptRandom({r});
+                s.sim.scriptAnswer({kAnswerOk, 500}); // the teacher reads the message for half a second
+                s.sim.timeline.clear();
 
-TEST(ErrorPath, NonNumericLimitStopsAtTheFirstTickAndNoFurtherTickRuns) {
-    Scenario s;
-    ASSERT_TRUE(s.start());
-    s.f.Text1.setText("abc");
-    s.sim.scriptAnswer({kAnswerOk, 500}); // the teacher reads the message for half a second
-    ASSERT_TRUE(s.advance(3));
-    ASSERT_TRUE(s.advance(100));
-    EXPECT_EQ(s.sim.messages.size(), 1u) << "Timer1 is stopped before the message box";
+                ASSERT_TRUE(drawBy(s, w.way));
+
+                ASSERT_EQ(s.messageTexts(), std::vector<std::string>{std::string(core::kBadLimit)});
+                EXPECT_FALSE(s.sim.messages[0].mainWindowVisible) << "the window is hidden under the message";
+                EXPECT_FALSE(s.sim.messages[0].pollTimerEnabled);
+                EXPECT_TRUE(s.sim.mainVisible());
+                EXPECT_FALSE(s.f.Timer1.enabled());
+                EXPECT_EQ(s.f.Command1.text(), draw::kCaptionContinue);
+                EXPECT_TRUE(s.f.Text1.enabled()) << "the teacher can repair the limit";
+                EXPECT_EQ(s.f.Label3.text(), label3);
+                EXPECT_EQ(s.f.Text2.text(), text2);
+                EXPECT_EQ(s.f.recent, ring);
+                EXPECT_EQ(s.f.count, count);
+                EXPECT_EQ(s.sim.alphaHistory.size(), alphas) << "the opacity is left as it was";
+                if (w.way == Way::Clicker) {
+                    EXPECT_EQ(s.f.win, sim::kSlideshowWindow) << "win is set before the draw";
+                }
+                // The order: window hidden, message, poll on again, window shown.
+                const auto message = timelineAt(s, "message " + std::string(core::kBadLimit));
+                EXPECT_LT(timelineAt(s, "Form1 Visible 0"), message);
+                EXPECT_LT(message, timelineAt(s, "Timer on", message))
+                    << "the poll comes back after the message";
+                EXPECT_LT(message, timelineAt(s, "Form1 Visible 1", message));
+                EXPECT_EQ(s.f.Timer.enabled(), w.way != Way::Clicker)
+                    << "the clicker's draw holds the panel in view";
+                ASSERT_TRUE(s.advance(100));
+                EXPECT_EQ(s.sim.messages.size(), 1u) << "Timer1 is stopped before the message box";
+
+                ASSERT_TRUE(s.typeLimit("45"));
+                ASSERT_TRUE(s.leaveLimitBox());
+                ASSERT_TRUE(s.clickStop()); // Continue
+                EXPECT_TRUE(s.f.Timer1.enabled());
+                ASSERT_TRUE(s.advance(30));
+                ASSERT_TRUE(s.clickStop()); // Stop
+                EXPECT_EQ(s.sim.messages.size(), 1u) << "no further message";
+                const int drawn = s.f.recent[count];
+                EXPECT_GE(drawn, 1);
+                EXPECT_LE(drawn, 45);
+                EXPECT_EQ(std::count(ring.begin() + 1, ring.end(), drawn), 0)
+                    << "none of the ring drawn again";
+                EXPECT_EQ(s.f.Text2.text(), text2 + "\r\n" + pattern00(drawn));
+                EXPECT_EQ(s.f.count, count + 1);
+            }
+        }
+    }
 }
 
 // Uniformity: over many draws with a fixed seed every number of 1..N is equally likely.

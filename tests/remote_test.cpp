@@ -324,7 +324,10 @@ struct ScriptedRemote {
         sim.attach(dispatcher);
         sim.createForm(f.model);
         sim.deliver(Event(EventKind::Load));
-        remote::setCheck1Value(f, 1);
+        Event box(EventKind::CheckToggled); // the teacher ticks the clicker's box
+        box.control = ControlId::Check1;
+        box.value = 1;
+        sim.deliver(box);
     }
     void tick(TimerId timer) {
         Event e(EventKind::TimerTick);

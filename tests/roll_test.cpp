@@ -213,39 +213,50 @@ TEST(Roll, APollDuringARollNeverReversesIt) {
     EXPECT_EQ(s.f.self.height(), 3240.0f) << "the roll-down ran to its end";
 }
 
-TEST(Roll, AMessageBoxPausesThePollWhileARollUnderWayCompletes) {
-    Scenario s;
-    startCollapsed(s);
-    s.sim.cursor = {1100, 5};
-    ASSERT_TRUE(s.advance(103)); // rolling down since 300
-    ASSERT_GT(s.f.self.height(), 320.0f);
-    ASSERT_LT(s.f.self.height(), 3240.0f);
-    // The help stays open for half a second; the teacher moves the mouse away meanwhile.
-    s.sim.scriptAnswer({kAnswerOk, 500, [&] { s.sim.cursor = kFarAway; }});
-    ASSERT_TRUE(s.clickHelp());
-    ASSERT_EQ(s.sim.messages.size(), 1u);
-    EXPECT_FALSE(s.sim.messages[0].pollTimerEnabled);
-    EXPECT_EQ(s.sim.nowMs(), 803u);
-    EXPECT_EQ(s.f.self.height(), 3240.0f) << "the roll-down completed while the box was open";
-    EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer)) << "no poll ran while the box was open";
-    EXPECT_TRUE(s.sim.timerRunning(TimerId::Timer));
-    ASSERT_TRUE(s.advance(99));
-    EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
-    ASSERT_TRUE(s.advance(1)); // the first poll after the box
-    EXPECT_TRUE(s.sim.timerRunning(TimerId::offtimer));
-}
-
-TEST(Roll, ARollUpUnderWayCompletesWhileAMessageBoxIsOpen) {
-    Scenario s;
-    s.sim.cursor = kFarAway;
-    ASSERT_TRUE(s.start());
-    ASSERT_TRUE(s.advance(104));
-    s.sim.scriptAnswer({kAnswerOk, 300, [&] { s.sim.cursor = {1100, 5}; }});
-    ASSERT_TRUE(s.clickHelp());
-    EXPECT_EQ(s.f.self.height(), 320.0f);
-    EXPECT_FALSE(s.sim.timerRunning(TimerId::ontimer)) << "the cursor in the strip started nothing";
-    ASSERT_TRUE(s.advance(100));
-    EXPECT_TRUE(s.sim.timerRunning(TimerId::ontimer));
+// A message box opened while the panel rolls: the roll under way runs to its end while the box is open, but
+// the poll is off, so the cursor moving across the edge meanwhile starts nothing; the first poll after the
+// box, 100 ms later, turns the panel the other way.
+TEST(Roll, ARollUnderWayCompletesWhileAMessageBoxPausesThePoll) {
+    struct Case {
+        const char* what;
+        bool startCollapsed;
+        std::uint64_t rollFor; // from start-up to the help button, in the middle of the roll
+        unsigned msOpen;       // how long the teacher reads the help
+        CursorPos cursorMeanwhile;
+        float endHeight;
+        TimerId reverse; // the roll the cursor's new place calls for
+    };
+    const Case cases[] = {
+        {"roll-down, the cursor leaves", true, 103, 500, kFarAway, 3240.0f, TimerId::offtimer},
+        {"roll-up, the cursor comes to the strip", false, 104, 300, {1100, 5}, 320.0f, TimerId::ontimer},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scenario s;
+        if (c.startCollapsed) {
+            ASSERT_NO_FATAL_FAILURE(startCollapsed(s));
+            s.sim.cursor = {1100, 5}; // the poll at 300 starts the roll-down
+        } else {
+            s.sim.cursor = kFarAway; // the poll at 100 starts the roll-up
+            ASSERT_TRUE(s.start());
+        }
+        ASSERT_TRUE(s.advance(c.rollFor));
+        ASSERT_GT(s.f.self.height(), 320.0f);
+        ASSERT_LT(s.f.self.height(), 3240.0f);
+        const auto opened = s.sim.nowMs();
+        s.sim.scriptAnswer({kAnswerOk, c.msOpen, [&] { s.sim.cursor = c.cursorMeanwhile; }});
+        ASSERT_TRUE(s.clickHelp());
+        ASSERT_EQ(s.sim.messages.size(), 1u);
+        EXPECT_FALSE(s.sim.messages[0].pollTimerEnabled);
+        EXPECT_EQ(s.sim.nowMs(), opened + c.msOpen);
+        EXPECT_EQ(s.f.self.height(), c.endHeight) << "the roll completed while the box was open";
+        EXPECT_FALSE(s.sim.timerRunning(c.reverse)) << "no poll ran while the box was open";
+        EXPECT_TRUE(s.sim.timerRunning(TimerId::Timer));
+        ASSERT_TRUE(s.advance(99));
+        EXPECT_FALSE(s.sim.timerRunning(c.reverse));
+        ASSERT_TRUE(s.advance(1)); // the first poll after the box
+        EXPECT_TRUE(s.sim.timerRunning(c.reverse));
+    }
 }
 
 TEST(TopPin, PutsTheWindowBackToTheTopEdgeEvery30Ms) {

@@ -128,6 +128,18 @@ struct Scenario {
         e.timer = timer;
         return deliver(e);
     }
+    // Page Up, Page Down, Page Up on the clicker, each held over one poll of its timer and released over the
+    // next: the release of the second Page Up draws. The polls come back to back, so no other timer runs in
+    // between and a scripted random value goes to the clicker's draw. Needs the clicker's box ticked.
+    bool clickerDraw() {
+        for (const VirtualKey key : {VirtualKey::PageUp, VirtualKey::PageDown, VirtualKey::PageUp}) {
+            sim.keysDown = {static_cast<int>(key)};
+            if (!tick(TimerId::Timer2)) return false;
+            sim.keysDown.clear();
+            if (!tick(TimerId::Timer2)) return false;
+        }
+        return true;
+    }
     bool pageLoaded(std::optional<std::string> body) {
         auto e = event(EventKind::PageLoaded);
         e.page = std::move(body);

@@ -2,7 +2,6 @@
 #include "scenario.h"
 
 #include "core/store.h"
-#include "remote/key_sequence.h"
 
 #include <gtest/gtest.h>
 
@@ -250,7 +249,7 @@ TEST(StoreSave, WritesEveryNewFileBeforeReplacingAnyCountLast) {
     ASSERT_TRUE(s.start());
     EXPECT_TRUE(s.sim.folderExists(Scenario::kDataDir)) << "start-up creates the data folder";
     EXPECT_TRUE(s.sim.folderHidden(Scenario::kDataDir));
-    remote::setCheck1Value(s.f, 1);
+    ASSERT_TRUE(s.setRemoteBox(1));
     s.f.Text1.setText("45");
     s.sim.fileOps.clear();
     EXPECT_FALSE(s.clickClose());
