@@ -1,5 +1,4 @@
 // Cost of one candidate draw and of a draw followed by its commit, on the simulated platform.
-#include "core/events.h"
 #include "core/form1.h"
 #include "draw/draw_engine.h"
 #include "platform/sim/sim_platform.h"

@@ -22,12 +22,12 @@ constexpr const char* kDescriptionLine =
 void openAbout(Scenario& s) {
     s.sim.cursor = kInsidePanel;
     ASSERT_TRUE(s.start());
-    ASSERT_TRUE(s.click(events::command3Click));
+    ASSERT_TRUE(s.clickAbout());
     ASSERT_NE(s.f.about, nullptr);
 }
 
 int formsCreated(const Scenario& s) {
-    const std::string created = " create form " + std::to_string(static_cast<int>(ControlId::frmAbout));
+    const std::string created = " create form frmAbout";
     return static_cast<int>(std::count_if(s.sim.timeline.begin(), s.sim.timeline.end(),
                                           [&](const std::string& e) { return e.ends_with(created); }));
 }
@@ -231,11 +231,11 @@ TEST(AboutDialog, ASecondClickWhileOpenOnlyShowsItAndStopsThePollAgain) {
     Scenario s;
     openAbout(s);
     const FrmAbout* first = s.f.about.get();
-    ASSERT_TRUE(s.run([&] { events::aboutPageLoaded(s.f, "<p>haveupdate</p>"); }));
+    ASSERT_TRUE(s.pageLoaded("<p>haveupdate</p>"));
     const int showsBefore = s.sim.showCount;
     s.f.Timer.setEnabled(true); // as another handler's message box would leave it
 
-    ASSERT_TRUE(s.click(events::command3Click));
+    ASSERT_TRUE(s.clickAbout());
 
     EXPECT_EQ(s.f.about.get(), first);
     EXPECT_EQ(s.sim.showCount, showsBefore + 1);
@@ -246,14 +246,17 @@ TEST(AboutDialog, ASecondClickWhileOpenOnlyShowsItAndStopsThePollAgain) {
 }
 
 TEST(AboutDialog, ClosingRestartsThePollAndTheBrowserCheckGoesWithTheDialog) {
-    for (auto close : {events::aboutOkClick, events::aboutCloseBox}) {
+    // OK (also Enter and Esc) or the title bar's close box.
+    const std::function<bool(Scenario&)> closes[] = {[](Scenario& s) { return s.click(ControlId::cmdOK); },
+                                                     [](Scenario& s) { return s.closeFromOutside(ControlId::frmAbout); }};
+    for (const auto& close : closes) {
         Scenario s;
         openAbout(s);
         s.sim.cursor = kFarAway;
         ASSERT_TRUE(s.advance(2000));
         EXPECT_EQ(s.f.self.height(), 3240) << "no roll-up while the dialog is open";
 
-        ASSERT_TRUE(s.click(close));
+        ASSERT_TRUE(close(s));
 
         EXPECT_EQ(s.f.about, nullptr);
         EXPECT_EQ(s.sim.created.count(ControlId::frmAbout), 0u);
@@ -264,9 +267,9 @@ TEST(AboutDialog, ClosingRestartsThePollAndTheBrowserCheckGoesWithTheDialog) {
         EXPECT_EQ(s.f.self.height(), 320) << "automatic hiding works again";
 
         // A page that arrives after the dialog has gone changes nothing.
-        ASSERT_TRUE(s.run([&] { events::aboutPageLoaded(s.f, "haveupdate"); }));
+        ASSERT_TRUE(s.pageLoaded("haveupdate"));
         EXPECT_EQ(s.f.about, nullptr);
-        ASSERT_TRUE(s.click(close)) << "closing what is not open does nothing";
+        ASSERT_TRUE(close(s)) << "closing what is not open does nothing";
         EXPECT_EQ(s.sim.fetchCancelCount, 1);
     }
 }
@@ -274,11 +277,11 @@ TEST(AboutDialog, ClosingRestartsThePollAndTheBrowserCheckGoesWithTheDialog) {
 TEST(AboutDialog, ReopeningCreatesAFreshDialogAndChecksAgain) {
     Scenario s;
     openAbout(s);
-    ASSERT_TRUE(s.run([&] { events::aboutPageLoaded(s.f, "haveupdate"); }));
+    ASSERT_TRUE(s.pageLoaded("haveupdate"));
     ASSERT_TRUE(s.f.about->newverlabel.visible());
-    ASSERT_TRUE(s.click(events::aboutOkClick));
+    ASSERT_TRUE(s.click(ControlId::cmdOK));
     ASSERT_TRUE(s.advance(1000));
-    ASSERT_TRUE(s.click(events::command3Click));
+    ASSERT_TRUE(s.clickAbout());
 
     ASSERT_NE(s.f.about, nullptr);
     EXPECT_EQ(s.sim.fetchedUrls, (std::vector<std::string>{kUpdateUrl, kUpdateUrl}));
@@ -310,7 +313,7 @@ TEST(AboutDialog, UpdateLineFollowsTheMarkerAndIsNeverHiddenAgain) {
         Scenario s;
         openAbout(s);
         for (const auto& page : c.pages)
-            ASSERT_TRUE(s.run([&] { events::aboutPageLoaded(s.f, page); }));
+            ASSERT_TRUE(s.pageLoaded(page));
         EXPECT_EQ(s.f.about->newverlabel.visible(), c.shown);
         EXPECT_TRUE(s.sim.messages.empty()) << "the check never reports anything";
     }
@@ -319,7 +322,7 @@ TEST(AboutDialog, UpdateLineFollowsTheMarkerAndIsNeverHiddenAgain) {
 TEST(AboutDialog, TheLinkOpensTheProjectSiteInTheBrowser) {
     Scenario s;
     openAbout(s);
-    ASSERT_TRUE(s.click(events::aboutLinkClick));
+    ASSERT_TRUE(s.click(ControlId::AboutLabel2));
     EXPECT_EQ(s.sim.commandLines, std::vector<std::string>{"explorer.exe https://kestrix.app/"});
 }
 

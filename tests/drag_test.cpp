@@ -13,9 +13,9 @@ struct Dragged : Scenario {
         EXPECT_TRUE(start());
         left0 = f.self.left();
     }
-    void down(ControlId surface, float x, float y) { events::mouseDown(f, surface, x, y); }
-    void move(ControlId surface, float x, float y) { events::mouseMove(f, surface, x, y); }
-    void up(ControlId surface) { events::mouseUp(f, surface, 0, 0); }
+    void down(ControlId surface, float x, float y) { mouse(EventKind::MouseDown, surface, x, y); }
+    void move(ControlId surface, float x, float y) { mouse(EventKind::MouseMove, surface, x, y); }
+    void up(ControlId surface) { mouse(EventKind::MouseUp, surface, 0, 0); }
 };
 
 TEST(Drag, PositionsAreRoundedToTheNearestTwipWithTiesToEven) {

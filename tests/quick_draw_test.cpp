@@ -1,6 +1,7 @@
 // The quick draw of the presenter remote.
 #include "scenario.h"
 
+#include "core/limit_rule.h"
 #include "draw/draw_engine.h"
 #include "remote/quick_draw.h"
 
@@ -41,7 +42,7 @@ TEST(QuickDraw, WhileStoppedCommitsANewNumberAndTheButtonThenResumes) {
     Scenario s;
     ASSERT_TRUE(s.start());
     ASSERT_TRUE(s.advance(10));
-    ASSERT_TRUE(s.click(events::command1Click)); // stop and commit
+    ASSERT_TRUE(s.clickStop()); // stop and commit
     const std::string first = s.f.Label3.text();
     ASSERT_EQ(s.f.count, 2);
     s.sim.scriptRandom({0.0}); // -> 1
@@ -50,10 +51,39 @@ TEST(QuickDraw, WhileStoppedCommitsANewNumberAndTheButtonThenResumes) {
     EXPECT_EQ(s.f.recent[2], 1);
     EXPECT_EQ(s.f.count, 3);
     EXPECT_FALSE(s.f.Timer1.enabled());
-    ASSERT_TRUE(s.click(events::command1Click));
+    ASSERT_TRUE(s.clickStop());
     EXPECT_TRUE(s.f.Timer1.enabled()) << "the next click resumes rolling";
     EXPECT_EQ(s.f.Command1.text(), draw::kCaptionStop);
     EXPECT_EQ(s.f.count, 3);
+}
+
+// Continue and Stop right after a quick draw, before any tick: the quick draw's number is not committed
+// a second time.
+TEST(QuickDraw, StopRightAfterContinueDrawsAfresh) {
+    struct Case {
+        std::string limit;
+        std::vector<double> randoms; // the quick draw's, then the Stop's
+        std::string history;
+    };
+    const Case cases[] = {
+        {"60", {0.7, 0.0}, "\r\n43\r\n01"},
+        {"60", {0.7, 0.7, 0.5}, "\r\n43\r\n31"}, // 43 is in the ring: drawn again
+        {"10", {0.7, 0.0}, "\r\n08\r\n01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        Scenario s;
+        s.putStore({}, 1, c.limit);
+        ASSERT_TRUE(s.start());
+        s.sim.scriptRandom(c.randoms);
+        quick(s);
+        ASSERT_TRUE(s.clickStop()); // Continue
+        ASSERT_TRUE(s.clickStop()); // Stop, no tick in between
+        EXPECT_EQ(s.f.Text2.text(), c.history);
+        EXPECT_EQ(s.f.Label3.text(), c.history.substr(c.history.rfind('\n') + 1));
+        EXPECT_EQ(s.f.count, 3);
+        EXPECT_FALSE(s.f.Timer1.enabled());
+    }
 }
 
 TEST(QuickDraw, FullRingAtThirtyOneCommitsTheOneRemainingNumber) {
@@ -73,22 +103,26 @@ TEST(QuickDraw, FullRingAtThirtyOneCommitsTheOneRemainingNumber) {
 
 TEST(QuickDraw, UnusableLimitRunsTheErrorPathAndCommitsNothing) {
     // Not a number, or below 1: a limit below 1 would commit 0 or negative numbers.
-    for (const std::string limit : {"abc", "", "0", "0.5", "-3", "99999"}) {
+    // Above 32767 the limit is refused whatever the random value: 0.0 would give 1.
+    for (const std::string limit : {"abc", "", "0", "0.5", "-3", "99999", "32768", "32767.5", "40000"}) {
         SCOPED_TRACE(limit);
         Scenario s;
         ASSERT_TRUE(s.start());
         ASSERT_TRUE(s.advance(10));
-        ASSERT_TRUE(s.click(events::command1Click)); // stopped, the box can be edited
-        events::text1Edited(s.f, limit);
+        ASSERT_TRUE(s.clickStop()); // stopped, the box can be edited
+        s.typeLimit(limit);
         const auto text2 = s.f.Text2.text();
         const auto label3 = s.f.Label3.text();
         const auto ring = s.f.recent;
         s.sim.foreground = sim::kSlideshowWindow;
         const std::size_t alphas = s.sim.alphaHistory.size();
-        if (limit == "99999") s.sim.scriptRandom({0.9}); // v = 90000 does not fit 16 bits
+        if (limit == "99999")
+            s.sim.scriptRandom({0.9}); // v = 90000 does not fit 16 bits
+        else
+            s.sim.scriptRandom({0.0});
         quick(s);
         ASSERT_EQ(s.sim.messages.size(), 1u);
-        EXPECT_EQ(s.sim.messages[0].text, draw::kBadLimit);
+        EXPECT_EQ(s.sim.messages[0].text, core::kBadLimit);
         EXPECT_FALSE(s.sim.messages[0].mainWindowVisible);
         EXPECT_FALSE(s.sim.messages[0].pollTimerEnabled);
         EXPECT_TRUE(s.sim.mainVisible());

@@ -1,7 +1,8 @@
 // The presenter remote: Page Up, Page Down, Page Up polled every 25 ms, and the way back.
 #include "scenario.h"
 
-#include "core/startup.h"
+#include "core/window_look.h"
+#include "core/limit_rule.h"
 #include "draw/draw_engine.h"
 #include "remote/key_sequence.h"
 
@@ -71,7 +72,7 @@ TEST(KeySequence, OneTickFromEveryStepWithEveryKeyState) {
         if (c.up) s.sim.keysDown.insert(kUp);
         if (c.down) s.sim.keysDown.insert(kDown);
 
-        events::timerTick(s.f, TimerId::Timer2);
+        s.tick(TimerId::Timer2);
 
         EXPECT_EQ(s.f.quickstep, c.next);
         EXPECT_EQ(s.f.Label7.text(), std::to_string(c.step)) << "the step at the start of the tick";
@@ -212,14 +213,14 @@ TEST(KeySequence, Check1SwitchesThePollingAndKeepsTheStep) {
     s.press(kUp);
     s.keys({kDown}, 50);
     ASSERT_EQ(s.f.quickstep, 3);
-    events::check1Clicked(s.f, 0);
+    s.setRemoteBox(0);
     EXPECT_FALSE(s.f.Timer2.enabled());
     s.keys({}, 500); // released while the remote is off: unseen
     EXPECT_EQ(s.f.quickstep, 3);
     s.keys({kUp}, 50);
     s.keys({}, 50);
     EXPECT_EQ(s.f.quickstep, 3);
-    events::check1Clicked(s.f, 1);
+    s.setRemoteBox(1);
     EXPECT_TRUE(s.f.Timer2.enabled());
     EXPECT_EQ(s.f.quickstep, 3) << "switching the remote does not reset the sequence";
     s.keys({}, 25);
@@ -236,12 +237,12 @@ TEST(KeySequence, Check1OffAtStepSixKeepsTheWindowHeldInView) {
     s.press(kDown);
     s.press(kUp);
     ASSERT_EQ(s.f.quickstep, 6);
-    events::check1Clicked(s.f, 0);
+    s.setRemoteBox(0);
     s.keys({kDown}, 1000);
     EXPECT_EQ(s.f.quickstep, 6);
     EXPECT_EQ(s.f.self.height(), 3240.0f);
     EXPECT_FALSE(s.f.Timer.enabled());
-    events::check1Clicked(s.f, 1);
+    s.setRemoteBox(1);
     s.keys({kDown}, 50);
     EXPECT_EQ(s.f.quickstep, 0);
     EXPECT_TRUE(s.f.Timer.enabled());
@@ -250,7 +251,7 @@ TEST(KeySequence, Check1OffAtStepSixKeepsTheWindowHeldInView) {
 TEST(KeySequence, AFailedDrawStillEnlargesTheWindowAndShowsTheHint) {
     Remote s("abc"); // Timer1 fails at its first tick; the message is answered at once
     ASSERT_TRUE(s.advance(200));
-    ASSERT_EQ(s.messageTexts(), std::vector<std::string>{std::string(draw::kBadLimit)});
+    ASSERT_EQ(s.messageTexts(), std::vector<std::string>{std::string(core::kBadLimit)});
     ASSERT_EQ(s.f.self.height(), 320.0f);
     s.press(kUp);
     s.press(kDown);
@@ -259,7 +260,7 @@ TEST(KeySequence, AFailedDrawStillEnlargesTheWindowAndShowsTheHint) {
     s.sim.scriptAnswer({kAnswerOk, 100, [&] { s.sim.keysDown.clear(); }});
     s.keys({}, 25);
     ASSERT_EQ(s.messageTexts().size(), 2u);
-    EXPECT_EQ(s.sim.messages[1].text, draw::kBadLimit);
+    EXPECT_EQ(s.sim.messages[1].text, core::kBadLimit);
     EXPECT_FALSE(s.sim.messages[1].mainWindowVisible);
     EXPECT_EQ(s.f.quickstep, 6);
     EXPECT_EQ(s.f.self.height(), 3240.0f);
@@ -294,14 +295,14 @@ TEST(KeySequence, AReturnDuringTheMessageOfAFailedDrawIsSeenByTheRestOfTheTick) 
 struct ScriptedKeys final : Desktop {
     explicit ScriptedKeys(Desktop& base) : base(base) {}
     Desktop& base;
-    std::deque<std::int16_t> values;
+    std::deque<bool> values; // down?, one per query
     std::vector<VirtualKey> asked;
     CursorPos cursorPos() override { return base.cursorPos(); }
     WindowHandle foregroundWindow() override { return base.foregroundWindow(); }
     void setForegroundWindow(WindowHandle window) override { base.setForegroundWindow(window); }
-    std::int16_t asyncKeyState(VirtualKey key) override {
+    bool keyDown(VirtualKey key) override {
         asked.push_back(key);
-        if (values.empty()) return 0;
+        if (values.empty()) return false;
         const auto v = values.front();
         values.pop_front();
         return v;
@@ -318,29 +319,33 @@ struct ScriptedRemote {
     ScriptedKeys keys{sim};
     Platform platform{sim, sim, keys, sim, sim, sim, sim, sim, sim, sim};
     Form1 f{platform};
+    program::Dispatcher dispatcher{f};
     ScriptedRemote() {
+        sim.attach(dispatcher);
         sim.createForm(f.model);
-        events::load(f);
+        sim.deliver(Event(EventKind::Load));
         remote::setCheck1Value(f, 1);
+    }
+    void tick(TimerId timer) {
+        Event e(EventKind::TimerTick);
+        e.timer = timer;
+        sim.deliver(e);
     }
 };
 
 TEST(KeySequence, TheKeyStateIsQueriedAfreshForEachGroup) {
-    constexpr std::int16_t kHeld = -32768, kHeldAndPressed = -32767, kReleased = 0, kPressedSince = 1;
+    constexpr bool kHeld = true, kReleased = false;
     struct Case {
         int step;
-        std::vector<std::int16_t> states; // Page Up down?, Page Up up?, Page Down down?, Page Down up?
+        std::vector<bool> states; // what each query finds: Page Up, Page Up, Page Down, Page Down
         int next;
     };
     const Case cases[] = {
         {1, {kHeld, kReleased, kReleased, kReleased}, 2}, // released between the first two queries
         {1, {kHeld, kHeld, kReleased, kReleased}, 1},
-        {0, {kHeldAndPressed, kHeld, kReleased, kReleased}, 1},
-        {1, {kReleased, kPressedSince, kReleased, kReleased}, 2}, // only the top bit counts
-        {1, {-1, -1, kReleased, kReleased}, 1},                   // -1 is neither down nor up
-        {0, {-1, kReleased, kReleased, kReleased}, 0},
-        {2, {kReleased, kReleased, -1, -1}, 2},
-        {3, {kReleased, kReleased, -1, -1}, 3},
+        {0, {kHeld, kHeld, kReleased, kReleased}, 1},
+        {1, {kReleased, kReleased, kReleased, kReleased}, 2},
+        {2, {kReleased, kReleased, kHeld, kHeld}, 3},
         {3, {kReleased, kReleased, kHeld, kReleased}, 4},
         {6, {kReleased, kReleased, kHeld, kReleased}, 0}, // Page Down released between its two queries
         {6, {kReleased, kReleased, kHeld, kHeld}, 7},
@@ -352,7 +357,7 @@ TEST(KeySequence, TheKeyStateIsQueriedAfreshForEachGroup) {
         s.f.quickstep = static_cast<std::int16_t>(c.step);
         s.keys.values.assign(c.states.begin(), c.states.end());
         s.keys.asked.clear();
-        events::timerTick(s.f, TimerId::Timer2);
+        s.tick(TimerId::Timer2);
         EXPECT_EQ(s.f.quickstep, c.next);
         EXPECT_EQ(s.keys.asked, (std::vector<VirtualKey>{VirtualKey::PageUp, VirtualKey::PageUp,
                                                          VirtualKey::PageDown, VirtualKey::PageDown}));
@@ -437,8 +442,8 @@ TEST(RemoteEndToEnd, ADrawDuringARollUpDoesNotStopIt) {
     Remote s;
     s.sim.cursor = {1100, 5}; // over the panel: it stays expanded
     ASSERT_TRUE(s.advance(10));
-    events::check1Clicked(s.f, 0);
-    events::check1Clicked(s.f, 1); // Timer2 now polls at 35, 60, 85...
+    s.setRemoteBox(0);
+    s.setRemoteBox(1); // Timer2 now polls at 35, 60, 85...
     s.keys({kUp}, 30);
     s.keys({}, 25);
     s.keys({kDown}, 25);

@@ -1,8 +1,8 @@
 // Rolling up to the title strip and down again, the inside test of the cursor poll, the top pin.
 #include "scenario.h"
 
-#include "core/startup.h"
-#include "draw/window_buttons.h"
+#include "core/window_look.h"
+#include "program/window_buttons.h"
 #include "window/roll.h"
 
 #include <gtest/gtest.h>
@@ -194,7 +194,7 @@ TEST(Roll, APollDuringARollNeverReversesIt) {
     ASSERT_TRUE(s.advance(105)); // rolling up, five steps done
     ASSERT_EQ(s.f.self.height(), 2240.0f);
     s.sim.cursor = {1100, 5}; // back inside the window
-    events::timerTick(s.f, TimerId::Timer);
+    s.tick(TimerId::Timer);
     EXPECT_TRUE(s.sim.timerRunning(TimerId::offtimer));
     EXPECT_FALSE(s.sim.timerRunning(TimerId::ontimer));
     ASSERT_TRUE(s.advance(11));
@@ -206,7 +206,7 @@ TEST(Roll, APollDuringARollNeverReversesIt) {
     ASSERT_TRUE(s.advance(7)); // rolling down
     ASSERT_EQ(s.f.self.height(), 1720.0f);
     s.sim.cursor = kFarAway;
-    events::timerTick(s.f, TimerId::Timer);
+    s.tick(TimerId::Timer);
     EXPECT_TRUE(s.sim.timerRunning(TimerId::ontimer));
     EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
     ASSERT_TRUE(s.advance(9));
@@ -222,7 +222,7 @@ TEST(Roll, AMessageBoxPausesThePollWhileARollUnderWayCompletes) {
     ASSERT_LT(s.f.self.height(), 3240.0f);
     // The help stays open for half a second; the teacher moves the mouse away meanwhile.
     s.sim.scriptAnswer({kAnswerOk, 500, [&] { s.sim.cursor = kFarAway; }});
-    ASSERT_TRUE(s.click(events::command4Click));
+    ASSERT_TRUE(s.clickHelp());
     ASSERT_EQ(s.sim.messages.size(), 1u);
     EXPECT_FALSE(s.sim.messages[0].pollTimerEnabled);
     EXPECT_EQ(s.sim.nowMs(), 803u);
@@ -241,7 +241,7 @@ TEST(Roll, ARollUpUnderWayCompletesWhileAMessageBoxIsOpen) {
     ASSERT_TRUE(s.start());
     ASSERT_TRUE(s.advance(104));
     s.sim.scriptAnswer({kAnswerOk, 300, [&] { s.sim.cursor = {1100, 5}; }});
-    ASSERT_TRUE(s.click(events::command4Click));
+    ASSERT_TRUE(s.clickHelp());
     EXPECT_EQ(s.f.self.height(), 320.0f);
     EXPECT_FALSE(s.sim.timerRunning(TimerId::ontimer)) << "the cursor in the strip started nothing";
     ASSERT_TRUE(s.advance(100));

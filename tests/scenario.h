@@ -1,10 +1,12 @@
-// A Form1 on the simulated platform, with helpers to act as a teacher would and to let virtual time pass.
+// A Form1 on the simulated platform, with verbs for what a teacher does and for letting virtual time pass.
+// Every verb goes the way a real click, key or tick goes: an event from the platform, through the
+// program's dispatcher, to the handler.
 #pragma once
 
-#include "core/events.h"
 #include "core/form1.h"
 #include "core/number_text.h"
 #include "platform/sim/sim_platform.h"
+#include "program/dispatcher.h"
 
 #include <functional>
 #include <string>
@@ -15,9 +17,10 @@ namespace kx::test {
 struct Scenario {
     sim::SimPlatform sim;
     Form1 f{sim.platform()};
+    program::Dispatcher dispatcher{f};
 
     Scenario() {
-        sim.setTimerHandler([this](TimerId id) { events::timerTick(f, id); });
+        sim.attach(dispatcher);
         sim.makeFolder(sim.profile); // the teacher's profile folder exists; the data folder not yet
     }
 
@@ -60,27 +63,75 @@ struct Scenario {
         return ring;
     }
 
-    // Runs a handler as the platform would; returns false when the process ended inside it.
-    bool run(const std::function<void()>& handler) {
+    // Runs an action as the platform would; returns false when the process ended inside it.
+    bool run(const std::function<void()>& action) {
         try {
-            handler();
+            action();
             return true;
         } catch (const sim::ProcessEnded&) {
             return false;
         }
     }
 
+    // Delivers one event through the program's dispatcher; false when the process ended.
+    bool deliver(Event event) {
+        return run([&] { sim.deliver(event); });
+    }
+    static Event event(EventKind kind, ControlId control = ControlId::Form1) {
+        Event e(kind);
+        e.control = control;
+        return e;
+    }
+
+    // --- what a teacher does ---
     bool start() {
-        return run([this] {
-            sim.createForm(f.model);
-            events::load(f);
-        });
+        sim.createForm(f.model);
+        return deliver(event(EventKind::Load));
     }
     bool advance(std::uint64_t ms) {
         return run([&] { sim.advance(ms); });
     }
-    bool click(void (*handler)(Form1&)) {
-        return run([&] { handler(f); });
+    bool click(ControlId control) { return deliver(event(EventKind::Click, control)); }
+    bool clickStop() { return click(ControlId::Command1); } // "停止！" / "继续！"
+    bool clickClose() { return click(ControlId::Command2); }
+    bool clickAbout() { return click(ControlId::Command3); }
+    bool clickHelp() { return click(ControlId::Command4); }
+    bool setRemoteBox(int value) { // ticks or clears the clicker's check box
+        auto e = event(EventKind::CheckToggled, ControlId::Check1);
+        e.value = value;
+        return deliver(e);
+    }
+    bool typeLimit(const std::string& text) { // the limit box's text as the teacher leaves it
+        auto e = event(EventKind::TextEdited, ControlId::Text1);
+        e.text = text;
+        return deliver(e);
+    }
+    bool leaveLimitBox() { return deliver(event(EventKind::FocusLost, ControlId::Text1)); }
+    bool mouse(EventKind kind, ControlId surface, float xTwips, float yTwips) {
+        auto e = event(kind, surface);
+        e.x = xTwips;
+        e.y = yTwips;
+        return deliver(e);
+    }
+    void moveMouseTo(std::int32_t xPixels, std::int32_t yPixels) { sim.cursor = {xPixels, yPixels}; }
+    bool trayIcon(TrayMouse what) {
+        auto e = event(EventKind::TrayIcon);
+        e.tray = what;
+        return deliver(e);
+    }
+    bool rightClickTray() { return trayIcon(TrayMouse::RightUp); }
+    bool closeFromOutside(ControlId form = ControlId::Form1) { return deliver(event(EventKind::CloseRequested, form)); }
+    bool windowsEnding() { return deliver(event(EventKind::SessionEnding)); }
+    // A tick as Windows delivers it, also one that was queued before its timer was switched off.
+    bool tick(TimerId timer) {
+        auto e = event(EventKind::TimerTick);
+        e.timer = timer;
+        return deliver(e);
+    }
+    bool pageLoaded(std::optional<std::string> body) {
+        auto e = event(EventKind::PageLoaded);
+        e.page = std::move(body);
+        return deliver(e);
     }
 };
 

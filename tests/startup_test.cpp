@@ -74,7 +74,7 @@ TEST(ShutDown, ClosingWhileRollingSavesTheCommittedNumbersOnly) {
     ASSERT_TRUE(s.start());
     ASSERT_TRUE(s.advance(50));
     ASSERT_NE(s.f.Label3.text(), "00") << "the digits roll";
-    EXPECT_FALSE(s.click(events::command2Click));
+    EXPECT_FALSE(s.clickClose());
     EXPECT_EQ(s.storeFile("1"), " 17 \r\n");
     EXPECT_EQ(s.storeFile("2"), " 0 \r\n");
     EXPECT_EQ(s.storeFile("count"), " 2 \r\n");
@@ -87,10 +87,11 @@ TEST(ShutDown, WindowsEndingTheSessionSavesAndNothingRunsAfterwards) {
     ASSERT_TRUE(s.start());
     s.f.recent[2] = 18;
     s.f.count = 3;
-    events::unload(s.f);
+    EXPECT_FALSE(s.windowsEnding()) << "the process ends";
     EXPECT_EQ(s.storeFile("2"), " 18 \r\n");
+    EXPECT_TRUE(s.sim.messages.empty()) << "Windows does not wait for answers";
     const auto writes = s.sim.writeLog.size();
-    events::unload(s.f);
+    EXPECT_TRUE(s.windowsEnding()) << "a late message finds nothing to do";
     EXPECT_TRUE(s.advance(1000));
     EXPECT_EQ(s.sim.writeLog.size(), writes) << "saved once";
 }

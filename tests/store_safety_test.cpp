@@ -21,7 +21,7 @@ void restartOn(const Scenario& before, Scenario& after) {
 void stopOnce(Scenario& s) {
     s.f.Timer1.setEnabled(true);
     ASSERT_TRUE(s.advance(30));
-    ASSERT_TRUE(s.click(events::command1Click));
+    ASSERT_TRUE(s.clickStop());
 }
 
 TEST(SaveOnCommit, EachStopIsOnDiskAtOnce) {
@@ -115,7 +115,7 @@ TEST(PowerCut, DuringTheWriteOfACommitTheStoreIsAllOldOrAllNew) {
             s.sim.scriptRandom({0.5});
             s.f.Timer1.setEnabled(true);
         },
-        [](Scenario& s) { events::command1Click(s.f); });
+        [](Scenario& s) { s.sim.deliver(Scenario::event(EventKind::Click, ControlId::Command1)); });
 }
 
 TEST(PowerCut, DuringTheSaveAtShutDownTheStoreIsAllOldOrAllNew) {
@@ -129,10 +129,7 @@ TEST(PowerCut, DuringTheSaveAtShutDownTheStoreIsAllOldOrAllNew) {
             s.f.Text1.setText("45");
         },
         [](Scenario& s) {
-            try {
-                events::unload(s.f);
-            } catch (const sim::ProcessEnded&) {
-            }
+            s.closeFromOutside(); // the process ends, unless the power fails first
         });
 }
 
@@ -222,7 +219,7 @@ TEST(DataFolder, ACustomFolderOnAMissingDriveSaysSoAndTheCloseSaysWhatWasLost) {
     EXPECT_EQ(s.f.Label6.text(), "数据无法保存\r\nQ:\\class\\Dareri");
     stopOnce(s);
     EXPECT_TRUE(s.sim.messages.empty()) << "a draw is never held up by the store";
-    EXPECT_FALSE(s.click(events::command2Click));
+    EXPECT_FALSE(s.clickClose());
     EXPECT_EQ(s.messageTexts(), std::vector<std::string>{
                                     "本节课抽取的号码未能保存，数据文件夹无法写入：\r\nQ:\\class\\Dareri"});
 }
@@ -237,11 +234,34 @@ TEST(DataFolder, AFolderThatFailsDuringTheLessonIsShownAtTheNextDraw) {
     EXPECT_EQ(s.f.count, 2) << "the draw itself goes on";
 }
 
+TEST(DataFolder, TheWarningOutlastsTheClickersHint) {
+    Scenario s;
+    s.putStore({}, 1, "60", 1); // the clicker is on
+    s.sim.readOnlyFolders.insert(sim::SimPlatform::normalise(kDir));
+    s.moveMouseTo(10, 600);
+    ASSERT_TRUE(s.start());
+    const std::string warning = "数据无法保存\r\nC:\\...\\DAreri";
+    ASSERT_EQ(s.f.Label6.text(), warning);
+    constexpr int kUp = static_cast<int>(VirtualKey::PageUp), kDown = static_cast<int>(VirtualKey::PageDown);
+    for (const int key : {kUp, kDown, kUp, kDown}) { // draw over the slideshow, then go back to it
+        s.sim.keysDown = {key};
+        ASSERT_TRUE(s.advance(50));
+        s.sim.keysDown.clear();
+        ASSERT_TRUE(s.advance(50));
+        if (key == kUp && s.f.count == 2) {
+            EXPECT_EQ(s.f.Label6.text(), "已生成随机数，按[下翻页]键返回并继续");
+        }
+    }
+    EXPECT_EQ(s.f.count, 2);
+    EXPECT_EQ(s.f.quickstep, 0);
+    EXPECT_EQ(s.f.Label6.text(), warning) << "back from the clicker's draw, the warning is there again";
+}
+
 TEST(DataFolder, WindowsEndingTheSessionAsksNothing) {
     Scenario s;
     s.sim.readOnlyDrives.insert('C');
     ASSERT_TRUE(s.start());
-    events::sessionEnding(s.f);
+    s.windowsEnding();
     EXPECT_TRUE(s.sim.messages.empty());
     EXPECT_FALSE(s.sim.trayIconPresent);
 }

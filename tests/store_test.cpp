@@ -134,7 +134,7 @@ TEST(StoreLoad, ADamagedOrMissingFileCostsOnlyItself) {
         EXPECT_EQ(s.f.Text1.text(), "50") << damage;
         EXPECT_EQ(s.f.Check1.value(), 1) << damage;
         // The next save loses nothing that was readable.
-        EXPECT_FALSE(s.click(events::command2Click));
+        EXPECT_FALSE(s.clickClose());
         EXPECT_EQ(s.storeFile("10"), " 10 \r\n") << damage;
         EXPECT_EQ(s.storeFile("max"), "50\r\n") << damage;
     }
@@ -201,7 +201,7 @@ TEST(StoreLoad, AStoredLimitTheDrawCannotUseGivesTheLayoutLimit) {
         ASSERT_TRUE(s.start());
         EXPECT_EQ(s.f.Text1.text(), "60") << max;
         ASSERT_TRUE(s.advance(30));
-        ASSERT_TRUE(s.click(events::command1Click));
+        ASSERT_TRUE(s.clickStop());
         EXPECT_TRUE(s.sim.messages.empty()) << max;
         EXPECT_GE(s.f.recent[1], 1) << max;
         EXPECT_LE(s.f.recent[1], 60) << max;
@@ -227,12 +227,13 @@ TEST(StoreSave, DrawsOfOneRunLandInTheRing) {
     Scenario s;
     ASSERT_TRUE(s.start());
     for (int number : {12, 5, 33}) {
-        s.f.current = static_cast<std::int16_t>(number);
+        s.f.current = static_cast<std::int16_t>(number); // as a tick would have drawn it
+        s.f.drawnSinceCommit = true;
         s.f.Label3.setText(pattern00(number));
         s.f.Timer1.setEnabled(true);
-        ASSERT_TRUE(s.click(events::command1Click));
+        ASSERT_TRUE(s.clickStop());
     }
-    EXPECT_FALSE(s.click(events::command2Click)) << "Close ends the process";
+    EXPECT_FALSE(s.clickClose()) << "Close ends the process";
     EXPECT_EQ(s.storeFile("1"), " 12 \r\n");
     EXPECT_EQ(s.storeFile("2"), " 5 \r\n");
     EXPECT_EQ(s.storeFile("3"), " 33 \r\n");
@@ -252,7 +253,7 @@ TEST(StoreSave, WritesEveryNewFileBeforeReplacingAnyCountLast) {
     remote::setCheck1Value(s.f, 1);
     s.f.Text1.setText("45");
     s.sim.fileOps.clear();
-    EXPECT_FALSE(s.click(events::command2Click));
+    EXPECT_FALSE(s.clickClose());
     const std::string dir = "C:\\USERS\\TEACHER\\DARERI\\";
     std::vector<std::string> expected;
     for (const std::string op : {"write ", "replace "}) {
@@ -275,7 +276,7 @@ TEST(StoreSave, OnlyChangedFilesAreWrittenAndCountAlways) {
     ASSERT_TRUE(s.start());
     s.f.Text1.setText("50");
     s.sim.writeLog.clear();
-    EXPECT_FALSE(s.click(events::command2Click));
+    EXPECT_FALSE(s.clickClose());
     EXPECT_EQ(s.sim.writeLog, (std::vector<std::string>{"C:\\USERS\\TEACHER\\DARERI\\MAX.NEW",
                                                         "C:\\USERS\\TEACHER\\DARERI\\COUNT.NEW"}));
     EXPECT_EQ(s.storeFile("max"), "50\r\n");
@@ -285,7 +286,7 @@ TEST(StoreSave, RoundTripsThroughARestart) {
     Scenario first;
     first.putStore({7, 8, 9}, 4, "55", 1);
     ASSERT_TRUE(first.start());
-    EXPECT_FALSE(first.click(events::command2Click));
+    EXPECT_FALSE(first.clickClose());
 
     Scenario second;
     second.sim.files = first.sim.files;
@@ -306,7 +307,7 @@ TEST(StoreSave, AFileThatCannotBeWrittenKeepsTheStoreAllOldAndSaysSo) {
     ASSERT_TRUE(s.start());
     s.f.recent[4] = 30;
     s.f.count = 5;
-    EXPECT_FALSE(s.click(events::command2Click));
+    EXPECT_FALSE(s.clickClose());
     EXPECT_EQ(s.storeFile("4"), " 0 \r\n");
     EXPECT_EQ(s.storeFile("count"), " 4 \r\n");
     EXPECT_EQ(s.storeFile("4.new"), "<missing>") << "what was written is cleared away";
@@ -323,7 +324,7 @@ TEST(StoreSave, AFileThatCannotBeReplacedIsFinishedByTheNextStart) {
     first.sim.lockedPaths.insert("C:\\USERS\\TEACHER\\DARERI\\4"); // held open by a virus scanner
     first.f.recent[4] = 30;
     first.f.count = 5;
-    EXPECT_FALSE(first.click(events::command2Click));
+    EXPECT_FALSE(first.clickClose());
     EXPECT_EQ(first.sim.messages.size(), 1u);
     EXPECT_EQ(first.storeFile("count"), " 4 \r\n") << "count is replaced last";
 
@@ -341,7 +342,7 @@ TEST(StoreSave, UnwritableFolderLosesNothingElseAndStillRemovesTheIcon) {
     s.sim.driveTypes['D'] = 3; // D: reported fixed, but the drive is not there
     ASSERT_TRUE(s.start());
     EXPECT_EQ(s.f.savedir, "D:\\DAreri\\");
-    EXPECT_FALSE(s.click(events::command2Click));
+    EXPECT_FALSE(s.clickClose());
     EXPECT_TRUE(s.sim.writeLog.empty());
     EXPECT_EQ(s.messageTexts(),
               std::vector<std::string>{"本节课抽取的号码未能保存，数据文件夹无法写入：\r\nD:\\DAreri"});

@@ -13,76 +13,96 @@ namespace {
 constexpr const char* kMsinfoKey = "HKLM\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 constexpr const char* kLocationKey = "HKLM\\SOFTWARE\\Microsoft\\Shared Tools Location";
 
-// A registry value from UTF-16 text, with or without its terminating NUL.
-RegistryValue textValue(std::u16string_view text, bool withNul = true, std::uint32_t type = kRegSz) {
-    RegistryValue value{type, {}};
+// A stored registry value from UTF-16 text, with or without its terminating NUL.
+StoredRegistryValue textValue(std::u16string_view text, bool withNul = true, std::uint32_t type = kRegSz) {
+    StoredRegistryValue value{type, {}};
     for (char16_t unit : text) {
-        value.data.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-        value.data.push_back(static_cast<std::uint8_t>(unit >> 8));
+        value.bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+        value.bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
     }
-    if (withNul) value.data.insert(value.data.end(), {0, 0});
+    if (withNul) value.bytes.insert(value.bytes.end(), {0, 0});
     return value;
 }
 
-RegistryValue bytesValue(std::uint32_t type, std::vector<std::uint8_t> bytes) {
-    return RegistryValue{type, std::move(bytes)};
+StoredRegistryValue bytesValue(std::uint32_t type, std::vector<std::uint8_t> bytes) {
+    return StoredRegistryValue{type, std::move(bytes)};
 }
 
 // Passes every call on to the simulated registry and records what was asked.
 struct RecordingRegistry final : Registry {
     explicit RecordingRegistry(Registry& inner) : inner(inner) {}
-    std::uintptr_t openKey(std::uint32_t root, std::string_view keyName, std::uint32_t access) override {
+    std::uintptr_t openKey(RegistryRoot root, std::string_view keyName) override {
         roots.push_back(root);
-        accesses.push_back(access);
-        return inner.openKey(root, keyName, access);
+        return inner.openKey(root, keyName);
     }
-    std::optional<RegistryValue> queryValue(std::uintptr_t key, std::string_view valueName,
-                                            std::size_t bufferBytes) override {
-        buffers.push_back(bufferBytes);
-        return inner.queryValue(key, valueName, bufferBytes);
+    std::optional<RegistryValue> queryValue(std::uintptr_t key, std::string_view valueName) override {
+        return inner.queryValue(key, valueName);
     }
     void closeKey(std::uintptr_t key) override {
         closed.push_back(key);
         inner.closeKey(key);
     }
     Registry& inner;
-    std::vector<std::uint32_t> roots, accesses;
-    std::vector<std::size_t> buffers;
+    std::vector<RegistryRoot> roots;
     std::vector<std::uintptr_t> closed;
 };
+
+// What both backends make of the bytes the registry stores.
+TEST(RegistryValue, TextAndNumbersAreDecodedOtherTypesAreOther) {
+    using Kind = RegistryValue::Kind;
+    struct Case {
+        const char* name;
+        StoredRegistryValue stored;
+        Kind kind;
+        std::string text;
+        std::int32_t number;
+    };
+    const Case cases[] = {
+        {"text with NUL", textValue(u"C:\\Windows\\msinfo32.exe"), Kind::Text, "C:\\Windows\\msinfo32.exe", 0},
+        {"text without NUL", textValue(u"C:\\Windows\\msinfo32.exe", false), Kind::Text, "C:\\Windows\\msinfo32.exe", 0},
+        {"only one NUL is dropped", bytesValue(kRegSz, {'a', 0, 0, 0, 0, 0}), Kind::Text, std::string("a\0", 2), 0},
+        {"empty with NUL", textValue(u""), Kind::Text, "", 0},
+        {"empty without NUL", textValue(u"", false), Kind::Text, "", 0},
+        {"Chinese text", textValue(u"D:\\程序\\系统信息.exe"), Kind::Text, "D:\\程序\\系统信息.exe", 0},
+        {"beyond the basic plane", textValue(u"\U0001D11E"), Kind::Text, "\U0001D11E", 0},
+        {"half a surrogate pair", textValue(u"a\xD834z"), Kind::Text, "a\uFFFDz", 0},
+        {"odd byte count", bytesValue(kRegSz, {'a', 0, 'b'}), Kind::Text, "a", 0},
+        {"number", bytesValue(kRegDword, {0x40, 0xE2, 0x01, 0x00}), Kind::Number, "", 123456},
+        {"number zero", bytesValue(kRegDword, {0, 0, 0, 0}), Kind::Number, "", 0},
+        {"number with the top bit", bytesValue(kRegDword, {0xFF, 0xFF, 0xFF, 0xFF}), Kind::Number, "", -1},
+        {"number 0x100", bytesValue(kRegDword, {0x00, 0x01, 0x00, 0x00}), Kind::Number, "", 256},
+        {"expandable text", textValue(u"%SystemRoot%", true, 2), Kind::Other, "", 0},
+        {"binary", bytesValue(3, {1, 2, 3}), Kind::Other, "", 0},
+        {"multi-text", textValue(u"a", true, 7), Kind::Other, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RegistryValue value = decodeRegistryValue(c.stored);
+        EXPECT_EQ(value.kind, c.kind);
+        EXPECT_EQ(value.text, c.text);
+        EXPECT_EQ(value.number, c.number);
+    }
+}
 
 TEST(GetKeyValue, ReadsTextAndNumbersAndLeavesOtherTypesAlone) {
     struct Case {
         const char* name;
-        std::optional<RegistryValue> value; // nothing: the value is missing from the key
+        std::optional<StoredRegistryValue> value; // nothing: the value is missing from the key
         bool keyExists, denied;
         bool result;
         std::string keyVal; // KeyVal afterwards; it held "before" when called
     };
-    const std::string tooLong(600, 'x'); // 1202 bytes as UTF-16: more than the buffer holds
+    const std::string tooLong(600, 'x'); // 1202 bytes as UTF-16: more than one read takes
     const Case cases[] = {
-        {"text with NUL", textValue(u"C:\\Windows\\msinfo32.exe"), true, false, true,
-         "C:\\Windows\\msinfo32.exe"},
-        {"text without NUL", textValue(u"C:\\Windows\\msinfo32.exe", false), true, false, true,
-         "C:\\Windows\\msinfo32.exe"},
-        {"only one NUL is dropped", bytesValue(kRegSz, {'a', 0, 0, 0, 0, 0}), true, false, true,
-         std::string("a\0", 2)},
-        {"empty with NUL", textValue(u""), true, false, true, ""},
-        {"empty without NUL", textValue(u"", false), true, false, true, ""},
-        {"Chinese text", textValue(u"D:\\程序\\系统信息.exe"), true, false, true, "D:\\程序\\系统信息.exe"},
-        {"beyond the basic plane", textValue(u"\U0001D11E"), true, false, true, "\U0001D11E"},
-        {"half a surrogate pair", textValue(u"a\xD834z"), true, false, true, "a\uFFFDz"},
-        {"odd byte count", bytesValue(kRegSz, {'a', 0, 'b'}), true, false, true, "a"},
+        {"text", textValue(u"C:\\Windows\\msinfo32.exe"), true, false, true, "C:\\Windows\\msinfo32.exe"},
+        {"empty text", textValue(u""), true, false, true, ""},
         {"number", bytesValue(kRegDword, {0x40, 0xE2, 0x01, 0x00}), true, false, true, "123456"},
-        {"number zero", bytesValue(kRegDword, {0, 0, 0, 0}), true, false, true, "0"},
-        {"number with the top bit", bytesValue(kRegDword, {0xFF, 0xFF, 0xFF, 0xFF}), true, false, true, "-1"},
-        {"number 0x100", bytesValue(kRegDword, {0x00, 0x01, 0x00, 0x00}), true, false, true, "256"},
+        {"negative number", bytesValue(kRegDword, {0xFF, 0xFF, 0xFF, 0xFF}), true, false, true, "-1"},
         {"expandable text", textValue(u"%SystemRoot%", true, 2), true, false, true, "before"},
         {"binary", bytesValue(3, {1, 2, 3}), true, false, true, "before"},
-        {"multi-text", textValue(u"a", true, 7), true, false, true, "before"},
         {"value missing", std::nullopt, true, false, false, ""},
-        {"value larger than the buffer", textValue(std::u16string(tooLong.begin(), tooLong.end())), true,
-         false, false, ""},
+        {"value longer than one read", textValue(std::u16string(tooLong.begin(), tooLong.end())), true, false,
+         false, ""},
         {"key missing", std::nullopt, false, false, false, ""},
         {"access refused", textValue(u"C:\\x.exe"), true, true, false, ""},
     };
@@ -97,14 +117,10 @@ TEST(GetKeyValue, ReadsTextAndNumbersAndLeavesOtherTypesAlone) {
         RecordingRegistry registry(sim);
         std::string keyVal = "before";
 
-        EXPECT_EQ(about::GetKeyValue(registry, kHkeyLocalMachine, "SOFTWARE\\Kestrix Test", "Value", keyVal),
+        EXPECT_EQ(about::GetKeyValue(registry, RegistryRoot::LocalMachine, "SOFTWARE\\Kestrix Test", "Value", keyVal),
                   c.result);
         EXPECT_EQ(keyVal, c.keyVal);
-        EXPECT_EQ(registry.roots, std::vector<std::uint32_t>{0x80000002u});
-        EXPECT_EQ(registry.accesses, std::vector<std::uint32_t>{0x20019u});
-        if (c.keyExists && !c.denied) {
-            EXPECT_EQ(registry.buffers, std::vector<std::size_t>{1024});
-        }
+        EXPECT_EQ(registry.roots, std::vector<RegistryRoot>{RegistryRoot::LocalMachine});
         ASSERT_EQ(registry.closed.size(), 1u) << "the key is closed once, also after a failed open";
         if (!c.keyExists || c.denied) {
             EXPECT_EQ(registry.closed[0], 0u);
@@ -274,10 +290,10 @@ TEST(StartSysInfo, TheAboutDialogsButtonStartsTheTool) {
     s.sim.putFile("C:\\Tools\\MSINFO32.EXE", "MZ");
     s.sim.putRegistryText(kLocationKey, "MSINFO", "C:\\Tools");
     ASSERT_TRUE(s.start());
-    ASSERT_TRUE(s.click(events::aboutSysInfoClick));
+    ASSERT_TRUE(s.click(ControlId::cmdSysInfo));
     EXPECT_TRUE(s.sim.started.empty()) << "no dialog, no button";
-    ASSERT_TRUE(s.click(events::command3Click));
-    ASSERT_TRUE(s.click(events::aboutSysInfoClick));
+    ASSERT_TRUE(s.clickAbout());
+    ASSERT_TRUE(s.click(ControlId::cmdSysInfo));
     EXPECT_EQ(s.sim.started, std::vector<std::string>{"C:\\Tools\\MSINFO32.EXE"});
     EXPECT_TRUE(s.sim.messages.empty());
 }

@@ -10,21 +10,16 @@ constexpr CursorPos kInsidePanel{1000, 100};
 
 TEST(TrayIcon, OnlyTheRightButtonsReleaseOpensTheMenu) {
     struct Case {
-        int code;
+        TrayMouse what;
         bool menu;
     };
     const Case cases[] = {
-        {514, false}, // left button up
-        {517, true},  // right button up
-        {512, false}, // a move over the icon
-        {513, false}, // left button down
-        {515, false}, // left double click
-        {516, false}, // right button down
-        {518, false}, // right double click
-        {0, false},   {1000, false}, {-517, false},
+        {TrayMouse::LeftUp, false},     {TrayMouse::RightUp, true},      {TrayMouse::Move, false},
+        {TrayMouse::LeftDown, false},   {TrayMouse::LeftDouble, false},  {TrayMouse::RightDown, false},
+        {TrayMouse::RightDouble, false}, {TrayMouse::MiddleUp, false},   {TrayMouse::Other, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
+        SCOPED_TRACE(static_cast<int>(c.what));
         Scenario s;
         s.sim.cursor = kInsidePanel;
         ASSERT_TRUE(s.start());
@@ -33,7 +28,7 @@ TEST(TrayIcon, OnlyTheRightButtonsReleaseOpensTheMenu) {
         WindowHandle foregroundWhileOpen = 0;
         s.sim.whileTrayMenuOpen = [&] { foregroundWhileOpen = s.sim.foreground; };
 
-        ASSERT_TRUE(s.run([&] { events::trayIconEvent(s.f, c.code); }));
+        ASSERT_TRUE(s.trayIcon(c.what));
 
         EXPECT_EQ(s.sim.trayMenuCount, c.menu ? 1 : 0);
         if (c.menu) {
@@ -65,12 +60,9 @@ TEST(TrayIcon, MouseMovesOverThePanelNeverOpenTheMenu) {
         for (int pixels : {514, 517}) {
             for (ControlId surface : {ControlId::Form1, ControlId::Label1, ControlId::Label3}) {
                 const float x = static_cast<float>(pixels * twipsPerPixel);
-                ASSERT_TRUE(s.run([&] {
-                    events::mouseMove(s.f, surface, x, 0);
-                    events::mouseDown(s.f, surface, x, 0);
-                    events::mouseMove(s.f, surface, x, 0);
-                    events::mouseUp(s.f, surface, x, 0);
-                }));
+                for (const EventKind kind :
+                     {EventKind::MouseMove, EventKind::MouseDown, EventKind::MouseMove, EventKind::MouseUp})
+                    ASSERT_TRUE(s.mouse(kind, surface, x, 0));
             }
         }
         EXPECT_EQ(s.sim.trayMenuCount, 0);
@@ -90,7 +82,7 @@ TEST(TrayIcon, ExitSavesTheStoreRemovesTheIconAndEndsTheProgram) {
     s.f.Text1.setText("45");
     s.sim.trayChoices = {TrayMenuChoice::Exit};
 
-    EXPECT_FALSE(s.run([&] { events::trayIconEvent(s.f, 517); })) << "Exit ends the process";
+    EXPECT_FALSE(s.rightClickTray()) << "Exit ends the process";
 
     EXPECT_TRUE(s.sim.processEnded);
     EXPECT_EQ(s.sim.trayMenuCount, 1);
@@ -120,7 +112,7 @@ TEST(TrayIcon, ExitWorksWhileRollingCollapsedOrWithTheAboutDialogOpen) {
              ASSERT_TRUE(s.advance(105));
              ASSERT_TRUE(s.sim.timerRunning(TimerId::offtimer));
          }},
-        {"about open", [](Scenario& s) { ASSERT_TRUE(s.click(events::command3Click)); }},
+        {"about open", [](Scenario& s) { ASSERT_TRUE(s.clickAbout()); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,7 +122,7 @@ TEST(TrayIcon, ExitWorksWhileRollingCollapsedOrWithTheAboutDialogOpen) {
         ASSERT_TRUE(s.start());
         c.arrange(s);
         s.sim.trayChoices = {TrayMenuChoice::Exit};
-        EXPECT_FALSE(s.run([&] { events::trayIconEvent(s.f, 517); }));
+        EXPECT_FALSE(s.rightClickTray());
         EXPECT_TRUE(s.sim.processEnded);
         EXPECT_FALSE(s.sim.trayIconPresent);
         EXPECT_EQ(s.storeFile("1"), " 7 \r\n");

@@ -1,9 +1,10 @@
 // The check of the upper limit when its box loses the focus, and the help on the remote.
 #include "scenario.h"
 
+#include "core/limit_rule.h"
 #include "draw/draw_engine.h"
 #include "draw/upper_limit.h"
-#include "draw/window_buttons.h"
+#include "program/window_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace {
 
 const std::string kRefused(draw::kLimitRefused);
 const std::string kMayRepeat(draw::kLimitMayRepeat);
-const std::string kBad(draw::kBadLimit);
+const std::string kBad(core::kBadLimit);
 
 // Started and stopped (the box can be edited); the `max` file then holds `stored` (nothing: no file).
 struct LimitBox : Scenario {
@@ -22,7 +23,7 @@ struct LimitBox : Scenario {
         putStore({}, 1, "60");
         EXPECT_TRUE(start());
         EXPECT_TRUE(advance(10));
-        EXPECT_TRUE(click(events::command1Click));
+        EXPECT_TRUE(clickStop());
         EXPECT_TRUE(f.Text1.enabled());
         if (stored)
             putStoreFile("max", *stored);
@@ -30,8 +31,8 @@ struct LimitBox : Scenario {
             removeStoreFile("max");
     }
     void leaveWith(const std::string& text) {
-        events::text1Edited(f, text);
-        EXPECT_TRUE(run([&] { events::text1LostFocus(f); }));
+        EXPECT_TRUE(typeLimit(text));
+        EXPECT_TRUE(leaveLimitBox());
     }
 };
 
@@ -55,15 +56,24 @@ TEST(UpperLimit, CheckOnFocusLoss) {
         {"0", "25\r\n", {kRefused}, "25"},       // the restored value is not checked again
         {"0", "45\r\n50\r\n", {kRefused}, "50"}, // every line replaces the text: the last wins
         {"0", "45\r\n50", {kRefused}, "50"},
-        {"0", "", {kRefused}, "0"},          // an empty file leaves the refused text
+        {"0", "", {kRefused}, "60"},         // an empty file: the fallback, never the refused text
         {"0", noFile, {kRefused}, "60"},     // no file: the fallback, with no further message
-        {"0", "abc\r\n", {kRefused}, "abc"}, // a stored text is not validated here
+        {"0", "abc\r\n", {kRefused}, "60"},  // a stored limit the draw cannot use is not restored
+        {"0", "0\r\n", {kRefused}, "60"},
         {"abc", "45\r\n", {kBad}, "45"},     // not a number: restored like a value below 1
         {"abc", noFile, {kBad}, "60"},
-        {"", "", {kBad}, ""},
+        {"", "", {kBad}, "60"},
         {"６０", "60\r\n", {}, "６０"}, // full-width digits are a number
         {"２０", "60\r\n", {kMayRepeat}, "２０"},
         {"０", "45\r\n", {kRefused}, "45"},
+        {"32767", "60\r\n", {}, "32767"},  // the largest limit the draw can use
+        {"32768", "60\r\n", {kBad}, "60"}, // above it: no ring slot holds every number it gives
+        {"32767.5", "60\r\n", {kBad}, "60"},
+        {"40000", "45\r\n", {kBad}, "45"},
+        {"40000", noFile, {kBad}, "60"},
+        {"1e5", "60\r\n", {kBad}, "60"},
+        {"３２７６８", "60\r\n", {kBad}, "60"},
+        {"-40000", "60\r\n", {kRefused}, "60"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "typed \"" << c.typed << "\", stored "
@@ -82,6 +92,31 @@ TEST(UpperLimit, CheckOnFocusLoss) {
     }
 }
 
+// A limit the box lets pass must serve every draw: no message turns up later while the digits roll.
+TEST(UpperLimit, LimitsTheDrawCannotUseAreRefusedBeforeTheDigitsRoll) {
+    struct Case {
+        std::string typed;
+        std::string message;
+    };
+    const Case cases[] = {{"32768", kBad}, {"32767.5", kBad}, {"40000", kBad},
+                          {"0", kRefused}, {"-1", kRefused},  {"abc", kBad}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        LimitBox s("60\r\n");
+        s.leaveWith(c.typed);
+        EXPECT_EQ(s.messageTexts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(s.f.Text1.text(), "60");
+        ASSERT_TRUE(s.clickStop()); // Continue
+        s.sim.scriptRandom({0.9999, 0.9, 0.85});     // values that would overflow a limit above 32767
+        ASSERT_TRUE(s.advance(600));
+        ASSERT_TRUE(s.clickStop()); // Stop
+        EXPECT_EQ(s.sim.messages.size(), 1u) << "only the box's own message";
+        EXPECT_EQ(s.f.count, 3);
+        EXPECT_GE(s.f.recent[2], 1);
+        EXPECT_LE(s.f.recent[2], 60);
+    }
+}
+
 TEST(UpperLimit, AnUnreadableFileFallsBackTo60) {
     LimitBox s("45\r\n");
     s.sim.lockedPaths.insert(sim::SimPlatform::normalise(std::string(Scenario::kDataDir) + "max"));
@@ -97,13 +132,14 @@ TEST(UpperLimit, TheRestoreReadsTheFileOfTheLastShutDownNotThePreviousText) {
     EXPECT_EQ(s.f.Text1.text(), "60");
 }
 
-TEST(UpperLimit, AfterAnEmptyFileTheButtonRefusesTheLimit) {
+// A refused limit never survives in the box, so the next Continue always has a limit to roll with.
+TEST(UpperLimit, AfterAnEmptyFileTheBoxFallsBackAndContinueRolls) {
     LimitBox s("");
     s.leaveWith("0");
-    ASSERT_EQ(s.f.Text1.text(), "0");
-    ASSERT_TRUE(s.click(events::command1Click));
-    EXPECT_EQ(s.messageTexts(), (std::vector<std::string>{kRefused, std::string(draw::kLimitBelowOne)}));
-    EXPECT_FALSE(s.f.Timer1.enabled()) << "still stopped";
+    ASSERT_EQ(s.f.Text1.text(), "60");
+    ASSERT_TRUE(s.clickStop());
+    EXPECT_EQ(s.messageTexts(), (std::vector<std::string>{kRefused}));
+    EXPECT_TRUE(s.f.Timer1.enabled());
 }
 
 TEST(UpperLimit, TheWindowDoesNotRollAwayUnderTheMessage) {
@@ -122,7 +158,7 @@ TEST(Help, ShowsTheFourLinesWithThePollPaused) {
     s.sim.cursor = {10, 600};
     ASSERT_TRUE(s.start());
     s.sim.scriptAnswer({kAnswerOk, 1000, {}});
-    ASSERT_TRUE(s.click(events::command4Click));
+    ASSERT_TRUE(s.clickHelp());
     ASSERT_EQ(s.sim.messages.size(), 1u);
     const auto& m = s.sim.messages[0];
     EXPECT_EQ(m.text, "启用翻页笔遥控功能可以让教师在上课时直接用翻页笔遥控抽学号\r\n"

@@ -121,14 +121,14 @@ std::map<std::string, std::string> storeAfter(bool viaGuard) {
     s.sim.cursor = kInsidePanel;
     EXPECT_TRUE(s.start());
     EXPECT_TRUE(s.advance(300));
-    EXPECT_TRUE(s.click(events::command1Click)); // Stop: commits the number on display
+    EXPECT_TRUE(s.clickStop()); // Stop: commits the number on display
     if (viaGuard) {
         s.sim.scriptAnswer({kAnswerYes, 0, {}});
         s.sim.windows[kEjectDialog] = kChineseTitle;
         EXPECT_FALSE(s.advance(1000)) << "Yes ends the program";
         EXPECT_EQ(s.sim.messages.size(), 1u);
     } else {
-        EXPECT_FALSE(s.click(events::command2Click));
+        EXPECT_FALSE(s.clickClose());
     }
     EXPECT_TRUE(s.sim.processEnded);
     EXPECT_FALSE(s.sim.trayIconPresent);

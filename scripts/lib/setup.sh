@@ -34,13 +34,26 @@ kx_install_packages() {
     return 0
   fi
   [[ $(id -u) -eq 0 ]] || kx_die "missing packages (${missing[*]}); run as root to install them"
-  kx_log "installing: ${missing[*]}"
+  kx_log "installing ${#missing[@]} packages and what they need (on a fresh Debian 12: about 200 packages,"
+  kx_log "  370 MB to download, a few minutes): ${missing[*]}"
   if ! dpkg --print-foreign-architectures | grep -qx i386; then
     dpkg --add-architecture i386
   fi
   export DEBIAN_FRONTEND=noninteractive
+  kx_log "reading the package lists"
   apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  if ! apt-get install -y --no-install-recommends "${missing[@]}" 2>&1 | kx_apt_progress; then
+    kx_die "apt-get install failed"
+  fi
+}
+
+# Shows how the installation goes: what apt will download, then a line every 20 packages fetched or set up.
+kx_apt_progress() {
+  awk '/^Need to get/ { print "[kestrix]   " $0; fflush() }
+       /^Get:/ { if (++got % 20 == 0) { print "[kestrix]   downloaded " got " packages"; fflush() } }
+       /^Setting up / { if (++set % 20 == 0) { print "[kestrix]   set up " set " packages"; fflush() } }
+       /^E: / { print; fflush() }
+       END { print "[kestrix]   done: " got + 0 " downloaded, " set + 0 " set up"; fflush() }' >&2
 }
 
 # zh_CN.UTF-8 gives Wine processes the ANSI code page 936, like a Chinese Windows.

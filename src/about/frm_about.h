@@ -1,7 +1,7 @@
 // frmAbout: the About dialog with the release notes, the update check and the system information button.
 #pragma once
 
-#include "core/controls.h"
+#include "core/about_form.h"
 #include "core/form1.h"
 
 #include <optional>
@@ -10,28 +10,13 @@
 
 namespace kx {
 
-struct FrmAbout {
-    explicit FrmAbout(Widgets& widgets);
-    FrmAbout(const FrmAbout&) = delete;
-    FrmAbout& operator=(const FrmAbout&) = delete;
-
-    // The dialog itself (its Width and Height are those of the client area), then its controls in
-    // stacking order from the topmost. The page is fetched instead of shown in a hidden browser control,
-    // so there is no control between cmdSysInfo and Text1.
-    Control self, Picture1, cmdSysInfo, Text1, cmdOK, newverlabel, Label5, Label4, Label3, Label2, Label1,
-        lblDescription, lblTitle, lblDisclaimer;
-    FormModel model;
-};
-
 namespace about {
 
 constexpr std::string_view kCaptionPrefix = "关于 ";
-constexpr std::string_view kAuthorLine = "作者：Kestrix 开发组";
 constexpr std::string_view kContactLine = "联系我们：team@kestrix.app";
 constexpr std::string_view kDescription = "该软件可以生成随机数，且用户可以指定随机数的范围。界面可以随时呼出"
                                           "\\隐藏，老师讲课时无需退出ppt即可呼出该软件，"
                                           "非常方便";
-constexpr std::string_view kNewVersionFound = "发现新版本，请前往官网进行下载";
 
 void openAbout(Form1& f);   // creates the dialog on first use and shows it (modeless, centred)
 void unloadAbout(Form1& f); // OK, Enter, Esc or the close box: the dialog goes, the cursor poll resumes

@@ -1,6 +1,6 @@
 #include "about/page_text.h"
 
-#include "about/utf8.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-// kestrix.exe: the Win32 platform, the Form1 record and the message loop.
-#include "core/events.h"
+// kestrix.exe: the Win32 platform, the Form1 record, the dispatcher between them and the message loop.
 #include "core/form1.h"
 #include "platform/win32/win32_platform.h"
+#include "program/dispatcher.h"
 
 #include <commctrl.h>
 #include <objbase.h>
@@ -17,9 +17,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
     kx::win32::Win32Platform platform(instance);
     kx::Form1 form(platform.platform());
-    platform.attach(form);
+#ifdef KX_UPDATE_URL
+    form.updateUrl = KX_UPDATE_URL; // the end-to-end test build only
+#endif
+    kx::program::Dispatcher dispatcher(form);
+    platform.attach(dispatcher);
 
     platform.createForm(form.model);
-    kx::events::load(form);
+    platform.report(kx::Event(kx::EventKind::Load));
     return platform.runMessageLoop();
 }

@@ -10,42 +10,6 @@
 
 namespace kx {
 
-enum class ControlId : int {
-    // Form1, then its controls in stacking order from the topmost
-    Form1,
-    Command4,
-    Check1,
-    Command3,
-    Command2,
-    Text2,
-    Text1,
-    Command1,
-    Picture1,
-    Label7,
-    Label1,
-    Label3,
-    Label6,
-    Label2,
-    Label5,
-    Label4,
-    timelabel,
-    // frmAbout, then its controls in stacking order from the topmost
-    frmAbout,
-    AboutPicture1,
-    cmdSysInfo,
-    AboutText1,
-    cmdOK,
-    newverlabel,
-    AboutLabel5,
-    AboutLabel4,
-    AboutLabel3,
-    AboutLabel2,
-    AboutLabel1,
-    lblDescription,
-    lblTitle,
-    lblDisclaimer,
-};
-
 enum class ControlKind { Form, Label, Button, CheckBox, TextBox, Panel, Picture, DialogForm };
 
 using Colour = std::uint32_t;                  // &H00BBGGRR
@@ -77,6 +41,8 @@ struct ControlDesign {
     bool readOnly = false;
     bool isDefault = false; // the Enter button of a dialog
     bool isCancel = false;  // the Esc button of a dialog
+    bool link = false;      // a label that acts on a click: the hand cursor over it
+    bool inkInside = false; // a label whose caption's ink must lie whole inside it (the big number)
 };
 
 class Control {
@@ -124,8 +90,6 @@ private:
     int selStart_ = 0;
 };
 
-enum class TimerId : int { Timer1, Timer, ontimer, offtimer, top, timetimer, Timer2, quicktimer, usbtimer };
-
 class TimerControl {
 public:
     TimerControl(TimerId id, unsigned interval, bool enabled, Widgets& widgets)
@@ -136,7 +100,10 @@ public:
     TimerId id() const { return id_; }
     unsigned interval() const { return interval_; }
     bool enabled() const { return enabled_; }
+    // Only a change starts or stops the timer: switching on a timer that runs does not restart its
+    // interval, so a handler may set it on again without delaying the next tick.
     void setEnabled(bool on) {
+        if (on == enabled_) return;
         enabled_ = on;
         widgets_.timerChanged(*this);
     }

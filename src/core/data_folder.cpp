@@ -1,7 +1,7 @@
 #include "core/data_folder.h"
 
 #include "core/number_text.h"
-#include "core/store.h"
+#include "core/store_files.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "core/form1.h"
 
-#include "about/frm_about.h"
-#include "window/layout.h"
+#include "core/about_form.h"
+#include "core/layout.h"
 
 namespace kx {
 namespace {

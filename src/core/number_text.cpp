@@ -1,7 +1,6 @@
 #include "core/number_text.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace kx {
 namespace {

@@ -4,7 +4,6 @@
 #include "core/limit_rule.h"
 #include "core/number_text.h"
 #include "core/store_files.h"
-#include "remote/key_sequence.h"
 
 namespace kx::store {
 namespace {
@@ -53,17 +52,14 @@ std::optional<std::vector<std::string>> readStoreLines(Form1& f, std::string_vie
     return splitLines(*text);
 }
 
-void loadStore(Form1& f) {
+Loaded loadStore(Form1& f) {
     std::optional<std::int16_t> key;
     readNumbers(f, "key", [&](std::int16_t v) { key = v; });
-    if (key == 1) {
-        remote::setCheck1Value(f, 1);
-        f.Timer2.setEnabled(true);
-    }
     readNumbers(f, "count", [&](std::int16_t v) { f.count = v; });
     for (int slot = 1; slot <= kRingSlots; ++slot)
         readNumbers(f, std::to_string(slot), [&](std::int16_t v) { f.recent[slot] = v; });
     loadLimit(f);
+    return {key == 1};
 }
 
 bool saveStore(Form1& f) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/form1.h"
+#include "core/store_files.h"
 
 #include <optional>
 #include <string>
@@ -10,11 +11,14 @@
 
 namespace kx::store {
 
-constexpr std::size_t kMaxStoreFileBytes = 64 * 1024; // a store file is a few bytes; more is damage
+
+struct Loaded {
+    bool remoteSwitchedOn = false; // `key` holds 1: the caller switches the clicker on
+};
 
 // Loads key, count, 1..30, max. A file that is missing or damaged costs only itself: it keeps its
 // start-up value and the others still load. A stored limit that the draw cannot use gives "60".
-void loadStore(Form1& f);
+Loaded loadStore(Form1& f);
 
 // Writes every store file whose content changed, as one step (see store_files.h), and hides the
 // folder. False when the store could not be written.

@@ -12,6 +12,8 @@
 
 namespace kx::store {
 
+constexpr std::size_t kMaxStoreFileBytes = 64 * 1024; // a store file is a few bytes; more is damage
+
 struct StoreFile {
     std::string name; // "1".."30", "count", "max", "key"
     std::string text; // one store line, ending in CR LF

@@ -1,9 +1,9 @@
 #include "draw/draw_engine.h"
 
+#include "core/limit_rule.h"
 #include "core/message.h"
 #include "core/number_text.h"
 #include "core/store.h"
-#include "draw/upper_limit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,10 +15,32 @@ bool inRing(const Form1& f, std::int16_t number) {
     return std::find(f.recent.begin() + 1, f.recent.end(), number) != f.recent.end();
 }
 
+// A number the draw may commit under this limit: one that floor(r * N) + 1 can give, and from 31 on none of
+// the last 30.
+bool acceptable(const Form1& f, std::int16_t number, double limit) {
+    if (number < 1 || number - 1 >= limit) return false;
+    return limit < core::kNoRepeatFrom || !inRing(f, number);
+}
+
+// The number on display is committed as it stands only when it was drawn for this round and the limit now in
+// the box still allows it: the box may have been changed while the digits stood still.
+bool displayCommittable(const Form1& f) {
+    const auto limit = core::usableLimit(f.Text1.text());
+    return f.drawnSinceCommit && limit && acceptable(f, f.current, *limit);
+}
+
 void continueRolling(Form1& f) {
     f.Timer1.setEnabled(true);
     f.Text1.setEnabled(false);
     f.Command1.setText(std::string(kCaptionStop));
+}
+
+// Stops before the message, so that no tick runs behind it, and leaves the box open for a usable limit.
+void refuseLimit(Form1& f, std::string_view message) {
+    f.Timer1.setEnabled(false);
+    f.Command1.setText(std::string(kCaptionContinue));
+    f.Text1.setEnabled(true);
+    core::showMessage(f, message);
 }
 
 } // namespace
@@ -26,15 +48,13 @@ void continueRolling(Form1& f) {
 bool candidateDraw(Form1& f) {
     for (;;) {
         f.os.random.reseed(f.os.clock.now().secondsSinceMidnight());
-        const auto limit = upperLimit(f);
+        const auto limit = core::usableLimit(f.Text1.text());
         if (!limit) return false;
-        const double v = std::floor(f.os.random.next() * *limit) + 1;
-        if (!(v >= -32768.0 && v <= 32767.0)) return false; // also catches NaN
-        f.current = static_cast<std::int16_t>(v);
-        const auto limitAgain = upperLimit(f);
-        if (!limitAgain) return false;
-        if (*limitAgain >= kNoRepeatFrom && inRing(f, f.current)) continue;
-        f.Label3.setText(pattern00(f.current));
+        const auto drawn = static_cast<std::int16_t>(std::floor(f.os.random.next() * *limit) + 1);
+        if (!acceptable(f, drawn, *limit)) continue;
+        f.current = drawn;
+        f.drawnSinceCommit = true;
+        f.Label3.setText(pattern00(drawn));
         return true;
     }
 }
@@ -48,6 +68,7 @@ void commit(Form1& f) {
     if (f.count < 1 || f.count > kRingSlots) f.count = 1;
     f.recent[f.count] = f.current;
     ++f.count;
+    f.drawnSinceCommit = false;
     f.Command1.setText(std::string(kCaptionContinue));
     f.Text1.setEnabled(true);
     store::saveCommit(f); // at once: a crash or a power cut must not take this draw with it
@@ -56,7 +77,7 @@ void commit(Form1& f) {
 void drawErrorPath(Form1& f) {
     f.Timer1.setEnabled(false);
     f.self.setVisible(false);
-    core::showMessage(f, kBadLimit);
+    core::showMessage(f, core::kBadLimit);
     f.self.setVisible(true);
     f.os.widgets.showForm(f.model);
     f.Command1.setText(std::string(kCaptionContinue));
@@ -68,16 +89,13 @@ void timer1Tick(Form1& f) {
 }
 
 void command1Click(Form1& f) {
-    const auto limit = upperLimit(f);
-    if (!limit || *limit < 1) {
-        core::showMessage(f, limit ? kLimitBelowOne
-                                   : kBadLimit); // a text that is not a number: nothing to draw from
-        return;
-    }
+    const auto limit = core::limitNumber(f.Text1.text());
+    if (!limit || *limit < core::kSmallestLimit)
+        return refuseLimit(f, limit ? kLimitBelowOne : core::kBadLimit); // not a number: nothing to draw from
     if (!f.Timer1.enabled()) return continueRolling(f);
-    // Stopped within the first tick after start-up: nothing has been drawn yet, so draw now rather
-    // than commit the empty display.
-    if (f.current == 0 && !candidateDraw(f)) return drawErrorPath(f);
+    // No fresh number on display (nothing drawn yet after start-up, or clicks faster than the ticks): draw
+    // now rather than commit the empty display or the number committed last.
+    if (!displayCommittable(f) && !candidateDraw(f)) return drawErrorPath(f);
     commit(f);
 }
 

@@ -8,14 +8,13 @@ namespace kx::draw {
 constexpr std::string_view kCaptionStop = "停止！";
 constexpr std::string_view kCaptionContinue = "继续！";
 constexpr std::string_view kLimitBelowOne = "【随机数上限】不得小于1";
-constexpr std::string_view kBadLimit = "你输入的 随机数上限 不当，请重新输入一个";
-constexpr double kNoRepeatFrom = 31;
 
-// One candidate draw, repeated until accepted; false when the limit is not usable (the caller owns
-// the error path). On success current holds the number and Label3 shows it.
+// One candidate draw, repeated until accepted; false when core::usableLimit refuses the limit (the
+// caller owns the error path). On success current holds the number and Label3 shows it.
 bool candidateDraw(Form1& f);
 
-// Commits current: stops rolling, appends it to the history box and writes it into the ring.
+// Commits current (a number drawn since the last commit): stops rolling, appends it to the history box and
+// writes it into the ring.
 void commit(Form1& f);
 
 // After a failed draw: stop, show the message with the window hidden, come back stopped.

@@ -3,6 +3,9 @@
 // them: win32/ (the product) and sim/ (tests, with virtual time and a virtual desktop).
 #pragma once
 
+#include "platform/control_ids.h"
+#include "platform/registry_value.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -54,7 +57,7 @@ public:
     virtual CursorPos cursorPos() = 0;
     virtual WindowHandle foregroundWindow() = 0;
     virtual void setForegroundWindow(WindowHandle window) = 0; // 0 or a stale handle: no effect
-    virtual std::int16_t asyncKeyState(VirtualKey key) = 0;    // most significant bit set while down
+    virtual bool keyDown(VirtualKey key) = 0; // held down at this moment, whichever window has the focus
     virtual void releaseCapture() = 0;
     virtual bool topLevelWindowTitled(std::string_view title) = 0; // whole-title match, any class
     virtual double screenWidthTwips() = 0;
@@ -75,6 +78,9 @@ public:
     virtual void makeTopmost() = 0;
     virtual bool setTranslucency(WindowHandle window, std::uint8_t alpha) = 0;
 };
+
+// The program's title: the caption of its message boxes and of its main window.
+constexpr std::string_view kAppTitle = "Kestrix";
 
 enum class MessageButtons { Ok, YesNo };
 enum class MessageIcon { None, Exclamation };
@@ -125,23 +131,16 @@ public:
     [[noreturn]] virtual void endProcess() = 0;
 };
 
-constexpr std::uint32_t kHkeyLocalMachine = 0x80000002u;
-constexpr std::uint32_t kRegSz = 1;
-constexpr std::uint32_t kRegDword = 4;
+enum class RegistryRoot { LocalMachine };
 
-struct RegistryValue {
-    std::uint32_t type = 0;
-    std::vector<std::uint8_t> data; // REG_SZ data are UTF-16LE code units, as the wide API returns them
-};
-
+// The registry, read only: a key is always opened with read rights alone, which every standard user has.
 class Registry {
 public:
     virtual ~Registry() = default;
-    // 0 when the key cannot be opened with the access asked for.
-    virtual std::uintptr_t openKey(std::uint32_t root, std::string_view keyName, std::uint32_t access) = 0;
-    virtual std::optional<RegistryValue> queryValue(std::uintptr_t key, std::string_view valueName,
-                                                    std::size_t bufferBytes) = 0;
-    virtual void closeKey(std::uintptr_t key) = 0;
+    virtual std::uintptr_t openKey(RegistryRoot root, std::string_view keyName) = 0; // 0: cannot be opened
+    // The value, or nothing when it is missing or longer than kRegistryValueMaxBytes.
+    virtual std::optional<RegistryValue> queryValue(std::uintptr_t key, std::string_view valueName) = 0;
+    virtual void closeKey(std::uintptr_t key) = 0; // 0: nothing to close
 };
 
 enum class TrayMenuChoice { Dismissed, Exit };
@@ -161,6 +160,46 @@ public:
     virtual ~PageFetcher() = default;
     virtual void startFetch(std::string_view url, std::size_t maxBytes, unsigned timeoutMs) = 0;
     virtual void cancel() = 0;
+};
+
+// What the mouse did on the tray icon.
+enum class TrayMouse { Move, LeftDown, LeftUp, LeftDouble, RightDown, RightUp, RightDouble, MiddleDown, MiddleUp, MiddleDouble, Other };
+
+enum class EventKind {
+    Load,           // the main form has been created: start-up
+    Click,          // a button, a check box's click is CheckToggled; a label: pressed and released on it
+    TextEdited,     // the user changed a text box's text: `text`
+    CheckToggled,   // the user toggled a check box: `value` is its new value
+    FocusLost,      // a control lost the keyboard focus
+    MouseDown,      // a mouse button went down on a form or label: `x`, `y`
+    MouseMove,      // the mouse moved over it, or anywhere while a button is held after a MouseDown on it
+    MouseUp,        // a mouse button came up
+    TrayIcon,       // the mouse on the tray icon: `tray`
+    TimerTick,      // `timer` is due
+    PageLoaded,     // the update page arrived: `page`, or nothing when it could not be had
+    CloseRequested, // the form's close box, Alt+F4, or a close from outside
+    SessionEnding,  // Windows is ending the session
+};
+
+// One thing that happened, in the logic's own terms: what, to which control, and its details.
+struct Event {
+    explicit Event(EventKind kind) : kind(kind) {}
+    EventKind kind;
+    ControlId control = ControlId::Form1;
+    float x = 0, y = 0; // mouse events: twips, relative to the control
+    std::string text;
+    int value = 0;
+    TrayMouse tray = TrayMouse::Other;
+    TimerId timer = TimerId::Timer1;
+    std::optional<std::string> page;
+};
+
+// Where a backend reports every event. Each delivery is one handler that runs to completion on the GUI
+// thread (a modal message box inside it lets further events be delivered).
+class EventSink {
+public:
+    virtual ~EventSink() = default;
+    virtual void deliver(const Event& event) = 0;
 };
 
 // Everything the logic may ask of the platform, handed to it at construction.

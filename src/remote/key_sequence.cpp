@@ -1,21 +1,20 @@
 #include "remote/key_sequence.h"
 
-#include "core/startup.h"
+#include "core/window_look.h"
 #include "remote/quick_draw.h"
-#include "window/layout.h"
+#include "core/layout.h"
 
 #include <string>
 
 namespace kx::remote {
 namespace {
 
-// The key state as a signed 16-bit number: the top bit is set while the key is down. The bit for
-// "pressed since the last query" is not used, so a press between two polls goes unseen.
+// The key as it is at this moment; a press between two polls goes unseen. Each test asks afresh.
 bool keyDown(Form1& f, VirtualKey key) {
-    return f.os.desktop.asyncKeyState(key) < -1;
+    return f.os.desktop.keyDown(key);
 }
 bool keyUp(Form1& f, VirtualKey key) {
-    return f.os.desktop.asyncKeyState(key) > -1;
+    return !f.os.desktop.keyDown(key);
 }
 
 // Step 5 -> 6: the second Page Up was released.
@@ -32,7 +31,7 @@ void drawActions(Form1& f) {
 void returnActions(Form1& f) {
     f.quickstep = 0;
     f.Timer.setEnabled(true);
-    f.Label6.setText(std::string(core::kHintDefault));
+    core::showHint(f, core::kHintDefault); // the store's warning, if any, stays
     f.quicktimer.setEnabled(false);
     f.quickstep = 0;
 }

@@ -1,13 +1,13 @@
 #include "tray/tray_events.h"
 
-#include "core/startup.h"
+#include "core/shutdown.h"
 
 namespace kx::tray {
 
-void iconEvent(Form1& f, int eventCode) {
-    // Only the right button's release opens the menu; a left click (514), a double click or anything
-    // else does nothing.
-    if (eventCode != kRightButtonUp) return;
+void iconEvent(Form1& f, TrayMouse what) {
+    // Only the right button's release opens the menu; a left click, a double click or anything else does
+    // nothing.
+    if (what != TrayMouse::RightUp) return;
     // With the main window in front, the menu closes when the teacher clicks anywhere outside it.
     f.os.desktop.setForegroundWindow(f.os.widgets.mainWindow());
     if (f.os.tray.popupMenu() == TrayMenuChoice::Exit) exitCommand(f);

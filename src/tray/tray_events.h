@@ -5,10 +5,7 @@
 
 namespace kx::tray {
 
-constexpr int kLeftButtonUp = 514;
-constexpr int kRightButtonUp = 517;
-
-void iconEvent(Form1& f, int eventCode);
+void iconEvent(Form1& f, TrayMouse what);
 [[noreturn]] void exitCommand(Form1& f);
 
 } // namespace kx::tray

@@ -1,6 +1,6 @@
 #include "tray/usb_guard.h"
 
-#include "core/startup.h"
+#include "core/shutdown.h"
 
 namespace kx::tray {
 

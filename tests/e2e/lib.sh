@@ -26,9 +26,11 @@ KX_EXE="${KX_E2E_EXE:-$KX_EXE}"
 KX_UPDATE_EXE="${KX_E2E_UPDATE_EXE:-$(dirname "$KX_EXE")/kestrix_e2e.exe}"
 E2E_WORK="${KX_E2E_WORK:-$KX_BUILD/e2e}"
 E2E_STATE="$E2E_WORK/state"
-E2E_TOOLS="$E2E_WORK/tools"
+# The helper programs, built by the cross preset beside kestrix.exe (tests/e2e/tools/CMakeLists.txt).
+E2E_TOOLS="${KX_E2E_TOOLS:-$KX_BUILD/cross/tests/e2e/tools}"
 E2E_LANG="${E2E_LANG:-zh_CN.UTF-8}"
 E2E_TIMEOUT="${E2E_TIMEOUT:-30}"
+E2E_EXPANDED_PX=216 # the expanded panel's height (3240 twips) in pixels at the DPI of the run; 96 unless set
 E2E_NAME=""
 E2E_OWN_FIXTURE=0
 E2E_PIDS=()
@@ -68,19 +70,10 @@ e2e_wait() {
 # ---------------------------------------------------------------------------------------------------------------
 # Fixture: lock, tools, prefix, display, Wine server
 
-e2e_build_tools() {
-  mkdir -p "$E2E_TOOLS"
-  local src name out flags
-  for src in "$E2E_DIR"/tools/*.cpp "$KX_ROOT/bench/wine/minimal.cpp"; do
-    name="$(basename "$src" .cpp)"
-    out="$E2E_TOOLS/$name.exe"
-    [[ "$out" -nt "$src" ]] && continue
-    case "$name" in
-      kxwindows | kxclose) flags=() ;;  # console programs: their output is read by the harness
-      *) flags=(-mwindows) ;;
-    esac
-    i686-w64-mingw32-g++-posix -std=c++20 -Os -Wall -Wextra -municode -static -s "${flags[@]}" -o "$out" "$src" ||
-      kx_die "building the test tool $name failed"
+e2e_check_tools() {
+  local tool
+  for tool in kxwindows kxclose kxdummy kxtitlewin; do
+    [[ -f "$E2E_TOOLS/$tool.exe" ]] || kx_die "$E2E_TOOLS/$tool.exe missing: build the cross preset first"
   done
 }
 
@@ -115,7 +108,7 @@ e2e_fixture_setup() {
   bash -c 'while kill -0 "$1" 2>/dev/null; do sleep 1; done' kx-e2e-lock "$owner" </dev/null >/dev/null 2>&1 &
   E2E_HOLDER_PID=$!
   exec 9>&-
-  e2e_build_tools
+  e2e_check_tools
   kx_ensure_prefix
   kx_display_start "$E2E_STATE"
   printf 'E2E_HOLDER_PID=%q\n' "$E2E_HOLDER_PID" >"$E2E_STATE/fixture.env"
@@ -161,7 +154,7 @@ e2e_begin() {
   E2E_ARTIFACTS="$E2E_WORK/artifacts/$E2E_NAME"
   rm -rf "$E2E_ARTIFACTS"
   mkdir -p "$E2E_ARTIFACTS"
-  [[ -f "$E2E_TOOLS/kxwindows.exe" ]] || e2e_build_tools
+  e2e_check_tools
   wineserver -k 2>/dev/null
   wineserver -w
   wineserver -p </dev/null >/dev/null 2>&1
@@ -370,7 +363,7 @@ e2e_expand() {
   rec="$(e2e_panel)" || e2e_fail "no panel on screen"
   x="$(e2e_field "$rec" x)"
   e2e_mouse_to $((x + 150)) 8
-  e2e_wait "the panel to be expanded (216 px)" "$E2E_TIMEOUT" e2e_panel_height_is 216
+  e2e_wait "the panel to be expanded ($E2E_EXPANDED_PX px)" "$E2E_TIMEOUT" e2e_panel_height_is "$E2E_EXPANDED_PX"
 }
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -578,4 +571,17 @@ e2e_never() {
     sleep 0.2
   done
   e2e_log "ok: for ${secs}s, not: $what"
+}
+
+# e2e_set_limit TEXT: types TEXT into the limit box, then clicks the history box so that the limit box loses focus.
+e2e_set_limit() {
+  e2e_expand
+  # shellcheck disable=SC2046
+  e2e_mouse_to $(e2e_center "$(e2e_edit_box limit)")
+  xdotool click --repeat 3 1
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 50 "$1"
+  # shellcheck disable=SC2046
+  e2e_mouse_to $(e2e_center "$(e2e_edit_box history)")
+  xdotool click 1
 }

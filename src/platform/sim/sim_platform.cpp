@@ -62,6 +62,10 @@ LocalTime SimPlatform::now() {
                      static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
 }
 
+void SimPlatform::deliver(const Event& event) {
+    if (sink_) sink_->deliver(event);
+}
+
 void SimPlatform::advance(std::uint64_t ms) {
     const std::uint64_t target = nowMs_ + ms;
     for (;;) {
@@ -71,7 +75,9 @@ void SimPlatform::advance(std::uint64_t ms) {
         if (next == timers_.end() || next->second.due > target) break;
         nowMs_ = std::max(nowMs_, next->second.due);
         next->second.due = nowMs_ + next->second.interval; // no catch-up, as with window timers
-        if (onTimer_) onTimer_(next->first);
+        Event tick(EventKind::TimerTick);
+        tick.timer = next->first;
+        deliver(tick);
     }
     nowMs_ = std::max(nowMs_, target);
 }
@@ -83,8 +89,9 @@ bool SimPlatform::timerRunning(TimerId id) const {
 
 void SimPlatform::timerChanged(const TimerControl& timer) {
     auto& t = timers_[timer.id()];
-    if (timer.enabled() && !t.enabled) t.due = nowMs_ + timer.interval();
+    if (timer.enabled()) t.due = nowMs_ + timer.interval(); // the model reports changes only
     t.enabled = timer.enabled();
+    log(std::string(timerName(timer.id())) + (timer.enabled() ? " on" : " off"));
     t.interval = timer.interval();
 }
 
@@ -115,8 +122,8 @@ void SimPlatform::setForegroundWindow(WindowHandle window) {
     if (window == kMainWindow || windows.count(window)) foreground = window;
 }
 
-std::int16_t SimPlatform::asyncKeyState(VirtualKey key) {
-    return keysDown.count(static_cast<int>(key)) ? static_cast<std::int16_t>(-32768) : std::int16_t{0};
+bool SimPlatform::keyDown(VirtualKey key) {
+    return keysDown.count(static_cast<int>(key)) > 0;
 }
 
 bool SimPlatform::topLevelWindowTitled(std::string_view title) {
@@ -134,7 +141,7 @@ void SimPlatform::createForm(FormModel& form) {
         created[c->id()] = c;
     for (const TimerControl* t : form.timers)
         timerChanged(*t);
-    log("create form " + std::to_string(static_cast<int>(form.self().id())));
+    log(std::string("create form ") + controlName(form.self().id()));
 }
 
 void SimPlatform::destroyForm(FormModel& form) {
@@ -142,14 +149,14 @@ void SimPlatform::destroyForm(FormModel& form) {
         created.erase(c->id());
     for (const TimerControl* t : form.timers)
         timers_.erase(t->id());
-    log("destroy form " + std::to_string(static_cast<int>(form.self().id())));
+    log(std::string("destroy form ") + controlName(form.self().id()));
 }
 
 void SimPlatform::controlChanged(const Control& control, ControlProperty property) {
     if (property == ControlProperty::Visible && control.id() == ControlId::Form1)
         log(std::string("Form1 Visible ") + (control.visible() ? "1" : "0"));
     else if (property != ControlProperty::Text && property != ControlProperty::Geometry)
-        log("control " + std::to_string(static_cast<int>(control.id())) + " " + propertyName(property));
+        log(std::string(controlName(control.id())) + " " + propertyName(property));
 }
 
 void SimPlatform::showForm(FormModel& form) {
@@ -353,40 +360,36 @@ void SimPlatform::endProcess() {
 
 void SimPlatform::putRegistryText(std::string_view key, std::string_view name, std::string_view text,
                                   bool withNul) {
-    RegistryValue value;
+    StoredRegistryValue value;
     value.type = kRegSz;
     // ASCII and Latin text only: one UTF-16 unit per byte is enough for the tests' paths.
     for (unsigned char c : text) {
-        value.data.push_back(c);
-        value.data.push_back(0);
+        value.bytes.push_back(c);
+        value.bytes.push_back(0);
     }
     if (withNul) {
-        value.data.push_back(0);
-        value.data.push_back(0);
+        value.bytes.push_back(0);
+        value.bytes.push_back(0);
     }
     registryKeys[upper(key)][upper(name)] = value;
 }
 
-std::uintptr_t SimPlatform::openKey(std::uint32_t root, std::string_view keyName, std::uint32_t access) {
+std::uintptr_t SimPlatform::openKey(RegistryRoot root, std::string_view keyName) {
     registryOpens.emplace_back(keyName);
-    if (root != kHkeyLocalMachine) return 0;
+    if (root != RegistryRoot::LocalMachine) return 0;
     const auto name = "HKLM\\" + upper(keyName);
     if (!registryKeys.count(name) || deniedKeys.count(name)) return 0;
-    constexpr std::uint32_t kWriteRights =
-        0x2 | 0x4 | 0x20 | 0x10000 | 0x40000 | 0x80000; // set, create, link, delete, DAC, owner
-    if (!administrator && (access & kWriteRights)) return 0;
     openKeys_.push_back(name);
     ++openKeyHandles;
     return openKeys_.size();
 }
 
-std::optional<RegistryValue> SimPlatform::queryValue(std::uintptr_t key, std::string_view valueName,
-                                                     std::size_t bufferBytes) {
+std::optional<RegistryValue> SimPlatform::queryValue(std::uintptr_t key, std::string_view valueName) {
     if (key == 0 || key > openKeys_.size() || openKeys_[key - 1].empty()) return std::nullopt;
     const auto& values = registryKeys[openKeys_[key - 1]];
     const auto it = values.find(upper(valueName));
-    if (it == values.end() || it->second.data.size() > bufferBytes) return std::nullopt;
-    return it->second;
+    if (it == values.end() || it->second.bytes.size() > kRegistryValueMaxBytes) return std::nullopt;
+    return decodeRegistryValue(it->second);
 }
 
 void SimPlatform::closeKey(std::uintptr_t key) {

@@ -64,7 +64,9 @@ class SimPlatform final : public Clock,
     // --- virtual time ---
     std::uint64_t nowMs() const { return nowMs_; }
     void setTimeOfDay(int hour, int minute, int second, int millisecond = 0);
-    void setTimerHandler(std::function<void(TimerId)> handler) { onTimer_ = std::move(handler); }
+    // Where the events go, as a real backend reports them: the program's dispatcher.
+    void attach(EventSink& sink) { sink_ = &sink; }
+    void deliver(const Event& event); // what a user or Windows did, through the one event path
     void advance(std::uint64_t ms); // fires due timers in order; re-entrant from a message box
     bool timerRunning(TimerId id) const;
 
@@ -129,9 +131,8 @@ class SimPlatform final : public Clock,
     bool processEnded = false;
 
     // --- registry: keys are "HKLM\\PATH" in upper case ---
-    std::map<std::string, std::map<std::string, RegistryValue>> registryKeys;
+    std::map<std::string, std::map<std::string, StoredRegistryValue>> registryKeys;
     std::set<std::string> deniedKeys;
-    bool administrator = false;             // a standard user may not open machine keys with write rights
     std::vector<std::string> registryOpens; // key names opened, successful or not
     int openKeyHandles = 0;
     void putRegistryText(std::string_view key, std::string_view name, std::string_view text,
@@ -157,7 +158,7 @@ class SimPlatform final : public Clock,
     CursorPos cursorPos() override { return cursor; }
     WindowHandle foregroundWindow() override { return foreground; }
     void setForegroundWindow(WindowHandle window) override;
-    std::int16_t asyncKeyState(VirtualKey key) override;
+    bool keyDown(VirtualKey key) override;
     void releaseCapture() override { ++releaseCaptureCount; }
     bool topLevelWindowTitled(std::string_view title) override;
     double screenWidthTwips() override { return screenWidthPixels * twipsPerPixel; }
@@ -194,9 +195,8 @@ class SimPlatform final : public Clock,
     void runCommandLine(std::string_view commandLine) override { commandLines.emplace_back(commandLine); }
     [[noreturn]] void endProcess() override;
     // Registry
-    std::uintptr_t openKey(std::uint32_t root, std::string_view keyName, std::uint32_t access) override;
-    std::optional<RegistryValue> queryValue(std::uintptr_t key, std::string_view valueName,
-                                            std::size_t bufferBytes) override;
+    std::uintptr_t openKey(RegistryRoot root, std::string_view keyName) override;
+    std::optional<RegistryValue> queryValue(std::uintptr_t key, std::string_view valueName) override;
     void closeKey(std::uintptr_t key) override;
     // Tray
     bool addIcon(std::string_view tip) override;
@@ -222,7 +222,7 @@ class SimPlatform final : public Clock,
     std::uint64_t nowMs_ = 0;
     double timeOfDayBase_ = 8 * 3600.0; // 08:00:00 at virtual time 0
     std::map<TimerId, SimTimer> timers_;
-    std::function<void(TimerId)> onTimer_;
+    EventSink* sink_ = nullptr;
     std::deque<double> scriptedRandom_;
     RandomGenerator generator_{20261212};
     std::deque<ScriptedAnswer> answers_;

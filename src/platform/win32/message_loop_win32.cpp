@@ -1,6 +1,4 @@
 // The message loop with its keyboard handling: the tab order, the default and cancel buttons.
-#include "core/events.h"
-#include "core/form1.h"
 #include "platform/win32/text_win32.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/win32_shared.h"
@@ -11,7 +9,6 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cwchar>
 
 namespace kx::win32 {
@@ -68,13 +65,13 @@ bool Win32Platform::preTranslate(MSG& msg) {
             return true;
         }
         // Elsewhere in the About dialog (its release notes included) Enter is the default button, cmdOK.
-        if (HWND about = aboutHwnd(); about && focus && IsChild(about, focus)) {
+        if (HWND about = dialogHwnd(); about && focus && IsChild(about, focus)) {
             SendMessageW(about, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
             return true;
         }
     }
     // Esc and the access keys of the About dialog.
-    if (HWND about = aboutHwnd(); about && IsDialogMessageW(about, &msg)) return true;
+    if (HWND about = dialogHwnd(); about && IsDialogMessageW(about, &msg)) return true;
     return false;
 }
 

@@ -1,5 +1,4 @@
 // Clock, desktop, message boxes, files, shell and registry on the Win32 API.
-#include "core/form1.h"
 #include "platform/win32/text_win32.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/win32_shared.h"
@@ -14,11 +13,14 @@ namespace kx::win32 {
 namespace {
 
 // A folder path without trailing backslashes (a drive root keeps its one).
-std::wstring folderPath(std::string_view path) {
-    std::wstring p = widen(path);
+std::wstring withoutTrailingSlashes(std::wstring p) {
     while (p.size() > 1 && (p.back() == L'\\' || p.back() == L'/') && !(p.size() == 3 && p[1] == L':'))
         p.pop_back();
     return p;
+}
+
+std::wstring folderPath(std::string_view path) {
+    return withoutTrailingSlashes(widen(path));
 }
 
 class Handle {
@@ -81,12 +83,15 @@ WindowHandle Win32Platform::foregroundWindow() {
 }
 
 void Win32Platform::setForegroundWindow(WindowHandle window) {
-    const HWND hwnd = toHwnd(window);
-    if (hwnd && IsWindow(hwnd)) SetForegroundWindow(hwnd);
+    bringToFront(toHwnd(window));
 }
 
-std::int16_t Win32Platform::asyncKeyState(VirtualKey key) {
-    return static_cast<std::int16_t>(GetAsyncKeyState(static_cast<int>(key)));
+void Win32Platform::bringToFront(HWND hwnd) {
+    if (hwnd && IsWindow(hwnd)) SetForegroundWindow(hwnd); // the result is not examined
+}
+
+bool Win32Platform::keyDown(VirtualKey key) {
+    return (GetAsyncKeyState(static_cast<int>(key)) & 0x8000) != 0; // the top bit: down at this moment
 }
 
 void Win32Platform::releaseCapture() {
@@ -114,11 +119,12 @@ bool Win32Platform::topLevelWindowTitled(std::string_view title) {
 double Win32Platform::screenWidthTwips() {
     return GetSystemMetrics(SM_CXSCREEN) * twipsPerPixelX();
 }
+// Square pixels: one factor across and down, from the monitor's DPI.
 double Win32Platform::twipsPerPixelX() {
-    return 1440.0 / dpi_;
+    return twipsPerPixel();
 }
 double Win32Platform::twipsPerPixelY() {
-    return 1440.0 / dpi_;
+    return twipsPerPixel();
 }
 
 // ---------------------------------------------------------------- dialogs
@@ -129,8 +135,8 @@ int Win32Platform::messageBox(std::string_view text, MessageButtons buttons, Mes
     const std::wstring caption = widen(kAppTitle);
     // The box runs its own loop; WM_TIMER of the main window keeps arriving there.
     // Owned by the main window; a box raised from the active About dialog belongs to that dialog instead.
-    const HWND about = aboutHwnd();
-    const HWND owner = about && GetActiveWindow() == about ? about : mainHwnd();
+    const HWND dialog = dialogHwnd();
+    const HWND owner = dialog && GetActiveWindow() == dialog ? dialog : mainHwnd();
     return MessageBoxW(owner, widen(text).c_str(), caption.c_str(), flags);
 }
 
@@ -249,10 +255,7 @@ std::int32_t Win32Platform::driveType(std::string_view root) {
 std::string Win32Platform::profileFolder() {
     wchar_t buffer[MAX_PATH + 1] = {};
     if (FAILED(SHGetFolderPathW(nullptr, CSIDL_PROFILE, nullptr, SHGFP_TYPE_CURRENT, buffer))) return {};
-    std::wstring p(buffer);
-    while (p.size() > 3 && p.back() == L'\\')
-        p.pop_back();
-    return narrow(p);
+    return narrow(withoutTrailingSlashes(buffer));
 }
 
 std::string Win32Platform::programFolder() {
@@ -316,26 +319,27 @@ void Win32Platform::endProcess() {
 
 // ---------------------------------------------------------------- registry
 
-std::uintptr_t Win32Platform::openKey(std::uint32_t root, std::string_view keyName, std::uint32_t access) {
-    const HKEY rootKey = reinterpret_cast<HKEY>(static_cast<std::uintptr_t>(static_cast<LONG>(root)));
+// Read rights only (KEY_READ): write rights under HKEY_LOCAL_MACHINE are refused to every standard user,
+// and a classroom account is one.
+std::uintptr_t Win32Platform::openKey(RegistryRoot root, std::string_view keyName) {
+    if (root != RegistryRoot::LocalMachine) return 0;
     HKEY key = nullptr;
-    if (RegOpenKeyExW(rootKey, widen(keyName).c_str(), 0, access, &key) != ERROR_SUCCESS) return 0;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, widen(keyName).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return 0;
     return reinterpret_cast<std::uintptr_t>(key);
 }
 
-std::optional<RegistryValue> Win32Platform::queryValue(std::uintptr_t key, std::string_view valueName,
-                                                       std::size_t bufferBytes) {
+std::optional<RegistryValue> Win32Platform::queryValue(std::uintptr_t key, std::string_view valueName) {
     if (key == 0) return std::nullopt;
-    RegistryValue value;
-    value.data.resize(bufferBytes);
+    StoredRegistryValue stored;
+    stored.bytes.resize(kRegistryValueMaxBytes);
     DWORD type = 0;
-    DWORD size = static_cast<DWORD>(bufferBytes);
-    const LONG result = RegQueryValueExW(reinterpret_cast<HKEY>(key), widen(valueName).c_str(), nullptr,
-                                         &type, value.data.empty() ? nullptr : value.data.data(), &size);
-    if (result != ERROR_SUCCESS) return std::nullopt;
-    value.type = type;
-    value.data.resize(size);
-    return value;
+    DWORD size = static_cast<DWORD>(stored.bytes.size());
+    const LONG result = RegQueryValueExW(reinterpret_cast<HKEY>(key), widen(valueName).c_str(), nullptr, &type,
+                                         stored.bytes.data(), &size);
+    if (result != ERROR_SUCCESS) return std::nullopt; // missing, or longer than one read takes
+    stored.type = type;
+    stored.bytes.resize(size);
+    return decodeRegistryValue(stored);
 }
 
 void Win32Platform::closeKey(std::uintptr_t key) {

@@ -1,6 +1,4 @@
 // The tray icon and the menu of the hidden Form2 window.
-#include "core/events.h"
-#include "core/form1.h"
 #include "platform/win32/text_win32.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/win32_shared.h"
@@ -10,8 +8,6 @@
 #include <windows.h>
 #include <windowsx.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cwchar>
 
 namespace kx::win32 {
@@ -56,10 +52,9 @@ TrayMenuChoice Win32Platform::popupMenu() {
         trayMenu_ = CreatePopupMenu();
         AppendMenuW(trayMenu_, MF_STRING, kExitCommand, L"退出");
     }
-    POINT p{};
-    GetCursorPos(&p);
+    const CursorPos p = cursorPos();
     // With the program in the foreground the menu closes when the user clicks anywhere else.
-    if (HWND main = mainHwnd()) SetForegroundWindow(main);
+    bringToFront(mainHwnd());
     const UINT chosen = static_cast<UINT>(TrackPopupMenu(
         trayMenu_, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, p.x, p.y, 0, owner, nullptr));
     PostMessageW(owner, WM_NULL, 0, 0);

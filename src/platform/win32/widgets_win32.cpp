@@ -1,6 +1,4 @@
 // The real windows behind the control model: forms, controls, their properties, fonts, colours and timers.
-#include "core/events.h"
-#include "core/form1.h"
 #include "platform/win32/text_win32.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/win32_shared.h"
@@ -144,11 +142,18 @@ HWND Win32Platform::hwndOf(ControlId id) const {
     return w ? w->hwnd : nullptr;
 }
 
-int Win32Platform::toPixelsX(double twips) const {
-    return static_cast<int>(std::lround(twips * dpi_ / 1440.0));
+HWND Win32Platform::formHwnd(ControlKind kind) const {
+    for (const auto& [id, w] : widgets_)
+        if (w->kind == kind && w->hwnd) return w->hwnd;
+    return nullptr;
 }
-int Win32Platform::toPixelsY(double twips) const {
-    return static_cast<int>(std::lround(twips * dpi_ / 1440.0));
+
+void Win32Platform::report(Event event) {
+    if (sink_) sink_->deliver(event);
+}
+
+int Win32Platform::toPixels(double twips) const {
+    return static_cast<int>(std::lround(twips / twipsPerPixel()));
 }
 
 void Win32Platform::refreshDpi() {
@@ -181,6 +186,7 @@ void Win32Platform::relayoutAll() {
     auto old = std::move(fonts_);
     fonts_.clear();
     for (auto& [id, w] : widgets_) {
+        w->fit = CaptionFit{}; // made for the fonts and sizes of the DPI before
         applyFont(*w);
         applyGeometry(*w);
     }
@@ -378,9 +384,9 @@ void Win32Platform::createControl(Widget& w, HWND parent) {
 
 RECT Win32Platform::pixelRect(const Control& c) const {
     // Edges rather than sizes are rounded, so that neighbouring controls meet without gaps.
-    const int x = toPixelsX(c.left()), y = toPixelsY(c.top());
-    const int cx = std::max(0, toPixelsX(c.left() + c.width()) - x);
-    const int cy = std::max(0, toPixelsY(c.top() + c.height()) - y);
+    const int x = toPixels(c.left()), y = toPixels(c.top());
+    const int cx = std::max(0, toPixels(c.left() + c.width()) - x);
+    const int cy = std::max(0, toPixels(c.top() + c.height()) - y);
     return RECT{x, y, x + cx, y + cy};
 }
 
@@ -504,7 +510,7 @@ void Win32Platform::showForm(FormModel& form) {
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     ShowWindow(w->hwnd, SW_SHOW);
-    SetForegroundWindow(w->hwnd);
+    bringToFront(w->hwnd);
     if (HWND first = firstInTabOrder(w->id)) SetFocus(first);
 }
 
@@ -538,9 +544,8 @@ bool Win32Platform::setTranslucency(WindowHandle window, std::uint8_t alpha) {
 
 void Win32Platform::startTimer(TimerId id, unsigned interval) {
     const HWND main = mainHwnd();
-    bool& running = timersRunning_[static_cast<int>(id)];
-    if (!main || running) return;
-    running = SetTimer(main, timerIdOf(id), std::max(interval, 1u), nullptr) != 0;
+    if (!main) return;
+    timersRunning_[static_cast<int>(id)] = SetTimer(main, timerIdOf(id), std::max(interval, 1u), nullptr) != 0;
 }
 
 void Win32Platform::stopTimer(TimerId id) {
@@ -550,7 +555,6 @@ void Win32Platform::stopTimer(TimerId id) {
 }
 
 void Win32Platform::timerChanged(const TimerControl& timer) {
-    // Only a change from off to on (re)starts a timer; setting it on again while it runs changes nothing.
     if (timer.enabled())
         startTimer(timer.id(), timer.interval());
     else

@@ -1,11 +1,14 @@
 // The Windows backend: every platform interface on the real Win32 API (wide functions throughout).
-// One object lives in wWinMain beside the Form1 record; the windows it creates carry a pointer back to
-// it in their user data, and it hands what happens on them to the logic through core/events.h.
+// One object lives in wWinMain beside the program; the windows it creates carry a pointer back to it in
+// their user data, and it reports what happens on them to the program's event sink, in the program's own
+// terms (control ids, twips, tray and timer events). It knows no control by name: what a control is
+// and what an event on it means is the program's business.
 #pragma once
 
 #include "core/controls.h"
 #include "platform/platform.h"
 #include "platform/random_generator.h"
+#include "platform/win32/caption_fit_win32.h"
 #include "platform/win32/page_fetcher_win32.h"
 
 #include <windows.h>
@@ -15,11 +18,9 @@
 #include <string>
 #include <vector>
 
-namespace kx {
-struct Form1;
-}
-
 namespace kx::win32 {
+
+constexpr double kTwipsPerInch = 1440;
 
 // Private messages of the main window.
 constexpr UINT kTrayCallbackMessage = WM_APP + 1;
@@ -37,13 +38,14 @@ struct Widget {
     const Control* model = nullptr;
     ControlId id{};
     ControlKind kind{};
-    ControlId form{}; // Form1 or frmAbout
+    ControlId form{}; // the form it belongs to
     HWND hwnd = nullptr;
     HFONT font = nullptr;
-    bool pressed = false; // a click on a link label is under way
+    bool pressed = false; // the left button went down on this label: a click may be under way
     // The caption of a label. A label answers WM_SETTEXT, WM_GETTEXT and WM_GETTEXTLENGTH from here, so that
     // a changing caption (the rolling digits, the clock) costs no round trip to the window manager.
     std::wstring text;
+    CaptionFit fit; // how a label draws its caption, kept until the font, the size or the caption changes
 };
 
 class Win32Platform final : public Clock,
@@ -61,7 +63,8 @@ class Win32Platform final : public Clock,
     Win32Platform& operator=(const Win32Platform&) = delete;
 
     Platform& platform() { return platform_; }
-    void attach(Form1& form) { form1_ = &form; }
+    void attach(EventSink& sink) { sink_ = &sink; }
+    void report(Event event); // to the program, if it listens yet
 
     // The message loop's share: Tab between controls in tab order, dialog keys in the About dialog.
     bool preTranslate(MSG& msg);
@@ -73,7 +76,7 @@ class Win32Platform final : public Clock,
     CursorPos cursorPos() override;
     WindowHandle foregroundWindow() override;
     void setForegroundWindow(WindowHandle window) override;
-    std::int16_t asyncKeyState(VirtualKey key) override;
+    bool keyDown(VirtualKey key) override;
     void releaseCapture() override;
     bool topLevelWindowTitled(std::string_view title) override;
     double screenWidthTwips() override;
@@ -110,9 +113,8 @@ class Win32Platform final : public Clock,
     void runCommandLine(std::string_view commandLine) override;
     [[noreturn]] void endProcess() override;
     // Registry
-    std::uintptr_t openKey(std::uint32_t root, std::string_view keyName, std::uint32_t access) override;
-    std::optional<RegistryValue> queryValue(std::uintptr_t key, std::string_view valueName,
-                                            std::size_t bufferBytes) override;
+    std::uintptr_t openKey(RegistryRoot root, std::string_view keyName) override;
+    std::optional<RegistryValue> queryValue(std::uintptr_t key, std::string_view valueName) override;
     void closeKey(std::uintptr_t key) override;
     // Tray
     bool addIcon(std::string_view tip) override;
@@ -133,8 +135,9 @@ class Win32Platform final : public Clock,
     Widget* widget(ControlId id) const;
     Widget* widgetOf(HWND hwnd) const;
     HWND hwndOf(ControlId id) const;
-    HWND mainHwnd() const { return hwndOf(ControlId::Form1); }
-    HWND aboutHwnd() const { return hwndOf(ControlId::frmAbout); }
+    HWND formHwnd(ControlKind kind) const; // the form of that kind, if it exists
+    HWND mainHwnd() const { return formHwnd(ControlKind::Form); }
+    HWND dialogHwnd() const { return formHwnd(ControlKind::DialogForm); }
     void createControl(Widget& w, HWND parent);
     RECT pixelRect(const Control& c) const; // a control's place in pixels, in its parent's client area
     void applyGeometry(Widget& w);
@@ -151,13 +154,17 @@ class Win32Platform final : public Clock,
     HBRUSH brush(COLORREF colour);
     HFONT fontFor(const Font& font);
     std::wstring resolveFace(const std::string& face);
-    int toPixelsX(double twips) const;
-    int toPixelsY(double twips) const;
+    double twipsPerPixel() const { return kTwipsPerInch / dpi_; } // the one conversion, both ways
+    int toPixels(double twips) const;
+    void bringToFront(HWND hwnd);
     LRESULT onFormMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT onLabelMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT onPanelMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
     void onCommand(Widget& form, WPARAM wp, LPARAM lp);
+    Widget* dialogButton(ControlId form, bool cancel) const;
     LRESULT onControlColour(HWND child, HDC dc, LRESULT fallback);
+    const CaptionFit& fittedCaption(Widget& w, HDC dc, SIZE size);
+    SIZE visibleSize(const Widget& w, SIZE size) const; // of a control, within its top-level window
     void paintLabel(Widget& w);
     void drawLabel(Widget& w, HDC target);
     void redrawLabelNow(Widget& w);
@@ -170,7 +177,7 @@ class Win32Platform final : public Clock,
     Platform platform_;
     RandomGenerator random_;
     Win32PageFetcher fetcher_;
-    Form1* form1_ = nullptr;
+    EventSink* sink_ = nullptr;
 
     std::map<ControlId, std::unique_ptr<Widget>> widgets_;
     std::vector<std::unique_ptr<Widget>>
@@ -180,7 +187,6 @@ class Win32Platform final : public Clock,
     std::map<COLORREF, HBRUSH> brushes_;
     std::map<std::string, HFONT> fonts_;
     std::map<std::string, std::wstring> faces_;
-    HFONT defaultFont_ = nullptr;
     HICON iconLarge_ = nullptr, iconSmall_ = nullptr, iconPicture_ = nullptr;
     HWND helper_ = nullptr;
     // Off-screen drawing surface shared by the labels and panels, grown to the largest one drawn so far.

@@ -1,7 +1,5 @@
 // The window procedures: what happens on the real windows is handed to the logic; labels and panels paint
 // themselves.
-#include "core/events.h"
-#include "core/form1.h"
 #include "platform/win32/text_win32.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/win32_shared.h"
@@ -12,10 +10,29 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cwchar>
 
 namespace kx::win32 {
+namespace {
+
+// The mouse message that the tray icon's callback carries, in the program's terms.
+TrayMouse trayMouse(UINT message) {
+    switch (message) {
+    case WM_MOUSEMOVE: return TrayMouse::Move;
+    case WM_LBUTTONDOWN: return TrayMouse::LeftDown;
+    case WM_LBUTTONUP: return TrayMouse::LeftUp;
+    case WM_LBUTTONDBLCLK: return TrayMouse::LeftDouble;
+    case WM_RBUTTONDOWN: return TrayMouse::RightDown;
+    case WM_RBUTTONUP: return TrayMouse::RightUp;
+    case WM_RBUTTONDBLCLK: return TrayMouse::RightDouble;
+    case WM_MBUTTONDOWN: return TrayMouse::MiddleDown;
+    case WM_MBUTTONUP: return TrayMouse::MiddleUp;
+    case WM_MBUTTONDBLCLK: return TrayMouse::MiddleDouble;
+    default: return TrayMouse::Other;
+    }
+}
+
+} // namespace
 
 // ---------------------------------------------------------------- window procedures
 
@@ -77,11 +94,13 @@ LRESULT Win32Platform::onFormMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp) 
         }
         return 0;
     case WM_TIMER:
-        if (main && form1_ && wp >= timerIdOf(TimerId::Timer1) && wp <= timerIdOf(TimerId::usbtimer)) {
+        if (main && wp >= timerIdOf(TimerId::Timer1) && wp <= timerIdOf(TimerId::usbtimer)) {
             const bool outer = ticking_;
             ticking_ = true;
             ++tick_;
-            events::timerTick(*form1_, static_cast<TimerId>(wp - 1));
+            Event tick(EventKind::TimerTick);
+            tick.timer = static_cast<TimerId>(wp - 1);
+            report(tick);
             ticking_ = outer;
             ++tick_; // a handler that was interrupted by this one reads the titles again
         }
@@ -96,35 +115,31 @@ LRESULT Win32Platform::onFormMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp) 
         if (main) mouseEvent(w, msg, lp);
         return 0;
     case kTrayCallbackMessage:
-        if (main && form1_) events::trayIconEvent(*form1_, LOWORD(lp));
+        if (main) {
+            Event tray(EventKind::TrayIcon);
+            tray.tray = trayMouse(LOWORD(lp));
+            report(tray);
+        }
         return 0;
     case kPageLoadedMessage:
         if (main) {
-            std::optional<std::string> body;
-            if (fetcher_.takeResult(wp, lp, body) && form1_)
-                events::aboutPageLoaded(*form1_, std::move(body));
+            Event page(EventKind::PageLoaded);
+            if (fetcher_.takeResult(wp, lp, page.page)) report(page);
         }
         return 0;
-    case WM_CLOSE:
-        if (!form1_) break;
-        if (main) {
-            // Closed from outside (a test, Windows): shut down as the Close button would.
-            events::unload(*form1_);
-            endProcess();
-        }
-        events::aboutCloseBox(*form1_);
+    case WM_CLOSE: {
+        // The close box, Alt+F4, or a close from outside (a test, Windows): the program decides.
+        Event close(EventKind::CloseRequested);
+        close.control = w.id;
+        report(close);
         return 0;
+    }
     case WM_QUERYENDSESSION:
-        if (main && form1_) {
-            events::sessionEnding(*form1_); // closing is never refused; the store is saved now
-            endProcess();
-        }
+        // Closing is never refused; the program saves and ends now, Windows may not wait for more.
+        if (main) report(Event(EventKind::SessionEnding));
         return TRUE;
     case WM_ENDSESSION:
-        if (main && wp && form1_) {
-            events::sessionEnding(*form1_);
-            endProcess();
-        }
+        if (main && wp) report(Event(EventKind::SessionEnding));
         return 0;
     case WM_DPICHANGED:
         if (main) {
@@ -155,53 +170,43 @@ LRESULT Win32Platform::onFormMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp) 
     return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
+// A dialog's Enter and Esc are a click on its default and cancel buttons, as the design names them.
+Widget* Win32Platform::dialogButton(ControlId form, bool cancel) const {
+    for (const auto& [id, w] : widgets_)
+        if (w->form == form && w->model && (cancel ? w->model->design().isCancel : w->model->design().isDefault))
+            return w.get();
+    return nullptr;
+}
+
 void Win32Platform::onCommand(Widget& form, WPARAM wp, LPARAM) {
-    if (!form1_) return;
-    Form1& f = *form1_;
     const int id = LOWORD(wp);
     const int code = HIWORD(wp);
-    if (form.kind == ControlKind::DialogForm && (id == IDOK || id == IDCANCEL)) {
-        events::aboutOkClick(f); // Enter or Esc
-        return;
-    }
-    if (id < kControlIdBase) return;
-    const auto control = static_cast<ControlId>(id - kControlIdBase);
-    Widget* w = widget(control);
+    Widget* w = nullptr;
+    if (form.kind == ControlKind::DialogForm && (id == IDOK || id == IDCANCEL))
+        w = dialogButton(form.id, id == IDCANCEL);
+    else if (id >= kControlIdBase)
+        w = widget(static_cast<ControlId>(id - kControlIdBase));
     if (!w || w->form != form.id) return;
+    Event e(EventKind::Click);
+    e.control = w->id;
     if (w->kind == ControlKind::TextBox) {
-        if (control == ControlId::Text1 && code == EN_CHANGE && applying_ == 0)
-            events::text1Edited(f, narrow(windowText(w->hwnd)));
-        else if (control == ControlId::Text1 && code == EN_KILLFOCUS)
-            events::text1LostFocus(f);
+        // What the program itself sets is not echoed back as an edit.
+        if (code == EN_CHANGE && applying_ == 0) {
+            e.kind = EventKind::TextEdited;
+            e.text = narrow(windowText(w->hwnd));
+        } else if (code == EN_KILLFOCUS) {
+            e.kind = EventKind::FocusLost;
+        } else {
+            return;
+        }
+    } else if (w->kind == ControlKind::CheckBox) {
+        if (code != BN_CLICKED || applying_ != 0) return;
+        e.kind = EventKind::CheckToggled;
+        e.value = SendMessageW(w->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+    } else if (code != BN_CLICKED && id >= kControlIdBase) {
         return;
     }
-    if (code != BN_CLICKED) return;
-    switch (control) {
-    case ControlId::Command1:
-        events::command1Click(f);
-        break;
-    case ControlId::Command2:
-        events::command2Click(f);
-        break;
-    case ControlId::Command3:
-        events::command3Click(f);
-        break;
-    case ControlId::Command4:
-        events::command4Click(f);
-        break;
-    case ControlId::Check1:
-        if (applying_ == 0)
-            events::check1Clicked(f, SendMessageW(w->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0);
-        break;
-    case ControlId::cmdOK:
-        events::aboutOkClick(f);
-        break;
-    case ControlId::cmdSysInfo:
-        events::aboutSysInfoClick(f);
-        break;
-    default:
-        break;
-    }
+    report(e);
 }
 
 LRESULT Win32Platform::onControlColour(HWND child, HDC dc, LRESULT fallback) {
@@ -213,25 +218,27 @@ LRESULT Win32Platform::onControlColour(HWND child, HDC dc, LRESULT fallback) {
 }
 
 void Win32Platform::mouseEvent(Widget& w, UINT msg, LPARAM lp) {
-    if (!form1_) return;
-    const float x = static_cast<float>(GET_X_LPARAM(lp) * twipsPerPixelX());
-    const float y = static_cast<float>(GET_Y_LPARAM(lp) * twipsPerPixelY());
+    Event e(EventKind::MouseMove);
+    e.control = w.id;
+    e.x = static_cast<float>(GET_X_LPARAM(lp) * twipsPerPixelX());
+    e.y = static_cast<float>(GET_Y_LPARAM(lp) * twipsPerPixelY());
     const HWND hwnd = w.hwnd;
-    const ControlId id = w.id;
     switch (msg) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-        SetCapture(hwnd); // moves keep coming while the button is held, also outside the surface
-        events::mouseDown(*form1_, id, x, y);
+        SetCapture(hwnd); // moves keep coming while the button is held, also outside the control
+        e.kind = EventKind::MouseDown;
+        report(e);
         break;
     case WM_MOUSEMOVE:
-        events::mouseMove(*form1_, id, x, y);
+        report(e);
         break;
     default: {
         const bool anyHeld =
             GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0 || GetKeyState(VK_MBUTTON) < 0;
-        events::mouseUp(*form1_, id, x, y);
+        e.kind = EventKind::MouseUp;
+        report(e);
         if (!anyHeld && GetCapture() == hwnd) ReleaseCapture();
         break;
     }
@@ -240,8 +247,7 @@ void Win32Platform::mouseEvent(Widget& w, UINT msg, LPARAM lp) {
 
 LRESULT Win32Platform::onLabelMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
     const HWND hwnd = w.hwnd;
-    const bool dragSurface = w.id == ControlId::Label1 || w.id == ControlId::Label3;
-    const bool link = w.id == ControlId::AboutLabel2;
+    const bool link = w.model && w.model->design().link;
     switch (msg) {
     case WM_ERASEBKGND:
         return 1;
@@ -282,27 +288,22 @@ LRESULT Win32Platform::onLabelMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp)
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
-    case WM_MBUTTONUP:
-        if (dragSurface) {
-            mouseEvent(w, msg, lp);
-            return 0;
+    case WM_MBUTTONUP: {
+        // A click is the left button pressed and released on the label.
+        RECT r{};
+        GetClientRect(hwnd, &r);
+        const POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+        const bool clicked = msg == WM_LBUTTONUP && w.pressed && PtInRect(&r, p);
+        if (msg == WM_LBUTTONDOWN) w.pressed = true;
+        if (msg == WM_LBUTTONUP) w.pressed = false;
+        mouseEvent(w, msg, lp);
+        if (clicked) {
+            Event click(EventKind::Click);
+            click.control = w.id;
+            report(click);
         }
-        if (link && msg == WM_LBUTTONDOWN) {
-            w.pressed = true;
-            SetCapture(hwnd);
-            return 0;
-        }
-        if (link && msg == WM_LBUTTONUP && w.pressed) {
-            w.pressed = false;
-            ReleaseCapture();
-            RECT r{};
-            GetClientRect(hwnd, &r);
-            const POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-            if (PtInRect(&r, p) && form1_)
-                events::aboutLinkClick(*form1_); // a click: down and up on the label
-            return 0;
-        }
-        break;
+        return 0;
+    }
     case WM_CAPTURECHANGED:
         w.pressed = false;
         break;
@@ -342,19 +343,21 @@ void Win32Platform::drawLabel(Widget& w, HDC target) {
     const HDC dc = backBuffer(r.right, r.bottom);
     if (!dc) return;
     FillRect(dc, &r, brush(backColour(w)));
-    const HGDIOBJ oldFont =
-        SelectObject(dc, w.font ? static_cast<HGDIOBJ>(w.font) : GetStockObject(DEFAULT_GUI_FONT));
+    const CaptionFit& fit = fittedCaption(w, dc, SIZE{r.right, r.bottom});
+    const HGDIOBJ oldFont = SelectObject(dc, fit.font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, foreColour(w));
-    // Left-aligned from the top-left point, wrapped within the label's fixed width. A caption that can only
-    // ever be one line (the digits, the clock) is drawn as DrawTextW would draw it, without its line layout,
-    // which costs several times the drawing itself.
-    if (oneLineOnly(w.text))
-        ExtTextOutW(dc, r.left, r.top, ETO_CLIPPED, &r, w.text.c_str(), static_cast<UINT>(w.text.size()),
-                    nullptr);
-    else
-        DrawTextW(dc, w.text.c_str(), static_cast<int>(w.text.size()), &r,
-                  DT_LEFT | DT_TOP | DT_WORDBREAK | DT_EXPANDTABS);
+    // Left-aligned from the top-left point (the big number from where its fit puts the digits), wrapped
+    // within the label's fixed width. A caption that can only ever be one line (the digits, the clock) is
+    // drawn as DrawTextW would draw it, without its line layout, which costs several times the drawing
+    // itself.
+    if (oneLineOnly(w.text)) {
+        ExtTextOutW(dc, fit.origin.x, fit.origin.y, ETO_CLIPPED, &r, w.text.c_str(),
+                    static_cast<UINT>(w.text.size()), nullptr);
+    } else {
+        RECT box = fit.rect;
+        DrawTextW(dc, w.text.c_str(), static_cast<int>(w.text.size()), &box, kWrappedFormat);
+    }
     SelectObject(dc, oldFont);
     BitBlt(target, 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
 }
@@ -366,11 +369,14 @@ void Win32Platform::paintLabel(Widget& w) {
     EndPaint(w.hwnd, &ps);
 }
 
-// A new caption or font is drawn at once, without a trip through WM_PAINT; a hidden label draws nothing.
+// A new caption or font is drawn at once, without a trip through WM_PAINT. A label nothing of which can be
+// seen (hidden, rolled up out of view, placed beyond its window's edge like the cursor read-out) draws
+// nothing: it is painted when it comes into view.
 void Win32Platform::redrawLabelNow(Widget& w) {
     if (!w.hwnd || !IsWindowVisible(w.hwnd)) return;
     if (const HDC dc = GetDC(w.hwnd)) {
-        drawLabel(w, dc);
+        RECT visible{};
+        if (GetClipBox(dc, &visible) != NULLREGION) drawLabel(w, dc);
         ReleaseDC(w.hwnd, dc);
     }
 }

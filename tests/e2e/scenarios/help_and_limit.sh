@@ -22,29 +22,17 @@ e2e_wait "the help on the remote" 10 message_is "$help"
 e2e_log "ok: help text of four lines"
 answer_ok
 
-# set_limit TEXT: types TEXT into the limit box, then clicks the history box so that the limit box loses focus.
-set_limit() {
-  e2e_expand
-  # shellcheck disable=SC2046
-  e2e_mouse_to $(e2e_center "$(e2e_edit_box limit)")
-  xdotool click --repeat 3 1
-  xdotool key ctrl+a BackSpace
-  xdotool type --delay 50 "$1"
-  # shellcheck disable=SC2046
-  e2e_mouse_to $(e2e_center "$(e2e_edit_box history)")
-  xdotool click 1
-}
 limit_is() { [[ "$(e2e_field "$(e2e_edit_box limit)" text)" == "$1" ]]; }
 
 e2e_expand
 e2e_stop_digits
 n="$(e2e_big_number)"
-set_limit 20
+e2e_set_limit 20
 e2e_wait "the warning below 31" 10 message_is '你设定的【随机数上限】少于31，在这种情况下，我们将不会确保抽取结果不重复'
 answer_ok
 e2e_expect_eq "limit accepted" 20 "$(e2e_field "$(e2e_edit_box limit)" text)"
 
-set_limit 0
+e2e_set_limit 0
 e2e_wait "the refusal below 1" 10 message_is '【随机数上限】不能少于1'
 answer_ok
 e2e_wait "the stored limit 45 to come back" 10 limit_is 45

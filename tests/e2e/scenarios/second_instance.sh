@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A teacher double-clicks Kestrix again while it runs: the message tells where to find it; after OK the second
-# copy ends without touching the store, and the running panel carries on and saves its own draw at the end.
+# copy ends without touching the store, and the running panel carries on with its own store.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
 e2e_begin second_instance
@@ -11,10 +11,12 @@ e2e_store_write
 e2e_start_kestrix FIRST
 first_hwnd="$(e2e_field "$(e2e_panel)" hwnd)"
 
-# The first copy commits a number that is not saved yet.
+# The first copy commits a number, which goes into its store at once.
 e2e_expand
 e2e_stop_digits
 n="$(e2e_big_number)"
+E2E_RING[3]=$((10#$n)) E2E_COUNT=5
+e2e_expect_store
 
 # Store files dated in the past: a write by the second copy would show in their times.
 touch -d '2020-01-01 08:00' "$E2E_DATA"/*
@@ -38,5 +40,4 @@ e2e_expect_store
 e2e_log "ok: the second copy wrote nothing"
 
 e2e_close_kestrix "$FIRST"
-E2E_RING[3]=$((10#$n)) E2E_COUNT=5
 e2e_expect_store

@@ -19,14 +19,9 @@ inline std::string webSite() {
     return "https://" + std::string(kWebHost) + "/";
 }
 
-// KX_UPDATE_URL is defined only by the end-to-end test build of the program, which fetches the page
-// from a server on the loopback; kestrix.exe itself always asks its own host.
-inline std::string updateUrl() {
-#ifdef KX_UPDATE_URL
-    return KX_UPDATE_URL;
-#else
+// The page that says whether a newer version exists, on the project's own host.
+inline std::string projectUpdateUrl() {
     return "https://" + std::string(kWebHost) + std::string(kUpdatePath);
-#endif
 }
 
 } // namespace kx::about

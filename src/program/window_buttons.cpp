@@ -1,10 +1,10 @@
-#include "draw/window_buttons.h"
+#include "program/window_buttons.h"
 
 #include "about/frm_about.h"
 #include "core/message.h"
-#include "core/startup.h"
+#include "core/shutdown.h"
 
-namespace kx::draw {
+namespace kx::program {
 void command2Click(Form1& f) { core::closeProgram(f); }
 void command3Click(Form1& f) {
     f.Timer.setEnabled(false); // the window stays in view while the dialog is open
@@ -13,4 +13,4 @@ void command3Click(Form1& f) {
 void command4Click(Form1& f) {
     core::showMessage(f, kRemoteHelp);
 }
-} // namespace kx::draw
+} // namespace kx::program

@@ -1,4 +1,4 @@
-#include "about/release_notes.h"
+#include "core/release_notes.h"
 
 namespace kx::about {
 

@@ -1,4 +1,4 @@
-#include "window/layout.h"
+#include "core/layout.h"
 
 #include <stdexcept>
 
@@ -53,7 +53,11 @@ ControlDesign mainWindowDesign(ControlId id) {
         return d;
     }
     case Label1: return make(Label1, ControlKind::Label, W, 75, 45, 3015, 255, "Kestrix", kSimHei105, kPanelColour, 0);
-    case Label3: return make(Label3, ControlKind::Label, W, 120, 960, 2415, 1935, "00", {"黑体", 110.25, true, false}, kPanelColour, 1);
+    case Label3: {
+        auto d = make(Label3, ControlKind::Label, W, 120, 960, 2415, 1935, "00", {"黑体", 110.25, true, false}, kPanelColour, 1);
+        d.inkInside = true; // the big number: whole on any Windows, whatever face stands in for 黑体
+        return d;
+    }
     case Label6: return make(Label6, ControlKind::Label, W, 2520, 360, 1935, 495, "", {}, kPanelColour, 7);
     case Label2: return make(Label2, ControlKind::Label, W, 3360, 5280, 495, 255, "Label2", {}, kDefaultColour, 10);
     case Label5: return make(Label5, ControlKind::Label, W, 2520, 960, 1815, 255, "↓已生成的随机数↓", {}, kPanelColour, 6);

@@ -3,7 +3,7 @@
 
 #include "core/form1.h"
 
-namespace kx::draw {
+namespace kx::program {
 
 constexpr std::string_view kRemoteHelp = "启用翻页笔遥控功能可以让教师在上课时直接用翻页笔遥控抽学号\r\n"
                                          "使用方法：依次按下翻页笔的↑键、↓键、↑键\r\n"
@@ -14,4 +14,4 @@ constexpr std::string_view kRemoteHelp = "启用翻页笔遥控功能可以让�
 void command3Click(Form1& f);              // About
 void command4Click(Form1& f);              // help on the remote
 
-} // namespace kx::draw
+} // namespace kx::program

@@ -1,9 +1,9 @@
-// Appending a character to UTF-8 text, shared by the page text and the registry reader.
+// Appending a character to UTF-8 text, shared by the page text and the registry values.
 #pragma once
 
 #include <string>
 
-namespace kx::about {
+namespace kx {
 
 inline void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -23,4 +23,4 @@ inline void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
-} // namespace kx::about
+} // namespace kx

@@ -1,4 +1,8 @@
-#include "core/startup.h"
+#include "program/startup.h"
+
+#include "core/shutdown.h"
+#include "core/window_look.h"
+#include "remote/key_sequence.h"
 
 #include "core/data_folder.h"
 #include "core/message.h"
@@ -7,9 +11,8 @@
 #include "core/store_files.h"
 #include "window/roll.h"
 
-#include <cstdlib>
 
-namespace kx::core {
+namespace kx::program {
 namespace {
 
 void moveLabelsIntoPanel(Form1& f) {
@@ -18,10 +21,6 @@ void moveLabelsIntoPanel(Form1& f) {
 }
 
 } // namespace
-
-bool SetTranslucency(Form1& f, WindowHandle window, std::uint8_t alpha) {
-    return f.os.widgets.setTranslucency(window, alpha);
-}
 
 void startUp(Form1& f) {
     f.os.desktop.setForegroundWindow(f.os.widgets.mainWindow());
@@ -36,21 +35,21 @@ void startUp(Form1& f) {
     // Folder choice never fails; a damaged store file costs only itself.
     store::chooseDataFolder(f);
     if (!f.secondInstance) store::finishInterruptedSave(f);
-    store::loadStore(f);
+    if (store::loadStore(f).remoteSwitchedOn) remote::setCheck1Value(f, 1);
 
     if (f.secondInstance) {
-        showMessage(f, kAlreadyRunning, MessageIcon::Exclamation);
-        closeProgram(f);
+        core::showMessage(f, kAlreadyRunning, MessageIcon::Exclamation);
+        core::closeProgram(f);
     }
 
     f.trayIconAdded = true;
     f.os.tray.addIcon(std::string(kAppTitle) + "\r\n" + std::string(kTrayHint));
 
     f.os.widgets.makeTopmost();
-    SetTranslucency(f, f.os.widgets.mainWindow(), kStartOpacity);
+    core::SetTranslucency(f, f.os.widgets.mainWindow(), kStartOpacity);
     f.dragging = false;
 
-    f.Label6.setText(std::string(f.customFolder ? kHintCustomFolder : kHintDefault));
+    f.Label6.setText(std::string(f.customFolder ? core::kHintCustomFolder : core::kHintDefault));
     if (!store::dataFolderWritable(f)) store::showCannotSave(f);
 
     f.self.setTop(0);
@@ -65,24 +64,4 @@ void startUp(Form1& f) {
     moveLabelsIntoPanel(f);
 }
 
-void shutDown(Form1& f, ShutDownCause cause) {
-    if (f.unloaded) return;
-    f.unloaded = true;
-    for (TimerControl* timer : f.model.timers)
-        timer->setEnabled(false);
-    // A second instance owns nothing: the running instance keeps the store and writes it itself.
-    if (!f.secondInstance && !store::saveStore(f) && cause == ShutDownCause::Program)
-        // Windows ending the session would not wait for an answer; otherwise the teacher must know.
-        f.os.dialogs.messageBox(std::string(store::kSaveFailed) + "\r\n" + store::dataFolderPath(f),
-                                MessageButtons::Ok, MessageIcon::Exclamation);
-    if (f.trayIconAdded) f.os.tray.deleteIcon();
-    f.trayIconAdded = false;
-}
-
-void closeProgram(Form1& f) {
-    shutDown(f);
-    f.os.shell.endProcess();
-    std::abort(); // endProcess never returns; should a backend ever return, nothing may run on
-}
-
-} // namespace kx::core
+} // namespace kx::program

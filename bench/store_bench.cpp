@@ -1,0 +1,38 @@
+// Cost of what a commit and the close write to the store, on the simulated platform: the logic's own
+// share (paths, number forms, the one-step protocol), without the disk. bench/wine/run.sh --commit
+// measures the same writes on a real file system under Wine.
+#include "core/form1.h"
+#include "core/store.h"
+#include "platform/sim/sim_platform.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct StoreBench {
+    kx::sim::SimPlatform sim;
+    kx::Form1 f{sim.platform()};
+    StoreBench() {
+        f.savedir = "C:\\Users\\teacher\\DAreri\\";
+        sim.makeFolder(f.savedir, true);
+        f.Text1.setText("60");
+        for (int slot = 1; slot <= 30; ++slot) f.recent[slot] = static_cast<std::int16_t>(slot);
+        f.count = 8;
+    }
+};
+
+void SaveCommit(benchmark::State& state) {
+    StoreBench b;
+    for (auto _ : state) benchmark::DoNotOptimize(kx::store::saveCommit(b.f));
+}
+BENCHMARK(SaveCommit);
+
+// The close after a lesson whose draws were already written at each commit: only count changes hands.
+void SaveStoreNothingChanged(benchmark::State& state) {
+    StoreBench b;
+    kx::store::saveStore(b.f);
+    for (auto _ : state) benchmark::DoNotOptimize(kx::store::saveStore(b.f));
+}
+BENCHMARK(SaveStoreNothingChanged);
+
+} // namespace

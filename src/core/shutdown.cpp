@@ -1,0 +1,30 @@
+#include "core/shutdown.h"
+
+#include "core/data_folder.h"
+#include "core/store.h"
+
+#include <cstdlib>
+
+namespace kx::core {
+
+void shutDown(Form1& f, ShutDownCause cause) {
+    if (f.unloaded) return;
+    f.unloaded = true;
+    for (TimerControl* timer : f.model.timers)
+        timer->setEnabled(false);
+    // A second instance owns nothing: the running instance keeps the store and writes it itself.
+    if (!f.secondInstance && !store::saveStore(f) && cause == ShutDownCause::Program)
+        // Windows ending the session would not wait for an answer; otherwise the teacher must know.
+        f.os.dialogs.messageBox(std::string(store::kSaveFailed) + "\r\n" + store::dataFolderPath(f),
+                                MessageButtons::Ok, MessageIcon::Exclamation);
+    if (f.trayIconAdded) f.os.tray.deleteIcon();
+    f.trayIconAdded = false;
+}
+
+void closeProgram(Form1& f) {
+    shutDown(f);
+    f.os.shell.endProcess();
+    std::abort(); // endProcess never returns; should a backend ever return, nothing may run on
+}
+
+} // namespace kx::core

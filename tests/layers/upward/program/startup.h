@@ -1,0 +1,2 @@
+// Start-up, above core.
+#pragma once
