@@ -432,7 +432,15 @@ e2e_kill_hard() {
   disown "$1" 2>/dev/null # the shell still reaps it, but prints no "Killed" line for it
   kill -9 "$1" 2>/dev/null
   e2e_wait "process $1 to end after kill -9" "$E2E_TIMEOUT" e2e_gone "$1"
+  e2e_wait_panel_gone
 }
+
+# e2e_wait_panel_gone: waits until the Wine server has dropped the panel of a program that ended (with it the
+# single-instance mutex, so that the next start is not taken for a second instance).
+e2e_wait_panel_gone() {
+  e2e_wait "the panel to go away" "$E2E_TIMEOUT" e2e_no_panel
+}
+e2e_no_panel() { ! e2e_panel_visible; }
 
 # e2e_expect_no_leftovers DIR: no file of an unfinished save (*.new) and no write probe (probe.tmp) in DIR.
 e2e_expect_no_leftovers() {

@@ -6,12 +6,16 @@
 # one line ending in CR LF, no .new left, and for the ring slots the round could fill (k and k + 1, both empty
 # before) every slot below `count` holds a number 1..60 found nowhere else in the ring, every slot from `count`
 # on is still empty, and all other files are as before.
-# KX_POWER_CUT_ROUNDS sets the number of rounds (default 16).
+# KX_POWER_CUT_ROUNDS sets the number of rounds (default 16), KX_POWER_CUT_SEED the random choices.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
 e2e_begin power_cut
 
 ROUNDS="${KX_POWER_CUT_ROUNDS:-16}"
+# The slots and the moments of the kills come from $RANDOM; KX_POWER_CUT_SEED repeats a run's choices.
+seed="${KX_POWER_CUT_SEED:-$$}"
+RANDOM=$seed
+e2e_log "seed $seed (KX_POWER_CUT_SEED=$seed repeats these rounds)"
 declare -A outcomes=()
 interrupted=0
 kills_too_late=0 # the program had ended by itself (a clean 关闭) before the kill
@@ -77,6 +81,7 @@ click_and_cut() {
   KILLED=yes
   wait "$killer" || KILLED=no
   e2e_wait "kestrix.exe to end after kill -9" "$E2E_TIMEOUT" e2e_gone "$KX"
+  e2e_wait_panel_gone
 }
 
 for ((round = 1; round <= ROUNDS; round++)); do
