@@ -43,9 +43,6 @@ void startUp(Form1& f) {
         closeProgram(f);
     }
 
-    f.trayIconAdded = true;
-    f.os.tray.addIcon(std::string(kAppTitle) + "\r\n" + std::string(kTrayHint));
-
     f.os.widgets.makeTopmost();
     SetTranslucency(f, f.os.widgets.mainWindow(), kStartOpacity);
     f.dragging = false;
@@ -56,6 +53,9 @@ void startUp(Form1& f) {
     f.self.setTop(0);
     f.self.setVisible(true);
     f.os.widgets.showForm(f.model);
+    // After the window: the teacher sees the panel without waiting for the notification area.
+    f.trayIconAdded = true;
+    f.os.tray.addIcon(std::string(kAppTitle) + "\r\n" + std::string(kTrayHint));
     window::cachePixelRect(f); // before the move below: pxLeft keeps the design position
 
     f.self.setLeft(static_cast<float>(f.os.desktop.screenWidthTwips()) - f.self.width() - kRightMarginTwips);

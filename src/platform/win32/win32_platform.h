@@ -165,6 +165,7 @@ class Win32Platform final : public Clock,
     void paintPanel(Widget& w);
     void mouseEvent(Widget& w, UINT msg, LPARAM lp);
     HWND helperWindow(); // the hidden owner of the forms and of the tray menu (Form2)
+    void initComOnce();  // COM for ShellExecuteEx, on first use
 
     HINSTANCE instance_;
     Platform platform_;
@@ -206,6 +207,7 @@ class Win32Platform final : public Clock,
     double dpi_ = 96;
     HANDLE instanceMutex_ = nullptr;
     bool instanceChecked_ = false, otherInstance_ = false;
+    bool comInitialised_ = false;
 };
 
 } // namespace kx::win32
