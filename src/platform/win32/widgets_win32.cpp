@@ -540,6 +540,7 @@ void Win32Platform::startTimer(TimerId id, unsigned interval) {
     const HWND main = mainHwnd();
     bool& running = timersRunning_[static_cast<int>(id)];
     if (!main || running) return;
+    if (id == TimerId::Timer1) refreshHz_ = 0; // the big number's pace: read the monitor's rate again
     running = SetTimer(main, timerIdOf(id), std::max(interval, 1u), nullptr) != 0;
 }
 
@@ -547,6 +548,8 @@ void Win32Platform::stopTimer(TimerId id) {
     bool& running = timersRunning_[static_cast<int>(id)];
     if (running && mainHwnd()) KillTimer(mainHwnd(), timerIdOf(id));
     running = false;
+    // The digits stop: the number they stop on is shown at once, whatever the pace.
+    if (id == TimerId::Timer1) drawPendingBigNumber(true);
 }
 
 void Win32Platform::timerChanged(const TimerControl& timer) {

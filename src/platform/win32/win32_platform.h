@@ -166,6 +166,10 @@ class Win32Platform final : public Clock,
     void mouseEvent(Widget& w, UINT msg, LPARAM lp);
     HWND helperWindow(); // the hidden owner of the forms and of the tray menu (Form2)
     void initComOnce();  // COM for ShellExecuteEx, on first use
+    // frame_pacing_win32.cpp: the big number is drawn at most once per refresh while the digits roll.
+    long long currentFrame();
+    bool deferCaptionDraw(const Widget& w); // true: Label3's new caption waits for the next refresh
+    void drawPendingBigNumber(bool now);    // a caption that waited: drawn at a new refresh, or now
 
     HINSTANCE instance_;
     Platform platform_;
@@ -208,6 +212,10 @@ class Win32Platform final : public Clock,
     HANDLE instanceMutex_ = nullptr;
     bool instanceChecked_ = false, otherInstance_ = false;
     bool comInitialised_ = false;
+    int refreshHz_ = 0;             // of the panel's monitor; 0: read it again before the next use
+    long long bigNumberFrame_ = -1; // the refresh in which Label3 was last drawn for a new caption
+    bool bigNumberPending_ = false; // Label3's caption changed and waits to be drawn
+    bool rollingTick_ = false;      // the innermost timer handler running is the rolling timer's
 };
 
 } // namespace kx::win32

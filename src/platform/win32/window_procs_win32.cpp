@@ -78,11 +78,15 @@ LRESULT Win32Platform::onFormMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp) 
         return 0;
     case WM_TIMER:
         if (main && form1_ && wp >= timerIdOf(TimerId::Timer1) && wp <= timerIdOf(TimerId::usbtimer)) {
-            const bool outer = ticking_;
+            const bool outer = ticking_, outerRolling = rollingTick_;
+            const auto id = static_cast<TimerId>(wp - 1);
             ticking_ = true;
+            rollingTick_ = id == TimerId::Timer1;
             ++tick_;
-            events::timerTick(*form1_, static_cast<TimerId>(wp - 1));
+            events::timerTick(*form1_, id);
+            if (rollingTick_) drawPendingBigNumber(false); // a caption that waited, once its refresh is over
             ticking_ = outer;
+            rollingTick_ = outerRolling;
             ++tick_; // a handler that was interrupted by this one reads the titles again
         }
         return 0;
@@ -135,6 +139,7 @@ LRESULT Win32Platform::onFormMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp) 
         break;
     case WM_DISPLAYCHANGE:
         if (main) {
+            refreshHz_ = 0; // the refresh rate may have changed too
             const double before = dpi_;
             refreshDpi();
             if (before != dpi_) relayoutAll();
@@ -233,6 +238,7 @@ void Win32Platform::mouseEvent(Widget& w, UINT msg, LPARAM lp) {
             GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0 || GetKeyState(VK_MBUTTON) < 0;
         events::mouseUp(*form1_, id, x, y);
         if (!anyHeld && GetCapture() == hwnd) ReleaseCapture();
+        refreshHz_ = 0; // a drag may have taken the panel to another monitor
         break;
     }
     }
@@ -251,7 +257,7 @@ LRESULT Win32Platform::onLabelMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp)
     case WM_SETTEXT: {
         const auto* text = reinterpret_cast<const wchar_t*>(lp);
         w.text = text ? text : L"";
-        redrawLabelNow(w);
+        if (!deferCaptionDraw(w)) redrawLabelNow(w);
         return TRUE;
     }
     case WM_GETTEXT: {
@@ -370,7 +376,10 @@ void Win32Platform::paintLabel(Widget& w) {
 void Win32Platform::redrawLabelNow(Widget& w) {
     if (!w.hwnd || !IsWindowVisible(w.hwnd)) return;
     if (const HDC dc = GetDC(w.hwnd)) {
-        drawLabel(w, dc);
+        // A label wholly outside what the panel shows (the read-out below its edge, the digits of a rolled-up
+        // panel) has nothing to draw; it is drawn when it comes into view.
+        RECT shown{};
+        if (GetClipBox(dc, &shown) != NULLREGION) drawLabel(w, dc);
         ReleaseDC(w.hwnd, dc);
     }
 }
