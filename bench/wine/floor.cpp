@@ -4,7 +4,8 @@
 // the same nine timers at the same intervals: the five that run from the start (3 ms digits, 100 ms cursor
 // poll, 30 ms top pin, 100 ms clock, 350 ms eject guard) are set; the four that start stopped (1 ms roll-down
 // and roll-up, 25 ms clicker poll, 1000 ms never used) are not, as a stopped timer costs nothing. Every
-// handler is empty. Built exactly like minimal.cpp and kestrix.exe (i686 MinGW-w64, static, -Os, stripped).
+// handler is empty; only a click stops the 3 ms timer, as Stop does. Built exactly like minimal.cpp and
+// kestrix.exe (i686 MinGW-w64, static, -Os, stripped).
 #include <windows.h>
 
 namespace {
@@ -24,6 +25,11 @@ LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_TIMER:
         return 0; // every handler is empty
+    case WM_LBUTTONDOWN:
+        // A click is the Stop button: as in kestrix.exe, the digits' timer stops and the other four run on,
+        // so that the stopped panel is compared with a floor that is stopped too.
+        KillTimer(h, 1);
+        return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;

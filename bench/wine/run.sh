@@ -118,9 +118,12 @@ measure() { # NAME EXE TITLE
   done
   cpu="$(cpu_percent "$PID" 10)"
   if ((IDLE)); then
-    if [[ "$name" == kestrix ]]; then
-      # Stop the digits (停止！ at twips 2640..3975 x 2520..3015), then leave the panel so it rolls up.
+    if [[ "$name" != minimal ]]; then
+      # Stop the digits (停止！ at twips 2640..3975 x 2520..3015; a click anywhere on the floor's panel), then
+      # leave the panel so it rolls up.
       xdotool mousemove $((865 + 220)) $((168 + 16)) click 1
+    fi
+    if [[ "$name" == kestrix ]]; then
       xdotool mousemove 300 500
       kx_wait_until 10 bash -c "xwininfo -id $(window_of "$title") | grep -q 'Height: 21$'" ||
         kx_log "warning: the panel did not roll up to its 21-px strip"
