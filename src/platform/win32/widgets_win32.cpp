@@ -53,13 +53,8 @@ Win32Platform::Win32Platform(HINSTANCE instance)
     : instance_(instance), platform_{*this, random_, *this, *this, *this,
                                      *this, *this,   *this, *this, fetcher_},
       random_(initialSeed()) {
-    const auto icon = [&](int size) {
-        return static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(kProgramIconResource), IMAGE_ICON,
-                                             size, size, LR_DEFAULTCOLOR));
-    };
-    iconLarge_ = icon(GetSystemMetrics(SM_CXICON));
-    iconSmall_ = icon(GetSystemMetrics(SM_CXSMICON));
-    iconPicture_ = icon(kPictureIconSize);
+    iconLarge_ = programIcon(GetSystemMetrics(SM_CXICON));
+    iconSmall_ = programIcon(GetSystemMetrics(SM_CXSMICON));
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
     registerClasses();
     refreshDpi();
@@ -78,6 +73,17 @@ Win32Platform::~Win32Platform() {
     }
     if (backBitmap_) DeleteObject(backBitmap_);
     if (instanceMutex_) CloseHandle(instanceMutex_);
+}
+
+HICON Win32Platform::programIcon(int size) const {
+    return static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(kProgramIconResource), IMAGE_ICON, size,
+                                         size, LR_DEFAULTCOLOR));
+}
+
+// The large picture of the About dialog: loaded when the dialog first paints it, not at start-up.
+HICON Win32Platform::pictureIcon() {
+    if (!iconPicture_) iconPicture_ = programIcon(kPictureIconSize);
+    return iconPicture_;
 }
 
 void Win32Platform::registerClasses() {

@@ -130,6 +130,8 @@ class Win32Platform final : public Clock,
   private:
     // widgets
     void registerClasses();
+    HICON programIcon(int size) const;
+    HICON pictureIcon();
     Widget* widget(ControlId id) const;
     Widget* widgetOf(HWND hwnd) const;
     HWND hwndOf(ControlId id) const;

@@ -409,8 +409,9 @@ void Win32Platform::paintPanel(Widget& w) {
     GetClientRect(w.hwnd, &r);
     if (const HDC dc = target ? backBuffer(r.right, r.bottom) : nullptr) {
         FillRect(dc, &r, brush(backColour(w)));
-        if (w.kind == ControlKind::Picture && iconPicture_)
-            DrawIconEx(dc, 0, 0, iconPicture_, kPictureIconSize, kPictureIconSize, 0, nullptr, DI_NORMAL);
+        if (w.kind == ControlKind::Picture)
+            if (const HICON picture = pictureIcon())
+                DrawIconEx(dc, 0, 0, picture, kPictureIconSize, kPictureIconSize, 0, nullptr, DI_NORMAL);
         BitBlt(target, 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
     }
     EndPaint(w.hwnd, &ps);
