@@ -103,11 +103,14 @@ void Win32Platform::registerClasses() {
     RegisterClassExW(&wc);
 
     wc.hbrBackground = nullptr;
-    wc.style = CS_HREDRAW | CS_VREDRAW;
+    // Each label keeps a device context of its own: a caption drawn at once (the digits, many times a second)
+    // then gets it without the window manager working out the label's visible region again every time.
+    wc.style = CS_HREDRAW | CS_VREDRAW | CS_OWNDC;
     wc.lpfnWndProc = labelProc;
     wc.lpszClassName = kLabelClass;
     RegisterClassExW(&wc);
 
+    wc.style = CS_HREDRAW | CS_VREDRAW; // a panel draws only when asked to paint
     wc.lpfnWndProc = panelProc;
     wc.lpszClassName = kBackdropClass;
     RegisterClassExW(&wc);
