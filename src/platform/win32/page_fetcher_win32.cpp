@@ -62,7 +62,8 @@ template <class Fn> bool lookUp(HMODULE module, const char* name, Fn& fn) {
     return fn != nullptr;
 }
 
-BOOL CALLBACK loadWinHttp(INIT_ONCE*, void*, void** loaded) {
+// Fails when winhttp.dll or one of its calls cannot be had; a later check then tries again.
+BOOL CALLBACK loadWinHttp(INIT_ONCE*, void*, void**) {
     const HMODULE m = LoadLibraryW(L"winhttp.dll");
     WinHttp api;
     const bool all =
@@ -74,14 +75,12 @@ BOOL CALLBACK loadWinHttp(INIT_ONCE*, void*, void** loaded) {
         lookUp(m, "WinHttpQueryHeaders", api.queryHeaders) && lookUp(m, "WinHttpReadData", api.readData) &&
         lookUp(m, "WinHttpCloseHandle", api.closeHandle);
     if (all) winHttp = api;
-    *loaded = reinterpret_cast<void*>(static_cast<INT_PTR>(all ? 1 : 0));
-    return TRUE;
+    return all ? TRUE : FALSE;
 }
 
 // Loads WinHTTP once (the first caller loads, any other waits for it); false when it cannot be had.
 bool winHttpReady() {
-    void* loaded = nullptr;
-    return InitOnceExecuteOnce(&winHttpOnce, loadWinHttp, nullptr, &loaded) && loaded != nullptr;
+    return InitOnceExecuteOnce(&winHttpOnce, loadWinHttp, nullptr, nullptr) != FALSE;
 }
 
 void release(Job* job) {
