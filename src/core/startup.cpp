@@ -48,7 +48,6 @@ void startUp(Form1& f) {
     f.dragging = false;
 
     f.Label6.setText(std::string(f.customFolder ? kHintCustomFolder : kHintDefault));
-    if (!store::dataFolderWritable(f)) store::showCannotSave(f);
 
     f.self.setTop(0);
     f.self.setVisible(true);
@@ -56,6 +55,8 @@ void startUp(Form1& f) {
     // After the window: the teacher sees the panel without waiting for the notification area.
     f.trayIconAdded = true;
     f.os.tray.addIcon(std::string(kAppTitle) + "\r\n" + std::string(kTrayHint));
+    // Also after it: the check writes and flushes a file, which may wait on the disk.
+    if (!store::dataFolderWritable(f)) store::showCannotSave(f);
     window::cachePixelRect(f); // before the move below: pxLeft keeps the design position
 
     f.self.setLeft(static_cast<float>(f.os.desktop.screenWidthTwips()) - f.self.width() - kRightMarginTwips);
