@@ -29,6 +29,7 @@ TEST(StartUp, AddsTheTrayIconAndMovesTheLabelsIntoThePanel) {
     Scenario s;
     ASSERT_TRUE(s.start());
     EXPECT_EQ(s.sim.trayAddCount, 1);
+    EXPECT_TRUE(s.sim.mainShownAtTrayAdd) << "the panel is shown first, the icon right after it";
     EXPECT_EQ(s.sim.trayTip, "Kestrix\r\n鼠标移到标题栏上可显示界面");
     for (const Control* label : {&s.f.Label6, &s.f.Label3, &s.f.Label1, &s.f.Label4, &s.f.Label5, &s.f.timelabel})
         EXPECT_EQ(label->container(), ControlId::Picture1);

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Whole-program benchmark under Wine: kestrix.exe side by side with a minimal Win32 window program built the
-# same way (i686 MinGW-w64, static, -Os, stripped), in one run, on a private Xvfb + openbox display.
+# Whole-program benchmark under Wine: kestrix.exe side by side, in one run, on a private Xvfb + openbox display,
+# with two programs built the same way (i686 MinGW-w64, static, -Os, stripped): the minimal Win32 window
+# program (minimal.cpp) and the floor (floor.cpp), kestrix.exe's own window and nine timers with empty
+# handlers, which is what the timers alone cost under Wine.
 #   launch to window shown (median of N starts), CPU while the digits roll for 10 s (the program's own
 #   process and the Wine server), peak memory (VmHWM), size of the executable; with --idle also the CPU while
 #   stopped and collapsed to the title strip for 60 s.
@@ -34,7 +36,9 @@ KX="${KX_E2E_EXE:-$KX_EXE}"
 WORK="$KX_BUILD/bench-wine"
 mkdir -p "$WORK"
 MIN="$WORK/minimal.exe"
+FLOOR="$WORK/floor.exe"
 i686-w64-mingw32-g++-posix -std=c++20 -Os -s -municode -mwindows -static -o "$MIN" "$ROOT/bench/wine/minimal.cpp"
+i686-w64-mingw32-g++-posix -std=c++20 -Os -s -municode -mwindows -static -o "$FLOOR" "$ROOT/bench/wine/floor.cpp"
 COMMIT_BENCH="$KX_BUILD/cross/bench/wine/kestrix_commit_bench.exe"
 if ((COMMIT)); then
   (cd "$ROOT" && cmake --preset cross >/dev/null && cmake --build --preset cross -j"$KX_JOBS" --target kestrix_commit_bench) ||
@@ -109,8 +113,12 @@ cpu_percent() {
     'BEGIN{printf "%.2f %.2f", 100*p/c/s, 100*w/c/s}'
 }
 
+# Each program's figures, for the ratios at the end: launch ms, roll cpu% (process + server), idle cpu% (process
+# + server), VmHWM kB.
+declare -A R_LAUNCH R_ROLL R_IDLE R_HWM
+
 measure() { # NAME EXE TITLE
-  local name="$1" exe="$2" title="$3" i times=() cpu idle="-" hwm
+  local name="$1" exe="$2" title="$3" i times=() cpu idle="- -" hwm
   # The mouse rests where the panel opens, so it stays expanded with its digits rolling.
   xdotool mousemove 1000 100
   for ((i = 0; i < STARTS; i++)); do
@@ -120,9 +128,12 @@ measure() { # NAME EXE TITLE
   done
   cpu="$(cpu_percent "$PID" 10)"
   if ((IDLE)); then
-    if [[ "$name" == kestrix ]]; then
-      # Stop the digits (停止！ at twips 2640..3975 x 2520..3015), then leave the panel so it rolls up.
+    if [[ "$name" != minimal ]]; then
+      # Stop the digits (停止！ at twips 2640..3975 x 2520..3015; a click anywhere on the floor's panel), then
+      # leave the panel so it rolls up.
       xdotool mousemove $((865 + 220)) $((168 + 16)) click 1
+    fi
+    if [[ "$name" == kestrix ]]; then
       xdotool mousemove 300 500
       kx_wait_until 10 bash -c "xwininfo -id $(window_of "$title") | grep -q 'Height: 21$'" ||
         kx_log "warning: the panel did not roll up to its 21-px strip"
@@ -133,6 +144,10 @@ measure() { # NAME EXE TITLE
   fi
   hwm="$(awk '/VmHWM/{print $2}' "/proc/$PID/status")"
   stop_process "$PID"
+  R_LAUNCH[$name]="$(printf '%s\n' "${times[@]}" | median)"
+  R_ROLL[$name]="$(awk -v a="${cpu% *}" -v b="${cpu#* }" 'BEGIN{printf "%.2f", a + b}')"
+  R_IDLE[$name]="$(awk -v a="${idle% *}" -v b="${idle#* }" 'BEGIN{if (a == "-") print "-"; else printf "%.2f", a + b}')"
+  R_HWM[$name]="$hwm"
   printf '%-9s %10s %12s %12s %14s %14s %11s %10s\n' "$name" "$(printf '%s\n' "${times[@]}" | median)" \
     "${cpu% *}" "${cpu#* }" "${idle% *}" "${idle#* }" "$hwm" "$(stat -c %s "$exe")"
   printf '%s launch ms: %s\n' "$name" "${times[*]}" >&2
@@ -141,8 +156,20 @@ measure() { # NAME EXE TITLE
 printf '%-9s %10s %12s %12s %14s %14s %11s %10s\n' program "launch ms" "roll cpu%" "roll srv%" \
   "idle cpu%" "idle srv%" "VmHWM kB" "exe bytes"
 measure minimal "$MIN" Minimal
+measure floor "$FLOOR" Floor
 measure kestrix "$KX" Kestrix
 echo "(median of $STARTS launches; cpu% of one core over 10 s rolling / 60 s stopped and collapsed; srv = wineserver)"
+
+# ratio A B -> A / B with two decimals ("-" when either is missing or B is 0)
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN{if (a == "-" || b == "-" || b + 0 == 0) print "-"; else printf "%.2f", a / b}'; }
+echo
+printf '%-22s %10s %16s %16s %10s\n' "kestrix.exe against" launch "roll cpu+srv" "idle cpu+srv" VmHWM
+for base in minimal floor; do
+  printf '%-22s %9sx %15sx %15sx %9sx\n' "$base" "$(ratio "${R_LAUNCH[kestrix]}" "${R_LAUNCH[$base]}")" \
+    "$(ratio "${R_ROLL[kestrix]}" "${R_ROLL[$base]}")" "$(ratio "${R_IDLE[kestrix]}" "${R_IDLE[$base]}")" \
+    "$(ratio "${R_HWM[kestrix]}" "${R_HWM[$base]}")"
+done
+echo "(targets: launch <= 1.3x minimal; roll <= 1.25x floor; idle <= 1.1x floor; VmHWM <= 1.3x minimal)"
 
 # --- kestrix.exe alone: roll durations and the clicker's reaction -------------------------------------------
 # A copy of the program with its own data folder (dareri.txt), so the prefix's profile folder is left alone.

@@ -1,16 +1,14 @@
 #include "program/startup.h"
 
-#include "core/shutdown.h"
-#include "core/window_look.h"
-#include "remote/key_sequence.h"
-
 #include "core/data_folder.h"
 #include "core/message.h"
 #include "core/number_text.h"
+#include "core/shutdown.h"
 #include "core/store.h"
 #include "core/store_files.h"
+#include "core/window_look.h"
+#include "remote/key_sequence.h"
 #include "window/roll.h"
-
 
 namespace kx::program {
 namespace {
@@ -42,19 +40,20 @@ void startUp(Form1& f) {
         core::closeProgram(f);
     }
 
-    f.trayIconAdded = true;
-    f.os.tray.addIcon(std::string(kAppTitle) + "\r\n" + std::string(kTrayHint));
-
     f.os.widgets.makeTopmost();
     core::SetTranslucency(f, f.os.widgets.mainWindow(), kStartOpacity);
     f.dragging = false;
 
     f.Label6.setText(std::string(f.customFolder ? core::kHintCustomFolder : core::kHintDefault));
-    if (!store::dataFolderWritable(f)) store::showCannotSave(f);
 
     f.self.setTop(0);
     f.self.setVisible(true);
     f.os.widgets.showForm(f.model);
+    // After the window: the teacher sees the panel without waiting for the notification area.
+    f.trayIconAdded = true;
+    f.os.tray.addIcon(std::string(kAppTitle) + "\r\n" + std::string(kTrayHint));
+    // Also after it: the check writes and flushes a file, which may wait on the disk.
+    if (!store::dataFolderWritable(f)) store::showCannotSave(f);
     window::cachePixelRect(f); // before the move below: pxLeft keeps the design position
 
     f.self.setLeft(static_cast<float>(f.os.desktop.screenWidthTwips()) - f.self.width() - kRightMarginTwips);

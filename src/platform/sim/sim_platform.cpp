@@ -402,6 +402,7 @@ void SimPlatform::closeKey(std::uintptr_t key) {
 
 bool SimPlatform::addIcon(std::string_view tip) {
     ++trayAddCount;
+    mainShownAtTrayAdd = mainVisible() && showCount > 0;
     trayIconPresent = true;
     trayTip = std::string(tip);
     return true;

@@ -142,6 +142,7 @@ class SimPlatform final : public Clock,
     bool trayIconPresent = false;
     std::string trayTip;
     int trayAddCount = 0, trayDeleteCount = 0, trayMenuCount = 0;
+    bool mainShownAtTrayAdd = false; // the main window was visible and shown when the icon was last added
     std::deque<TrayMenuChoice> trayChoices;
     std::function<void()> whileTrayMenuOpen;
 

@@ -38,6 +38,51 @@ namespace {
 
 using Job = Win32PageFetcher::Job;
 
+// WinHTTP is loaded on the first update check, by the worker, not with the process: start-up and every run
+// without the About dialog neither wait for winhttp.dll and what it pulls in nor keep it in memory. Once
+// loaded it stays; a handle in a job exists only when the calls were found, so closeHandles can rely on them.
+struct WinHttp {
+    decltype(&::WinHttpCrackUrl) crackUrl = nullptr;
+    decltype(&::WinHttpOpen) open = nullptr;
+    decltype(&::WinHttpSetTimeouts) setTimeouts = nullptr;
+    decltype(&::WinHttpConnect) connect = nullptr;
+    decltype(&::WinHttpOpenRequest) openRequest = nullptr;
+    decltype(&::WinHttpSendRequest) sendRequest = nullptr;
+    decltype(&::WinHttpReceiveResponse) receiveResponse = nullptr;
+    decltype(&::WinHttpQueryHeaders) queryHeaders = nullptr;
+    decltype(&::WinHttpReadData) readData = nullptr;
+    decltype(&::WinHttpCloseHandle) closeHandle = nullptr;
+};
+
+WinHttp winHttp;
+INIT_ONCE winHttpOnce = INIT_ONCE_STATIC_INIT;
+
+template <class Fn> bool lookUp(HMODULE module, const char* name, Fn& fn) {
+    fn = reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+    return fn != nullptr;
+}
+
+// Fails when winhttp.dll or one of its calls cannot be had; a later check then tries again.
+BOOL CALLBACK loadWinHttp(INIT_ONCE*, void*, void**) {
+    const HMODULE m = LoadLibraryW(L"winhttp.dll");
+    WinHttp api;
+    const bool all =
+        m && lookUp(m, "WinHttpCrackUrl", api.crackUrl) && lookUp(m, "WinHttpOpen", api.open) &&
+        lookUp(m, "WinHttpSetTimeouts", api.setTimeouts) && lookUp(m, "WinHttpConnect", api.connect) &&
+        lookUp(m, "WinHttpOpenRequest", api.openRequest) &&
+        lookUp(m, "WinHttpSendRequest", api.sendRequest) &&
+        lookUp(m, "WinHttpReceiveResponse", api.receiveResponse) &&
+        lookUp(m, "WinHttpQueryHeaders", api.queryHeaders) && lookUp(m, "WinHttpReadData", api.readData) &&
+        lookUp(m, "WinHttpCloseHandle", api.closeHandle);
+    if (all) winHttp = api;
+    return all ? TRUE : FALSE;
+}
+
+// Loads WinHTTP once (the first caller loads, any other waits for it); false when it cannot be had.
+bool winHttpReady() {
+    return InitOnceExecuteOnce(&winHttpOnce, loadWinHttp, nullptr, nullptr) != FALSE;
+}
+
 void release(Job* job) {
     if (InterlockedDecrement(&job->refs) == 0) delete job;
 }
@@ -52,7 +97,7 @@ bool keep(Job& job, HINTERNET& slot, HINTERNET handle) {
     EnterCriticalSection(&job.lock);
     const bool cancelled = isCancelled(job);
     if (cancelled)
-        WinHttpCloseHandle(handle);
+        winHttp.closeHandle(handle);
     else
         slot = handle;
     LeaveCriticalSection(&job.lock);
@@ -63,7 +108,7 @@ void closeHandles(Job& job) {
     EnterCriticalSection(&job.lock);
     for (HINTERNET* h : {&job.request, &job.connection, &job.session})
         if (*h) {
-            WinHttpCloseHandle(*h);
+            winHttp.closeHandle(*h);
             *h = nullptr;
         }
     LeaveCriticalSection(&job.lock);
@@ -71,24 +116,25 @@ void closeHandles(Job& job) {
 
 std::wstring queryText(HINTERNET request, DWORD info) {
     DWORD bytes = 0;
-    WinHttpQueryHeaders(request, info, WINHTTP_HEADER_NAME_BY_INDEX, WINHTTP_NO_OUTPUT_BUFFER, &bytes,
-                        WINHTTP_NO_HEADER_INDEX);
+    winHttp.queryHeaders(request, info, WINHTTP_HEADER_NAME_BY_INDEX, WINHTTP_NO_OUTPUT_BUFFER, &bytes,
+                         WINHTTP_NO_HEADER_INDEX);
     if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || bytes == 0) return {};
     std::wstring text(bytes / sizeof(wchar_t) + 1, L'\0');
-    if (!WinHttpQueryHeaders(request, info, WINHTTP_HEADER_NAME_BY_INDEX, text.data(), &bytes,
-                             WINHTTP_NO_HEADER_INDEX))
+    if (!winHttp.queryHeaders(request, info, WINHTTP_HEADER_NAME_BY_INDEX, text.data(), &bytes,
+                              WINHTTP_NO_HEADER_INDEX))
         return {};
     text.resize(bytes / sizeof(wchar_t));
     return text;
 }
 
 void fetch(Job& job) {
+    if (!winHttpReady()) return; // reported like any failed load
     URL_COMPONENTS parts{};
     parts.dwStructSize = sizeof parts;
     parts.dwHostNameLength = static_cast<DWORD>(-1);
     parts.dwUrlPathLength = static_cast<DWORD>(-1);
     parts.dwExtraInfoLength = static_cast<DWORD>(-1);
-    if (!WinHttpCrackUrl(job.url.c_str(), 0, 0, &parts)) return;
+    if (!winHttp.crackUrl(job.url.c_str(), 0, 0, &parts)) return;
     if (parts.nScheme != INTERNET_SCHEME_HTTPS && parts.nScheme != INTERNET_SCHEME_HTTP) return;
     const std::wstring host(parts.lpszHostName, parts.dwHostNameLength);
     std::wstring path(parts.lpszUrlPath, parts.dwUrlPathLength);
@@ -97,24 +143,24 @@ void fetch(Job& job) {
 
     const ULONGLONG deadline = GetTickCount64() + job.timeoutMs;
     if (!keep(job, job.session,
-              WinHttpOpen(L"Kestrix/1.7", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
-                          WINHTTP_NO_PROXY_BYPASS, 0)))
+              winHttp.open(L"Kestrix/1.7", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
+                           WINHTTP_NO_PROXY_BYPASS, 0)))
         return;
     const int t = static_cast<int>(std::min<unsigned>(job.timeoutMs, 0x7FFFFFFF));
-    WinHttpSetTimeouts(job.session, t, t, t, t);
-    if (!keep(job, job.connection, WinHttpConnect(job.session, host.c_str(), parts.nPort, 0))) return;
+    winHttp.setTimeouts(job.session, t, t, t, t);
+    if (!keep(job, job.connection, winHttp.connect(job.session, host.c_str(), parts.nPort, 0))) return;
     const DWORD flags = parts.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0;
     if (!keep(job, job.request,
-              WinHttpOpenRequest(job.connection, L"GET", path.c_str(), nullptr, WINHTTP_NO_REFERER,
-                                 WINHTTP_DEFAULT_ACCEPT_TYPES, flags)))
+              winHttp.openRequest(job.connection, L"GET", path.c_str(), nullptr, WINHTTP_NO_REFERER,
+                                  WINHTTP_DEFAULT_ACCEPT_TYPES, flags)))
         return;
-    if (!WinHttpSendRequest(job.request, WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0, 0))
+    if (!winHttp.sendRequest(job.request, WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0, 0))
         return;
-    if (!WinHttpReceiveResponse(job.request, nullptr)) return;
+    if (!winHttp.receiveResponse(job.request, nullptr)) return;
 
     DWORD status = 0, size = sizeof status;
-    if (!WinHttpQueryHeaders(job.request, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
-                             WINHTTP_HEADER_NAME_BY_INDEX, &status, &size, WINHTTP_NO_HEADER_INDEX) ||
+    if (!winHttp.queryHeaders(job.request, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
+                              WINHTTP_HEADER_NAME_BY_INDEX, &status, &size, WINHTTP_NO_HEADER_INDEX) ||
         status < 200 || status > 299)
         return; // an error page is no answer
     const std::wstring contentType = queryText(job.request, WINHTTP_QUERY_CONTENT_TYPE);
@@ -124,7 +170,7 @@ void fetch(Job& job) {
     for (;;) {
         if (isCancelled(job) || GetTickCount64() > deadline) return;
         DWORD got = 0;
-        if (!WinHttpReadData(job.request, chunk, sizeof chunk, &got)) return;
+        if (!winHttp.readData(job.request, chunk, sizeof chunk, &got)) return;
         if (got == 0) break;
         if (raw.size() + got > job.maxBytes) return; // larger than any answer of the update page
         raw.append(chunk, got);

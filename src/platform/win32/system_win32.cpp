@@ -286,7 +286,21 @@ bool Win32Platform::anotherInstanceRunning() {
     return otherInstance_;
 }
 
+// ShellExecuteEx may hand the start to a shell extension, which needs COM on this thread. Only the About
+// dialog's system-information button starts a program this way, so ole32 (and the COM apartment with its
+// hidden window) is loaded on that first click rather than with the process.
+void Win32Platform::initComOnce() {
+    if (comInitialised_) return;
+    comInitialised_ = true;
+    using CoInitializeExFn = HRESULT(WINAPI*)(void*, DWORD);
+    if (HMODULE ole32 = LoadLibraryW(L"ole32.dll"))
+        if (auto init = reinterpret_cast<CoInitializeExFn>(
+                reinterpret_cast<void*>(GetProcAddress(ole32, "CoInitializeEx"))))
+            init(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+}
+
 bool Win32Platform::startProgram(std::string_view path) {
+    initComOnce();
     const std::wstring file = widen(path);
     SHELLEXECUTEINFOW info{};
     info.cbSize = sizeof info;

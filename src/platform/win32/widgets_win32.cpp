@@ -51,13 +51,8 @@ Win32Platform::Win32Platform(HINSTANCE instance)
     : instance_(instance), platform_{*this, random_, *this, *this, *this,
                                      *this, *this,   *this, *this, fetcher_},
       random_(initialSeed()) {
-    const auto icon = [&](int size) {
-        return static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(kProgramIconResource), IMAGE_ICON,
-                                             size, size, LR_DEFAULTCOLOR));
-    };
-    iconLarge_ = icon(GetSystemMetrics(SM_CXICON));
-    iconSmall_ = icon(GetSystemMetrics(SM_CXSMICON));
-    iconPicture_ = icon(kPictureIconSize);
+    iconLarge_ = programIcon(GetSystemMetrics(SM_CXICON));
+    iconSmall_ = programIcon(GetSystemMetrics(SM_CXSMICON));
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
     registerClasses();
     refreshDpi();
@@ -78,6 +73,17 @@ Win32Platform::~Win32Platform() {
     if (instanceMutex_) CloseHandle(instanceMutex_);
 }
 
+HICON Win32Platform::programIcon(int size) const {
+    return static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(kProgramIconResource), IMAGE_ICON, size,
+                                         size, LR_DEFAULTCOLOR));
+}
+
+// The large picture of the About dialog: loaded when the dialog first paints it, not at start-up.
+HICON Win32Platform::pictureIcon() {
+    if (!iconPicture_) iconPicture_ = programIcon(kPictureIconSize);
+    return iconPicture_;
+}
+
 void Win32Platform::registerClasses() {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
@@ -95,11 +101,14 @@ void Win32Platform::registerClasses() {
     RegisterClassExW(&wc);
 
     wc.hbrBackground = nullptr;
-    wc.style = CS_HREDRAW | CS_VREDRAW;
+    // Each label keeps a device context of its own: a caption drawn at once (the digits, many times a second)
+    // then gets it without the window manager working out the label's visible region again every time.
+    wc.style = CS_HREDRAW | CS_VREDRAW | CS_OWNDC;
     wc.lpfnWndProc = labelProc;
     wc.lpszClassName = kLabelClass;
     RegisterClassExW(&wc);
 
+    wc.style = CS_HREDRAW | CS_VREDRAW; // a panel draws only when asked to paint
     wc.lpfnWndProc = panelProc;
     wc.lpszClassName = kBackdropClass;
     RegisterClassExW(&wc);
@@ -545,6 +554,8 @@ bool Win32Platform::setTranslucency(WindowHandle window, std::uint8_t alpha) {
 void Win32Platform::startTimer(TimerId id, unsigned interval) {
     const HWND main = mainHwnd();
     if (!main) return;
+    timerIntervals_[static_cast<int>(id)] = interval;
+    if (pacesCaptions(id)) refreshHz_ = 0; // read the monitor's rate again before pacing
     timersRunning_[static_cast<int>(id)] = SetTimer(main, timerIdOf(id), std::max(interval, 1u), nullptr) != 0;
 }
 
@@ -552,6 +563,8 @@ void Win32Platform::stopTimer(TimerId id) {
     bool& running = timersRunning_[static_cast<int>(id)];
     if (running && mainHwnd()) KillTimer(mainHwnd(), timerIdOf(id));
     running = false;
+    // A fast timer stops (the digits stop): what its last ticks set is shown at once, whatever the pace.
+    drawPendingCaptions(true);
 }
 
 void Win32Platform::timerChanged(const TimerControl& timer) {

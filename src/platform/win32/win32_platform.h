@@ -42,6 +42,8 @@ struct Widget {
     HWND hwnd = nullptr;
     HFONT font = nullptr;
     bool pressed = false; // the left button went down on this label: a click may be under way
+    long long drawnFrame = -1;   // the display refresh in which its caption was last drawn
+    bool captionPending = false; // its caption changed during a fast tick and waits for the next refresh
     // The caption of a label. A label answers WM_SETTEXT, WM_GETTEXT and WM_GETTEXTLENGTH from here, so that
     // a changing caption (the rolling digits, the clock) costs no round trip to the window manager.
     std::wstring text;
@@ -132,6 +134,8 @@ class Win32Platform final : public Clock,
   private:
     // widgets
     void registerClasses();
+    HICON programIcon(int size) const;
+    HICON pictureIcon();
     Widget* widget(ControlId id) const;
     Widget* widgetOf(HWND hwnd) const;
     HWND hwndOf(ControlId id) const;
@@ -172,6 +176,13 @@ class Win32Platform final : public Clock,
     void paintPanel(Widget& w);
     void mouseEvent(Widget& w, UINT msg, LPARAM lp);
     HWND helperWindow(); // the hidden owner of the forms and of the tray menu (Form2)
+    void initComOnce();  // COM for ShellExecuteEx, on first use
+    // frame_pacing_win32.cpp: during a fast timer's tick a label is drawn at most once per refresh.
+    int refreshRate();
+    bool pacesCaptions(TimerId id);
+    long long currentFrame();
+    bool deferCaptionDraw(Widget& w);    // true: the new caption waits for the next refresh
+    void drawPendingCaptions(bool now); // captions that waited: drawn at a new refresh, or now
 
     HINSTANCE instance_;
     Platform platform_;
@@ -212,6 +223,11 @@ class Win32Platform final : public Clock,
     double dpi_ = 96;
     HANDLE instanceMutex_ = nullptr;
     bool instanceChecked_ = false, otherInstance_ = false;
+    bool comInitialised_ = false;
+    int refreshHz_ = 0;             // of the panel's monitor; 0: read it again before the next use
+    std::map<int, unsigned> timerIntervals_; // of the timers started so far, by id
+    bool captionsPending_ = false;           // some label's caption waits for the next refresh
+    bool pacedTick_ = false;                 // the innermost timer handler running is a fast timer's
 };
 
 } // namespace kx::win32

@@ -95,13 +95,17 @@ LRESULT Win32Platform::onFormMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp) 
         return 0;
     case WM_TIMER:
         if (main && wp >= timerIdOf(TimerId::Timer1) && wp <= timerIdOf(TimerId::usbtimer)) {
-            const bool outer = ticking_;
+            const bool outer = ticking_, outerPaced = pacedTick_;
+            const auto id = static_cast<TimerId>(wp - 1);
             ticking_ = true;
+            pacedTick_ = pacesCaptions(id);
             ++tick_;
             Event tick(EventKind::TimerTick);
-            tick.timer = static_cast<TimerId>(wp - 1);
+            tick.timer = id;
             report(tick);
+            if (pacedTick_) drawPendingCaptions(false); // captions that waited, once their refresh is over
             ticking_ = outer;
+            pacedTick_ = outerPaced;
             ++tick_; // a handler that was interrupted by this one reads the titles again
         }
         return 0;
@@ -150,6 +154,7 @@ LRESULT Win32Platform::onFormMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp) 
         break;
     case WM_DISPLAYCHANGE:
         if (main) {
+            refreshHz_ = 0; // the refresh rate may have changed too
             const double before = dpi_;
             refreshDpi();
             if (before != dpi_) relayoutAll();
@@ -240,6 +245,7 @@ void Win32Platform::mouseEvent(Widget& w, UINT msg, LPARAM lp) {
         e.kind = EventKind::MouseUp;
         report(e);
         if (!anyHeld && GetCapture() == hwnd) ReleaseCapture();
+        refreshHz_ = 0; // a drag may have taken the panel to another monitor
         break;
     }
     }
@@ -257,7 +263,7 @@ LRESULT Win32Platform::onLabelMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp)
     case WM_SETTEXT: {
         const auto* text = reinterpret_cast<const wchar_t*>(lp);
         w.text = text ? text : L"";
-        redrawLabelNow(w);
+        if (!deferCaptionDraw(w)) redrawLabelNow(w);
         return TRUE;
     }
     case WM_GETTEXT: {
@@ -375,8 +381,10 @@ void Win32Platform::paintLabel(Widget& w) {
 void Win32Platform::redrawLabelNow(Widget& w) {
     if (!w.hwnd || !IsWindowVisible(w.hwnd)) return;
     if (const HDC dc = GetDC(w.hwnd)) {
-        RECT visible{};
-        if (GetClipBox(dc, &visible) != NULLREGION) drawLabel(w, dc);
+        // A label wholly outside what the panel shows (the read-out below its edge, the digits of a rolled-up
+        // panel) has nothing to draw; it is drawn when it comes into view.
+        RECT shown{};
+        if (GetClipBox(dc, &shown) != NULLREGION) drawLabel(w, dc);
         ReleaseDC(w.hwnd, dc);
     }
 }
@@ -406,8 +414,9 @@ void Win32Platform::paintPanel(Widget& w) {
     GetClientRect(w.hwnd, &r);
     if (const HDC dc = target ? backBuffer(r.right, r.bottom) : nullptr) {
         FillRect(dc, &r, brush(backColour(w)));
-        if (w.kind == ControlKind::Picture && iconPicture_)
-            DrawIconEx(dc, 0, 0, iconPicture_, kPictureIconSize, kPictureIconSize, 0, nullptr, DI_NORMAL);
+        if (w.kind == ControlKind::Picture)
+            if (const HICON picture = pictureIcon())
+                DrawIconEx(dc, 0, 0, picture, kPictureIconSize, kPictureIconSize, 0, nullptr, DI_NORMAL);
         BitBlt(target, 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
     }
     EndPaint(w.hwnd, &ps);
