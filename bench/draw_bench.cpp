@@ -14,19 +14,22 @@ struct Bench {
         f.Text1.setText(limit);
         f.count = 1;
         if (fullRing)
-            for (int slot = 1; slot <= 30; ++slot) f.recent[slot] = static_cast<std::int16_t>(slot);
+            for (int slot = 1; slot <= 30; ++slot)
+                f.recent[slot] = static_cast<std::int16_t>(slot);
     }
 };
 
 void CandidateDrawN60EmptyRing(benchmark::State& state) {
     Bench b("60", false);
-    for (auto _ : state) benchmark::DoNotOptimize(kx::draw::candidateDraw(b.f));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kx::draw::candidateDraw(b.f));
 }
 BENCHMARK(CandidateDrawN60EmptyRing);
 
 void CandidateDrawN31FullRing(benchmark::State& state) {
     Bench b("31", true);
-    for (auto _ : state) benchmark::DoNotOptimize(kx::draw::candidateDraw(b.f));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kx::draw::candidateDraw(b.f));
 }
 BENCHMARK(CandidateDrawN31FullRing);
 

@@ -16,14 +16,16 @@ struct StoreBench {
         f.savedir = "C:\\Users\\teacher\\DAreri\\";
         sim.makeFolder(f.savedir, true);
         f.Text1.setText("60");
-        for (int slot = 1; slot <= 30; ++slot) f.recent[slot] = static_cast<std::int16_t>(slot);
+        for (int slot = 1; slot <= 30; ++slot)
+            f.recent[slot] = static_cast<std::int16_t>(slot);
         f.count = 8;
     }
 };
 
 void SaveCommit(benchmark::State& state) {
     StoreBench b;
-    for (auto _ : state) benchmark::DoNotOptimize(kx::store::saveCommit(b.f));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kx::store::saveCommit(b.f));
 }
 BENCHMARK(SaveCommit);
 
@@ -31,7 +33,8 @@ BENCHMARK(SaveCommit);
 void SaveStoreNothingChanged(benchmark::State& state) {
     StoreBench b;
     kx::store::saveStore(b.f);
-    for (auto _ : state) benchmark::DoNotOptimize(kx::store::saveStore(b.f));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kx::store::saveStore(b.f));
 }
 BENCHMARK(SaveStoreNothingChanged);
 

@@ -286,8 +286,9 @@ TEST(AboutDialog, ASecondClickWhileOpenOnlyShowsItAndStopsThePollAgain) {
 
 TEST(AboutDialog, ClosingRestartsThePollAndTheBrowserCheckGoesWithTheDialog) {
     // OK (also Enter and Esc) or the title bar's close box.
-    const std::function<bool(Scenario&)> closes[] = {[](Scenario& s) { return s.click(ControlId::cmdOK); },
-                                                     [](Scenario& s) { return s.closeFromOutside(ControlId::frmAbout); }};
+    const std::function<bool(Scenario&)> closes[] = {
+        [](Scenario& s) { return s.click(ControlId::cmdOK); },
+        [](Scenario& s) { return s.closeFromOutside(ControlId::frmAbout); }};
     for (const auto& close : closes) {
         Scenario s;
         openAbout(s);

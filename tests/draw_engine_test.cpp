@@ -278,12 +278,9 @@ constexpr Way kWays[] = {Way::Tick, Way::Stop, Way::Clicker};
 
 const char* wayName(Way way) {
     switch (way) {
-    case Way::Tick:
-        return "a tick";
-    case Way::Stop:
-        return "Stop";
-    case Way::Clicker:
-        return "the clicker";
+    case Way::Tick: return "a tick";
+    case Way::Stop: return "Stop";
+    case Way::Clicker: return "the clicker";
     }
     return "?";
 }
@@ -300,12 +297,9 @@ void startFor(Scenario& s, Way way) {
 // Stop and the clicker commit it.
 bool drawBy(Scenario& s, Way way) {
     switch (way) {
-    case Way::Tick:
-        return s.advance(3);
-    case Way::Stop:
-        return s.clickStop();
-    case Way::Clicker:
-        return s.clickerDraw();
+    case Way::Tick: return s.advance(3);
+    case Way::Stop: return s.clickStop();
+    case Way::Clicker: return s.clickerDraw();
     }
     return false;
 }

@@ -21,7 +21,8 @@ TEST(SplitLines, CrLfAndLoneCrEndLinesButLoneLfDoesNot) {
         {"5\r\n\r\n", {"5", ""}},
         {"x\r\n\n", {"x", "\n"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(splitLines(c.text), c.lines) << "text: " << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(splitLines(c.text), c.lines) << "text: " << c.text;
 }
 
 TEST(TextToNumber, AcceptsWhatATeacherTypes) {
@@ -30,14 +31,34 @@ TEST(TextToNumber, AcceptsWhatATeacherTypes) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"60", 60},         {" 60 ", 60},        {"-5", -5},          {"+7", 7},       {"30.5", 30.5},
-        {".5", 0.5},        {"5.", 5},           {"1e3", 1000},       {"６０", 60},     {"３０．５", 30.5},
-        {"\xE3\x80\x80" "31", 31}, {"－２", -2}, {"", std::nullopt},  {" ", std::nullopt},
-        {"abc", std::nullopt}, {"6 0", std::nullopt}, {"60x", std::nullopt}, {"1e999", std::nullopt},
-        {"nan", std::nullopt}, {"inf", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt},
+        {"60", 60},
+        {" 60 ", 60},
+        {"-5", -5},
+        {"+7", 7},
+        {"30.5", 30.5},
+        {".5", 0.5},
+        {"5.", 5},
+        {"1e3", 1000},
+        {"６０", 60},
+        {"３０．５", 30.5},
+        {"\xE3\x80\x80"
+         "31",
+         31},
+        {"－２", -2},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {"abc", std::nullopt},
+        {"6 0", std::nullopt},
+        {"60x", std::nullopt},
+        {"1e999", std::nullopt},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
         {"1e", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(textToNumber(c.text), c.value) << "text: " << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(textToNumber(c.text), c.value) << "text: " << c.text;
 }
 
 TEST(TextToInt16, RoundsHalvesToEvenAndRejectsOutOfRange) {
@@ -46,11 +67,20 @@ TEST(TextToInt16, RoundsHalvesToEvenAndRejectsOutOfRange) {
         std::optional<std::int16_t> value;
     };
     const Case cases[] = {
-        {"3.5", 4},   {"2.5", 2},          {"-2.5", -2},      {" 31 ", 31},           {"32767", 32767},
-        {"-32768", -32768}, {"32767.5", std::nullopt}, {"32768", std::nullopt}, {"-32769", std::nullopt},
-        {"", std::nullopt}, {"seven", std::nullopt},
+        {"3.5", 4},
+        {"2.5", 2},
+        {"-2.5", -2},
+        {" 31 ", 31},
+        {"32767", 32767},
+        {"-32768", -32768},
+        {"32767.5", std::nullopt},
+        {"32768", std::nullopt},
+        {"-32769", std::nullopt},
+        {"", std::nullopt},
+        {"seven", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(textToInt16(c.text), c.value) << "text: " << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(textToInt16(c.text), c.value) << "text: " << c.text;
 }
 
 TEST(NumberForm, BlankOrMinusDigitsBlankCrLf) {

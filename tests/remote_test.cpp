@@ -1,8 +1,8 @@
 // The presenter remote: Page Up, Page Down, Page Up polled every 25 ms, and the way back.
 #include "scenario.h"
 
-#include "core/window_look.h"
 #include "core/limit_rule.h"
+#include "core/window_look.h"
 #include "draw/draw_engine.h"
 #include "remote/key_sequence.h"
 

@@ -27,9 +27,15 @@ struct Scenario {
     // The store's default folder when there is no drive D: (the profile folder).
     static constexpr const char* kDataDir = "C:\\Users\\teacher\\DAreri\\";
 
-    void putStoreFile(const std::string& name, const std::string& content) { sim.putFile(kDataDir + name, content); }
-    std::string storeFile(const std::string& name) const { return sim.fileContent(kDataDir + name).value_or("<missing>"); }
-    void removeStoreFile(const std::string& name) { sim.files.erase(sim::SimPlatform::normalise(kDataDir + name)); }
+    void putStoreFile(const std::string& name, const std::string& content) {
+        sim.putFile(kDataDir + name, content);
+    }
+    std::string storeFile(const std::string& name) const {
+        return sim.fileContent(kDataDir + name).value_or("<missing>");
+    }
+    void removeStoreFile(const std::string& name) {
+        sim.files.erase(sim::SimPlatform::normalise(kDataDir + name));
+    }
 
     // The files written so far, less start-up's check that the data folder can be written.
     std::vector<std::string> storeWrites() const {
@@ -42,14 +48,16 @@ struct Scenario {
     // The texts of the message boxes shown so far, in order.
     std::vector<std::string> messageTexts() const {
         std::vector<std::string> texts;
-        for (const auto& m : sim.messages) texts.push_back(m.text);
+        for (const auto& m : sim.messages)
+            texts.push_back(m.text);
         return texts;
     }
 
     // A store with the given ring (slot i = ring[i-1], the rest 0), count, max and key.
     void putStore(const std::vector<int>& ring, int count, const std::string& max = "60", int key = 0) {
         for (int i = 1; i <= 30; ++i)
-            putStoreFile(std::to_string(i), numberForm(static_cast<std::int16_t>(i <= static_cast<int>(ring.size()) ? ring[i - 1] : 0)));
+            putStoreFile(std::to_string(i), numberForm(static_cast<std::int16_t>(
+                                                i <= static_cast<int>(ring.size()) ? ring[i - 1] : 0)));
         putStoreFile("count", numberForm(static_cast<std::int16_t>(count)));
         putStoreFile("max", max + "\r\n");
         putStoreFile("key", std::to_string(key) + "\r\n");
@@ -120,7 +128,9 @@ struct Scenario {
         return deliver(e);
     }
     bool rightClickTray() { return trayIcon(TrayMouse::RightUp); }
-    bool closeFromOutside(ControlId form = ControlId::Form1) { return deliver(event(EventKind::CloseRequested, form)); }
+    bool closeFromOutside(ControlId form = ControlId::Form1) {
+        return deliver(event(EventKind::CloseRequested, form));
+    }
     bool windowsEnding() { return deliver(event(EventKind::SessionEnding)); }
     // A tick as Windows delivers it, also one that was queued before its timer was switched off.
     bool tick(TimerId timer) {

@@ -31,7 +31,8 @@ TEST(StartUp, AddsTheTrayIconAndMovesTheLabelsIntoThePanel) {
     EXPECT_EQ(s.sim.trayAddCount, 1);
     EXPECT_TRUE(s.sim.mainShownAtTrayAdd) << "the panel is shown first, the icon right after it";
     EXPECT_EQ(s.sim.trayTip, "Kestrix\r\n鼠标移到标题栏上可显示界面");
-    for (const Control* label : {&s.f.Label6, &s.f.Label3, &s.f.Label1, &s.f.Label4, &s.f.Label5, &s.f.timelabel})
+    for (const Control* label :
+         {&s.f.Label6, &s.f.Label3, &s.f.Label1, &s.f.Label4, &s.f.Label5, &s.f.timelabel})
         EXPECT_EQ(label->container(), ControlId::Picture1);
     EXPECT_EQ(s.f.Label2.container(), ControlId::Form1);
     EXPECT_EQ(s.f.quicktime, 4);
@@ -58,7 +59,8 @@ TEST(StartUp, SecondInstanceShowsTheMessageAndLeavesTheStoreAlone) {
     EXPECT_EQ(s.sim.trayAddCount, 0);
     EXPECT_FALSE(s.sim.mainVisible());
     EXPECT_TRUE(s.sim.fileOps.empty()) << "the running instance owns the store";
-    for (const auto& [path, file] : filesBefore) EXPECT_EQ(s.sim.files.at(path).content, file.content) << path;
+    for (const auto& [path, file] : filesBefore)
+        EXPECT_EQ(s.sim.files.at(path).content, file.content) << path;
 }
 
 TEST(StartUp, SecondInstanceWhileTimeRunsDuringItsMessage) {

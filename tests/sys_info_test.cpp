@@ -58,9 +58,12 @@ TEST(RegistryValue, TextAndNumbersAreDecodedOtherTypesAreOther) {
         std::int32_t number;
     };
     const Case cases[] = {
-        {"text with NUL", textValue(u"C:\\Windows\\msinfo32.exe"), Kind::Text, "C:\\Windows\\msinfo32.exe", 0},
-        {"text without NUL", textValue(u"C:\\Windows\\msinfo32.exe", false), Kind::Text, "C:\\Windows\\msinfo32.exe", 0},
-        {"only one NUL is dropped", bytesValue(kRegSz, {'a', 0, 0, 0, 0, 0}), Kind::Text, std::string("a\0", 2), 0},
+        {"text with NUL", textValue(u"C:\\Windows\\msinfo32.exe"), Kind::Text, "C:\\Windows\\msinfo32.exe",
+         0},
+        {"text without NUL", textValue(u"C:\\Windows\\msinfo32.exe", false), Kind::Text,
+         "C:\\Windows\\msinfo32.exe", 0},
+        {"only one NUL is dropped", bytesValue(kRegSz, {'a', 0, 0, 0, 0, 0}), Kind::Text,
+         std::string("a\0", 2), 0},
         {"empty with NUL", textValue(u""), Kind::Text, "", 0},
         {"empty without NUL", textValue(u"", false), Kind::Text, "", 0},
         {"Chinese text", textValue(u"D:\\程序\\系统信息.exe"), Kind::Text, "D:\\程序\\系统信息.exe", 0},
@@ -117,7 +120,8 @@ TEST(GetKeyValue, ReadsTextAndNumbersAndLeavesOtherTypesAlone) {
         RecordingRegistry registry(sim);
         std::string keyVal = "before";
 
-        EXPECT_EQ(about::GetKeyValue(registry, RegistryRoot::LocalMachine, "SOFTWARE\\Kestrix Test", "Value", keyVal),
+        EXPECT_EQ(about::GetKeyValue(registry, RegistryRoot::LocalMachine, "SOFTWARE\\Kestrix Test", "Value",
+                                     keyVal),
                   c.result);
         EXPECT_EQ(keyVal, c.keyVal);
         EXPECT_EQ(registry.roots, std::vector<RegistryRoot>{RegistryRoot::LocalMachine});
@@ -138,7 +142,9 @@ struct SysInfoSetup {
 };
 
 // Named by the case alone, so that test names stay the same from build to build.
-void PrintTo(const SysInfoSetup& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SysInfoSetup& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StartSysInfoTest : public testing::TestWithParam<SysInfoSetup> {};
 

@@ -14,8 +14,8 @@ TEST(TrayIcon, OnlyTheRightButtonsReleaseOpensTheMenu) {
         bool menu;
     };
     const Case cases[] = {
-        {TrayMouse::LeftUp, false},     {TrayMouse::RightUp, true},      {TrayMouse::Move, false},
-        {TrayMouse::LeftDown, false},   {TrayMouse::LeftDouble, false},  {TrayMouse::RightDown, false},
+        {TrayMouse::LeftUp, false},      {TrayMouse::RightUp, true},     {TrayMouse::Move, false},
+        {TrayMouse::LeftDown, false},    {TrayMouse::LeftDouble, false}, {TrayMouse::RightDown, false},
         {TrayMouse::RightDouble, false}, {TrayMouse::MiddleUp, false},   {TrayMouse::Other, false},
     };
     for (const auto& c : cases) {

@@ -56,11 +56,11 @@ TEST(UpperLimit, CheckOnFocusLoss) {
         {"0", "25\r\n", {kRefused}, "25"},       // the restored value is not checked again
         {"0", "45\r\n50\r\n", {kRefused}, "50"}, // every line replaces the text: the last wins
         {"0", "45\r\n50", {kRefused}, "50"},
-        {"0", "", {kRefused}, "60"},         // an empty file: the fallback, never the refused text
-        {"0", noFile, {kRefused}, "60"},     // no file: the fallback, with no further message
-        {"0", "abc\r\n", {kRefused}, "60"},  // a stored limit the draw cannot use is not restored
+        {"0", "", {kRefused}, "60"},        // an empty file: the fallback, never the refused text
+        {"0", noFile, {kRefused}, "60"},    // no file: the fallback, with no further message
+        {"0", "abc\r\n", {kRefused}, "60"}, // a stored limit the draw cannot use is not restored
         {"0", "0\r\n", {kRefused}, "60"},
-        {"abc", "45\r\n", {kBad}, "45"},     // not a number: restored like a value below 1
+        {"abc", "45\r\n", {kBad}, "45"}, // not a number: restored like a value below 1
         {"abc", noFile, {kBad}, "60"},
         {"", "", {kBad}, "60"},
         {"６０", "60\r\n", {}, "６０"}, // full-width digits are a number
@@ -106,8 +106,8 @@ TEST(UpperLimit, LimitsTheDrawCannotUseAreRefusedBeforeTheDigitsRoll) {
         s.leaveWith(c.typed);
         EXPECT_EQ(s.messageTexts(), std::vector<std::string>{c.message});
         EXPECT_EQ(s.f.Text1.text(), "60");
-        ASSERT_TRUE(s.clickStop()); // Continue
-        s.sim.scriptRandom({0.9999, 0.9, 0.85});     // values that would overflow a limit above 32767
+        ASSERT_TRUE(s.clickStop());              // Continue
+        s.sim.scriptRandom({0.9999, 0.9, 0.85}); // values that would overflow a limit above 32767
         ASSERT_TRUE(s.advance(600));
         ASSERT_TRUE(s.clickStop()); // Stop
         EXPECT_EQ(s.sim.messages.size(), 1u) << "only the box's own message";

@@ -23,18 +23,14 @@ constexpr TimerSpec kTimers[] = {
 
 LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-    case WM_TIMER:
-        return 0; // every handler is empty
+    case WM_TIMER: return 0; // every handler is empty
     case WM_LBUTTONDOWN:
         // A click is the Stop button: as in kestrix.exe, the digits' timer stops and the other four run on,
         // so that the stopped panel is compared with a floor that is stopped too.
         KillTimer(h, 1);
         return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    default:
-        return DefWindowProcW(h, msg, wp, lp);
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: return DefWindowProcW(h, msg, wp, lp);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "about/sys_info.h"
 
-
 namespace kx::about {
 namespace {
 
@@ -10,8 +9,8 @@ void sysInfoUnavailable(Platform& os) {
 
 } // namespace
 
-bool GetKeyValue(Registry& registry, RegistryRoot KeyRoot, std::string_view KeyName, std::string_view SubKeyRef,
-                 std::string& KeyVal) {
+bool GetKeyValue(Registry& registry, RegistryRoot KeyRoot, std::string_view KeyName,
+                 std::string_view SubKeyRef, std::string& KeyVal) {
     bool result = false;
     const std::uintptr_t key = registry.openKey(KeyRoot, KeyName);
     if (key == 0) {
@@ -30,7 +29,8 @@ bool GetKeyValue(Registry& registry, RegistryRoot KeyRoot, std::string_view KeyN
 void StartSysInfo(Platform& os) {
     std::string path;
     if (!GetKeyValue(os.registry, RegistryRoot::LocalMachine, kSysInfoKey, kSysInfoValue, path)) {
-        if (!GetKeyValue(os.registry, RegistryRoot::LocalMachine, kSysInfoLocationKey, kSysInfoLocationValue, path))
+        if (!GetKeyValue(os.registry, RegistryRoot::LocalMachine, kSysInfoLocationKey, kSysInfoLocationValue,
+                         path))
             return sysInfoUnavailable(os);
         const std::string program = path + std::string(kSysInfoProgram);
         if (!os.files.plainFileExists(program)) return sysInfoUnavailable(os);

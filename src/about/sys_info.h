@@ -20,8 +20,8 @@ constexpr std::string_view kSysInfoUnavailable = "此时系统信息不可用";
 // whatever its type; then a text value replaces KeyVal, a number gives its decimal form, and any other
 // type leaves KeyVal as it was. False with KeyVal empty when the key or the value cannot be read. The key
 // is closed in every case.
-bool GetKeyValue(Registry& registry, RegistryRoot KeyRoot, std::string_view KeyName, std::string_view SubKeyRef,
-                 std::string& KeyVal);
+bool GetKeyValue(Registry& registry, RegistryRoot KeyRoot, std::string_view KeyName,
+                 std::string_view SubKeyRef, std::string& KeyVal);
 
 // Starts the System Information tool, or tells the user that it is not available.
 void StartSysInfo(Platform& os);

@@ -19,10 +19,8 @@ ControlDesign make(ControlId id, ControlKind kind, float left, float top, float 
 ControlDesign aboutDesign(ControlId id) {
     using enum ControlId;
     switch (id) {
-    case frmAbout:
-        return make(frmAbout, ControlKind::DialogForm, 0, 0, 6345, 6705, "关于", 0);
-    case AboutPicture1:
-        return make(AboutPicture1, ControlKind::Picture, 120, 120, 1935, 1935, "", 4);
+    case frmAbout: return make(frmAbout, ControlKind::DialogForm, 0, 0, 6345, 6705, "关于", 0);
+    case AboutPicture1: return make(AboutPicture1, ControlKind::Picture, 120, 120, 1935, 1935, "", 4);
     case cmdSysInfo:
         return make(cmdSysInfo, ControlKind::Button, 4800, 6120, 1485, 345, "系统信息(&S)...", 12);
     case AboutText1: {
@@ -50,8 +48,7 @@ ControlDesign aboutDesign(ControlId id) {
             10);
     case AboutLabel4:
         return make(AboutLabel4, ControlKind::Label, 2160, 420, 2835, 255, "Kestrix 原名：随机点名器", 9);
-    case AboutLabel3:
-        return make(AboutLabel3, ControlKind::Label, 5475, 150, 840, 240, "Label3", 8);
+    case AboutLabel3: return make(AboutLabel3, ControlKind::Label, 5475, 150, 840, 240, "Label3", 8);
     case AboutLabel2: {
         auto d =
             make(AboutLabel2, ControlKind::Label, 120, 6360, 3675, 255, "项目网站：" + about::webSite(), 7);
@@ -60,8 +57,7 @@ ControlDesign aboutDesign(ControlId id) {
         d.link = true;
         return d;
     }
-    case AboutLabel1:
-        return make(AboutLabel1, ControlKind::Label, 120, 3000, 1215, 255, "更新日志:", 6);
+    case AboutLabel1: return make(AboutLabel1, ControlKind::Label, 120, 3000, 1215, 255, "更新日志:", 6);
     case lblDescription:
         return make(lblDescription, ControlKind::Label, 2160, 720, 4125, 1170, about::kAuthorLine, 1);
     case lblTitle: {
@@ -76,8 +72,7 @@ ControlDesign aboutDesign(ControlId id) {
         d.fore = kBlack;
         return d;
     }
-    default:
-        break;
+    default: break;
     }
     return make(id, ControlKind::Label, 0, 0, 0, 0, "", 0);
 }

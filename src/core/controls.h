@@ -46,7 +46,7 @@ struct ControlDesign {
 };
 
 class Control {
-public:
+  public:
     Control(ControlDesign design, Widgets& widgets) : d_(std::move(design)), widgets_(widgets) {}
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -56,32 +56,62 @@ public:
     ControlKind kind() const { return d_.kind; }
 
     const std::string& text() const { return d_.text; }
-    void setText(std::string text) { d_.text = std::move(text); changed(ControlProperty::Text); }
+    void setText(std::string text) {
+        d_.text = std::move(text);
+        changed(ControlProperty::Text);
+    }
     bool enabled() const { return d_.enabled; }
-    void setEnabled(bool on) { d_.enabled = on; changed(ControlProperty::Enabled); }
+    void setEnabled(bool on) {
+        d_.enabled = on;
+        changed(ControlProperty::Enabled);
+    }
     bool visible() const { return d_.visible; }
-    void setVisible(bool on) { d_.visible = on; changed(ControlProperty::Visible); }
+    void setVisible(bool on) {
+        d_.visible = on;
+        changed(ControlProperty::Visible);
+    }
     int value() const { return value_; }
-    void setValue(int value) { value_ = value; changed(ControlProperty::Value); }
+    void setValue(int value) {
+        value_ = value;
+        changed(ControlProperty::Value);
+    }
     int selStart() const { return selStart_; }
-    void setSelStart(int position) { selStart_ = position; changed(ControlProperty::SelStart); }
+    void setSelStart(int position) {
+        selStart_ = position;
+        changed(ControlProperty::SelStart);
+    }
     ControlId container() const { return d_.container; }
-    void setContainer(ControlId container) { d_.container = container; changed(ControlProperty::Container); }
+    void setContainer(ControlId container) {
+        d_.container = container;
+        changed(ControlProperty::Container);
+    }
 
     float left() const { return d_.left; }
     float top() const { return d_.top; }
     float width() const { return d_.width; }
     float height() const { return d_.height; }
-    void setLeft(float v) { d_.left = v; changed(ControlProperty::Geometry); }
-    void setTop(float v) { d_.top = v; changed(ControlProperty::Geometry); }
-    void setWidth(float v) { d_.width = v; changed(ControlProperty::Geometry); }
-    void setHeight(float v) { d_.height = v; changed(ControlProperty::Geometry); }
+    void setLeft(float v) {
+        d_.left = v;
+        changed(ControlProperty::Geometry);
+    }
+    void setTop(float v) {
+        d_.top = v;
+        changed(ControlProperty::Geometry);
+    }
+    void setWidth(float v) {
+        d_.width = v;
+        changed(ControlProperty::Geometry);
+    }
+    void setHeight(float v) {
+        d_.height = v;
+        changed(ControlProperty::Geometry);
+    }
 
     // What the user typed or clicked, reported by the widget: stored without echoing it back.
     void takeTextFromWidget(std::string text) { d_.text = std::move(text); }
     void takeValueFromWidget(int value) { value_ = value; }
 
-private:
+  private:
     void changed(ControlProperty property) { widgets_.controlChanged(*this, property); }
 
     ControlDesign d_;
@@ -91,7 +121,7 @@ private:
 };
 
 class TimerControl {
-public:
+  public:
     TimerControl(TimerId id, unsigned interval, bool enabled, Widgets& widgets)
         : id_(id), interval_(interval), enabled_(enabled), widgets_(widgets) {}
     TimerControl(const TimerControl&) = delete;
@@ -108,7 +138,7 @@ public:
         widgets_.timerChanged(*this);
     }
 
-private:
+  private:
     TimerId id_;
     unsigned interval_;
     bool enabled_;

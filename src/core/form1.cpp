@@ -23,8 +23,9 @@ Form1::Form1(Platform& platform)
       KX_CONTROL(Label6), KX_CONTROL(Label2), KX_CONTROL(Label5), KX_CONTROL(Label4), KX_CONTROL(timelabel),
       KX_TIMER(Timer1), KX_TIMER(Timer), KX_TIMER(ontimer), KX_TIMER(offtimer), KX_TIMER(top),
       KX_TIMER(timetimer), KX_TIMER(Timer2), KX_TIMER(quicktimer), KX_TIMER(usbtimer) {
-    model.controls = {&self,     &Command4, &Check1, &Command3, &Command2, &Text2,  &Text1,  &Command1, &Picture1,
-                      &Label7,   &Label1,   &Label3, &Label6,   &Label2,   &Label5, &Label4, &timelabel};
+    model.controls = {&self,   &Command4, &Check1,   &Command3, &Command2, &Text2,
+                      &Text1,  &Command1, &Picture1, &Label7,   &Label1,   &Label3,
+                      &Label6, &Label2,   &Label5,   &Label4,   &timelabel};
     model.timers = {&Timer1, &Timer, &ontimer, &offtimer, &top, &timetimer, &Timer2, &quicktimer, &usbtimer};
 }
 
@@ -33,6 +34,8 @@ Form1::Form1(Platform& platform)
 
 Form1::~Form1() = default;
 
-TimerControl& Form1::timer(TimerId id) { return *model.timers.at(static_cast<std::size_t>(id)); }
+TimerControl& Form1::timer(TimerId id) {
+    return *model.timers.at(static_cast<std::size_t>(id));
+}
 
 } // namespace kx

@@ -18,6 +18,8 @@ ControlDesign make(ControlId id, ControlKind kind, ControlId container, float le
 
 } // namespace
 
+// One control a line, as a table: easier to read across than wrapped.
+// clang-format off
 ControlDesign mainWindowDesign(ControlId id) {
     using enum ControlId;
     const ControlId W = Form1;
@@ -66,6 +68,7 @@ ControlDesign mainWindowDesign(ControlId id) {
     default: throw std::invalid_argument("not a control of the main window");
     }
 }
+// clang-format on
 
 TimerDesign timerDesign(TimerId id) {
     switch (id) {

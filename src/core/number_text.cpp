@@ -36,25 +36,32 @@ std::string foldFullWidth(std::string_view text) {
     return out;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // sign? (digits ('.' digits?)? | '.' digits) (('e'|'E') sign? digits)?
 bool isPlainNumber(std::string_view s) {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     std::size_t digits = 0;
-    while (i < s.size() && isDigit(s[i])) ++i, ++digits;
+    while (i < s.size() && isDigit(s[i]))
+        ++i, ++digits;
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && isDigit(s[i])) ++i, ++digits;
+        while (i < s.size() && isDigit(s[i]))
+            ++i, ++digits;
     }
     if (digits == 0) return false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
         std::size_t expDigits = 0;
-        while (i < s.size() && isDigit(s[i])) ++i, ++expDigits;
+        while (i < s.size() && isDigit(s[i]))
+            ++i, ++expDigits;
         if (expDigits == 0) return false;
     }
     return i == s.size();
@@ -83,8 +90,10 @@ std::vector<std::string> splitLines(std::string_view text) {
 std::optional<double> textToNumber(std::string_view text) {
     const std::string folded = foldFullWidth(text);
     std::size_t begin = 0, end = folded.size();
-    while (begin < end && isBlank(folded[begin])) ++begin;
-    while (end > begin && isBlank(folded[end - 1])) --end;
+    while (begin < end && isBlank(folded[begin]))
+        ++begin;
+    while (end > begin && isBlank(folded[end - 1]))
+        --end;
     const std::string number = folded.substr(begin, end - begin);
     if (!isPlainNumber(number)) return std::nullopt;
     const double value = std::strtod(number.c_str(), nullptr);
@@ -113,8 +122,8 @@ std::string pattern00(int value) {
 int utf16Length(std::string_view text) {
     int units = 0;
     for (unsigned char c : text) {
-        if ((c & 0xC0) == 0x80) continue;  // continuation byte
-        units += (c >= 0xF0) ? 2 : 1;      // four-byte sequences need a surrogate pair
+        if ((c & 0xC0) == 0x80) continue; // continuation byte
+        units += (c >= 0xF0) ? 2 : 1;     // four-byte sequences need a surrogate pair
     }
     return units;
 }

@@ -11,7 +11,6 @@
 
 namespace kx::store {
 
-
 struct Loaded {
     bool remoteSwitchedOn = false; // `key` holds 1: the caller switches the clicker on
 };

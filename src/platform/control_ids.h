@@ -43,7 +43,7 @@ enum class ControlId : int {
 enum class TimerId : int { Timer1, Timer, ontimer, offtimer, top, timetimer, Timer2, quicktimer, usbtimer };
 
 constexpr const char* timerName(TimerId id) {
-    constexpr const char* names[] = {"Timer1", "Timer", "ontimer", "offtimer", "top",
+    constexpr const char* names[] = {"Timer1",    "Timer",  "ontimer",    "offtimer", "top",
                                      "timetimer", "Timer2", "quicktimer", "usbtimer"};
     return names[static_cast<int>(id)];
 }

@@ -26,11 +26,13 @@ enum class ControlProperty { Text, Enabled, Visible, Value, SelStart, Container,
 // The time of day on the local clock.
 struct LocalTime {
     int hour = 0, minute = 0, second = 0, millisecond = 0;
-    double secondsSinceMidnight() const { return hour * 3600.0 + minute * 60.0 + second + millisecond / 1000.0; }
+    double secondsSinceMidnight() const {
+        return hour * 3600.0 + minute * 60.0 + second + millisecond / 1000.0;
+    }
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual LocalTime now() = 0;
 };
@@ -38,7 +40,7 @@ public:
 // A uniform pseudo-random source. reseed() stirs a value into the running state; it never restarts
 // the sequence, so the same value twice in a row does not make the source repeat itself.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual void reseed(double timeOfDay) = 0;
     virtual double next() = 0; // 0 <= r < 1, full double resolution
@@ -52,7 +54,7 @@ enum class VirtualKey : int { PageUp = 0x21, PageDown = 0x22 };
 
 // The desktop around the program: cursor, keyboard, other windows, screen metrics.
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
     virtual CursorPos cursorPos() = 0;
     virtual WindowHandle foregroundWindow() = 0;
@@ -67,7 +69,7 @@ public:
 
 // The real widgets behind the control model. Every change of a model property is passed on at once.
 class Widgets {
-public:
+  public:
     virtual ~Widgets() = default;
     virtual void createForm(FormModel& form) = 0;  // builds the window and all its controls
     virtual void destroyForm(FormModel& form) = 0; // removes them again (unload)
@@ -90,7 +92,7 @@ constexpr int kAnswerOk = 1;
 
 // Modal message boxes, always captioned with the application title. Timers keep ticking while one is open.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     virtual int messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon) = 0;
 };
@@ -99,7 +101,7 @@ public:
 // a path starting with a backslash is on the current drive). Text is UTF-8 in the program and
 // stored in code page 936 on disk.
 class Files {
-public:
+  public:
     virtual ~Files() = default;
     virtual bool plainFileExists(std::string_view path) = 0; // hidden or system files count as absent
     virtual bool fileExists(std::string_view path) = 0;      // any file, hidden too; a folder is not a file
@@ -117,16 +119,24 @@ public:
     virtual bool createFolder(std::string_view path) = 0; // one level; the parent must exist
 };
 
-enum class DriveType : std::int32_t { Unknown = 0, NoRootDir = 1, Removable = 2, Fixed = 3, Remote = 4, CdRom = 5, RamDisk = 6 };
+enum class DriveType : std::int32_t {
+    Unknown = 0,
+    NoRootDir = 1,
+    Removable = 2,
+    Fixed = 3,
+    Remote = 4,
+    CdRom = 5,
+    RamDisk = 6
+};
 
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
     virtual std::int32_t driveType(std::string_view root) = 0; // "d:" -> 0..6
-    virtual std::string profileFolder() = 0;                    // without trailing backslash; "" if unknown
-    virtual std::string programFolder() = 0;                    // without trailing backslash
+    virtual std::string profileFolder() = 0;                   // without trailing backslash; "" if unknown
+    virtual std::string programFolder() = 0;                   // without trailing backslash
     virtual bool anotherInstanceRunning() = 0;
-    virtual bool startProgram(std::string_view path) = 0;        // normal window with the focus
+    virtual bool startProgram(std::string_view path) = 0;          // normal window with the focus
     virtual void runCommandLine(std::string_view commandLine) = 0; // result ignored
     [[noreturn]] virtual void endProcess() = 0;
 };
@@ -135,7 +145,7 @@ enum class RegistryRoot { LocalMachine };
 
 // The registry, read only: a key is always opened with read rights alone, which every standard user has.
 class Registry {
-public:
+  public:
     virtual ~Registry() = default;
     virtual std::uintptr_t openKey(RegistryRoot root, std::string_view keyName) = 0; // 0: cannot be opened
     // The value, or nothing when it is missing or longer than kRegistryValueMaxBytes.
@@ -146,7 +156,7 @@ public:
 enum class TrayMenuChoice { Dismissed, Exit };
 
 class Tray {
-public:
+  public:
     virtual ~Tray() = default;
     virtual bool addIcon(std::string_view tip) = 0; // tip: title, CR LF, hint
     virtual bool deleteIcon() = 0;
@@ -156,14 +166,26 @@ public:
 
 // Loads a web page without showing anything; the body arrives later as an event on the GUI thread.
 class PageFetcher {
-public:
+  public:
     virtual ~PageFetcher() = default;
     virtual void startFetch(std::string_view url, std::size_t maxBytes, unsigned timeoutMs) = 0;
     virtual void cancel() = 0;
 };
 
 // What the mouse did on the tray icon.
-enum class TrayMouse { Move, LeftDown, LeftUp, LeftDouble, RightDown, RightUp, RightDouble, MiddleDown, MiddleUp, MiddleDouble, Other };
+enum class TrayMouse {
+    Move,
+    LeftDown,
+    LeftUp,
+    LeftDouble,
+    RightDown,
+    RightUp,
+    RightDouble,
+    MiddleDown,
+    MiddleUp,
+    MiddleDouble,
+    Other
+};
 
 enum class EventKind {
     Load,           // the main form has been created: start-up
@@ -197,7 +219,7 @@ struct Event {
 // Where a backend reports every event. Each delivery is one handler that runs to completion on the GUI
 // thread (a modal message box inside it lets further events be delivered).
 class EventSink {
-public:
+  public:
     virtual ~EventSink() = default;
     virtual void deliver(const Event& event) = 0;
 };

@@ -13,12 +13,15 @@ std::uint64_t splitmix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 } // namespace
 
 RandomGenerator::RandomGenerator(std::uint64_t seed) {
-    for (auto& word : s_) word = splitmix(seed);
+    for (auto& word : s_)
+        word = splitmix(seed);
 }
 
 // Stirs the clock into the running state: the state keeps everything it had, so an unchanged clock
@@ -43,6 +46,8 @@ std::uint64_t RandomGenerator::nextBits() {
 }
 
 // 53 random bits: every double in [0, 1) on the 2^-53 grid is equally likely.
-double RandomGenerator::next() { return static_cast<double>(nextBits() >> 11) * 0x1.0p-53; }
+double RandomGenerator::next() {
+    return static_cast<double>(nextBits() >> 11) * 0x1.0p-53;
+}
 
 } // namespace kx

@@ -10,13 +10,13 @@
 namespace kx {
 
 class RandomGenerator final : public RandomSource {
-public:
+  public:
     explicit RandomGenerator(std::uint64_t seed);
     void reseed(double timeOfDay) override;
     double next() override;
     std::uint64_t nextBits();
 
-private:
+  private:
     std::array<std::uint64_t, 4> s_{};
 };
 

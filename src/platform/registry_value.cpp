@@ -2,7 +2,6 @@
 
 #include "platform/utf8.h"
 
-
 namespace kx {
 namespace {
 
@@ -10,7 +9,8 @@ std::string utf16ToUtf8(const std::vector<char16_t>& units) {
     std::string out;
     for (std::size_t i = 0; i < units.size(); ++i) {
         const char32_t u = units[i];
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] <= 0xDFFF) {
             appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00));
             ++i;
         } else if (u >= 0xD800 && u <= 0xDFFF) {
@@ -36,7 +36,8 @@ RegistryValue decodeRegistryValue(const StoredRegistryValue& stored) {
         value.text = utf16ToUtf8(units);
     } else if (stored.type == kRegDword) {
         std::uint32_t number = 0;
-        for (std::size_t i = 0; i < bytes.size() && i < 4; ++i) number |= std::uint32_t{bytes[i]} << (8 * i);
+        for (std::size_t i = 0; i < bytes.size() && i < 4; ++i)
+            number |= std::uint32_t{bytes[i]} << (8 * i);
         value.kind = RegistryValue::Kind::Number;
         value.number = static_cast<std::int32_t>(number);
     }

@@ -8,11 +8,11 @@
 namespace kx::program {
 
 class Dispatcher final : public EventSink {
-public:
+  public:
     explicit Dispatcher(Form1& form) : f_(form) {}
     void deliver(const Event& event) override;
 
-private:
+  private:
     void click(ControlId control);
     void mouse(const Event& event);
     void timerTick(TimerId timer);

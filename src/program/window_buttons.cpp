@@ -5,7 +5,9 @@
 #include "core/shutdown.h"
 
 namespace kx::program {
-void command2Click(Form1& f) { core::closeProgram(f); }
+void command2Click(Form1& f) {
+    core::closeProgram(f);
+}
 void command3Click(Form1& f) {
     f.Timer.setEnabled(false); // the window stays in view while the dialog is open
     about::openAbout(f);       // a dialog that is already open is only shown again

@@ -1,8 +1,8 @@
 #include "remote/key_sequence.h"
 
+#include "core/layout.h"
 #include "core/window_look.h"
 #include "remote/quick_draw.h"
-#include "core/layout.h"
 
 #include <string>
 

@@ -7,8 +7,8 @@ namespace kx::remote {
 
 constexpr std::string_view kHintDrawn = "已生成随机数，按[下翻页]键返回并继续";
 
-void check1Click(Form1& f);                  // Timer2 follows the check box
-void setCheck1Value(Form1& f, int value);    // sets the value and runs the click handler at once
+void check1Click(Form1& f);               // Timer2 follows the check box
+void setCheck1Value(Form1& f, int value); // sets the value and runs the click handler at once
 void timer2Tick(Form1& f);
 
 } // namespace kx::remote

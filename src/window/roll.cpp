@@ -1,7 +1,7 @@
 #include "window/roll.h"
 
-#include "core/window_look.h"
 #include "core/layout.h"
+#include "core/window_look.h"
 
 #include <string>
 

@@ -24,20 +24,13 @@ bool isDriveRoot(const std::string& path) {
 
 const char* propertyName(ControlProperty property) {
     switch (property) {
-    case ControlProperty::Text:
-        return "Text";
-    case ControlProperty::Enabled:
-        return "Enabled";
-    case ControlProperty::Visible:
-        return "Visible";
-    case ControlProperty::Value:
-        return "Value";
-    case ControlProperty::SelStart:
-        return "SelStart";
-    case ControlProperty::Container:
-        return "Container";
-    case ControlProperty::Geometry:
-        return "Geometry";
+    case ControlProperty::Text: return "Text";
+    case ControlProperty::Enabled: return "Enabled";
+    case ControlProperty::Visible: return "Visible";
+    case ControlProperty::Value: return "Value";
+    case ControlProperty::SelStart: return "SelStart";
+    case ControlProperty::Container: return "Container";
+    case ControlProperty::Geometry: return "Geometry";
     }
     return "?";
 }

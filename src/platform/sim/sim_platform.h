@@ -67,7 +67,7 @@ class SimPlatform final : public Clock,
     // Where the events go, as a real backend reports them: the program's dispatcher.
     void attach(EventSink& sink) { sink_ = &sink; }
     void deliver(const Event& event); // what a user or Windows did, through the one event path
-    void advance(std::uint64_t ms); // fires due timers in order; re-entrant from a message box
+    void advance(std::uint64_t ms);   // fires due timers in order; re-entrant from a message box
     bool timerRunning(TimerId id) const;
 
     // --- random source ---

@@ -338,7 +338,8 @@ void Win32Platform::endProcess() {
 std::uintptr_t Win32Platform::openKey(RegistryRoot root, std::string_view keyName) {
     if (root != RegistryRoot::LocalMachine) return 0;
     HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, widen(keyName).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return 0;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, widen(keyName).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return 0;
     return reinterpret_cast<std::uintptr_t>(key);
 }
 
@@ -348,8 +349,8 @@ std::optional<RegistryValue> Win32Platform::queryValue(std::uintptr_t key, std::
     stored.bytes.resize(kRegistryValueMaxBytes);
     DWORD type = 0;
     DWORD size = static_cast<DWORD>(stored.bytes.size());
-    const LONG result = RegQueryValueExW(reinterpret_cast<HKEY>(key), widen(valueName).c_str(), nullptr, &type,
-                                         stored.bytes.data(), &size);
+    const LONG result = RegQueryValueExW(reinterpret_cast<HKEY>(key), widen(valueName).c_str(), nullptr,
+                                         &type, stored.bytes.data(), &size);
     if (result != ERROR_SUCCESS) return std::nullopt; // missing, or longer than one read takes
     stored.type = type;
     stored.bytes.resize(size);

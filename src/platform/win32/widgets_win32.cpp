@@ -367,8 +367,7 @@ void Win32Platform::createControl(Widget& w, HWND parent) {
         cls = kBackdropClass;
         style |= WS_CLIPCHILDREN;
         break;
-    default:
-        break;
+    default: break;
     }
     const bool own = cls == kLabelClass || cls == kBackdropClass;
     const std::wstring text = widen(d.text);
@@ -470,12 +469,8 @@ void Win32Platform::controlChanged(const Control& control, ControlProperty prope
                 SetWindowTextW(hwnd, text.c_str());
         }
         break;
-    case ControlProperty::Enabled:
-        EnableWindow(hwnd, control.enabled());
-        break;
-    case ControlProperty::Visible:
-        ShowWindow(hwnd, control.visible() ? SW_SHOWNA : SW_HIDE);
-        break;
+    case ControlProperty::Enabled: EnableWindow(hwnd, control.enabled()); break;
+    case ControlProperty::Visible: ShowWindow(hwnd, control.visible() ? SW_SHOWNA : SW_HIDE); break;
     case ControlProperty::Value:
         if (w->kind == ControlKind::CheckBox)
             SendMessageW(hwnd, BM_SETCHECK, control.value() ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -497,9 +492,7 @@ void Win32Platform::controlChanged(const Control& control, ControlProperty prope
             restack(parent, w->form);
         }
         break;
-    case ControlProperty::Geometry:
-        applyGeometry(*w);
-        break;
+    case ControlProperty::Geometry: applyGeometry(*w); break;
     }
 }
 
@@ -556,7 +549,8 @@ void Win32Platform::startTimer(TimerId id, unsigned interval) {
     if (!main) return;
     timerIntervals_[static_cast<int>(id)] = interval;
     if (pacesCaptions(id)) refreshHz_ = 0; // read the monitor's rate again before pacing
-    timersRunning_[static_cast<int>(id)] = SetTimer(main, timerIdOf(id), std::max(interval, 1u), nullptr) != 0;
+    timersRunning_[static_cast<int>(id)] =
+        SetTimer(main, timerIdOf(id), std::max(interval, 1u), nullptr) != 0;
 }
 
 void Win32Platform::stopTimer(TimerId id) {

@@ -41,7 +41,7 @@ struct Widget {
     ControlId form{}; // the form it belongs to
     HWND hwnd = nullptr;
     HFONT font = nullptr;
-    bool pressed = false; // the left button went down on this label: a click may be under way
+    bool pressed = false;        // the left button went down on this label: a click may be under way
     long long drawnFrame = -1;   // the display refresh in which its caption was last drawn
     bool captionPending = false; // its caption changed during a fast tick and waits for the next refresh
     // The caption of a label. A label answers WM_SETTEXT, WM_GETTEXT and WM_GETTEXTLENGTH from here, so that
@@ -181,7 +181,7 @@ class Win32Platform final : public Clock,
     int refreshRate();
     bool pacesCaptions(TimerId id);
     long long currentFrame();
-    bool deferCaptionDraw(Widget& w);    // true: the new caption waits for the next refresh
+    bool deferCaptionDraw(Widget& w);   // true: the new caption waits for the next refresh
     void drawPendingCaptions(bool now); // captions that waited: drawn at a new refresh, or now
 
     HINSTANCE instance_;
@@ -224,7 +224,7 @@ class Win32Platform final : public Clock,
     HANDLE instanceMutex_ = nullptr;
     bool instanceChecked_ = false, otherInstance_ = false;
     bool comInitialised_ = false;
-    int refreshHz_ = 0;             // of the panel's monitor; 0: read it again before the next use
+    int refreshHz_ = 0;                      // of the panel's monitor; 0: read it again before the next use
     std::map<int, unsigned> timerIntervals_; // of the timers started so far, by id
     bool captionsPending_ = false;           // some label's caption waits for the next refresh
     bool pacedTick_ = false;                 // the innermost timer handler running is a fast timer's

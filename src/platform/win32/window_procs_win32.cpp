@@ -71,9 +71,7 @@ LRESULT Win32Platform::onFormMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp) 
         FillRect(reinterpret_cast<HDC>(wp), &r, brush(backColour(w)));
         return 1;
     }
-    case WM_COMMAND:
-        onCommand(w, wp, lp);
-        return 0;
+    case WM_COMMAND: onCommand(w, wp, lp); return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:
@@ -178,7 +176,8 @@ LRESULT Win32Platform::onFormMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp) 
 // A dialog's Enter and Esc are a click on its default and cancel buttons, as the design names them.
 Widget* Win32Platform::dialogButton(ControlId form, bool cancel) const {
     for (const auto& [id, w] : widgets_)
-        if (w->form == form && w->model && (cancel ? w->model->design().isCancel : w->model->design().isDefault))
+        if (w->form == form && w->model &&
+            (cancel ? w->model->design().isCancel : w->model->design().isDefault))
             return w.get();
     return nullptr;
 }
@@ -236,9 +235,7 @@ void Win32Platform::mouseEvent(Widget& w, UINT msg, LPARAM lp) {
         e.kind = EventKind::MouseDown;
         report(e);
         break;
-    case WM_MOUSEMOVE:
-        report(e);
-        break;
+    case WM_MOUSEMOVE: report(e); break;
     default: {
         const bool anyHeld =
             GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0 || GetKeyState(VK_MBUTTON) < 0;
@@ -255,11 +252,8 @@ LRESULT Win32Platform::onLabelMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp)
     const HWND hwnd = w.hwnd;
     const bool link = w.model && w.model->design().link;
     switch (msg) {
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT:
-        paintLabel(w);
-        return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: paintLabel(w); return 0;
     case WM_SETTEXT: {
         const auto* text = reinterpret_cast<const wchar_t*>(lp);
         w.text = text ? text : L"";
@@ -274,14 +268,12 @@ LRESULT Win32Platform::onLabelMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp)
         buffer[n] = L'\0';
         return static_cast<LRESULT>(n);
     }
-    case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(w.text.size());
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w.text.size());
     case WM_SETFONT:
         w.font = reinterpret_cast<HFONT>(wp);
         if (LOWORD(lp)) redrawLabelNow(w);
         return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(w.font);
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(w.font);
     case WM_SETCURSOR:
         if (link) {
             SetCursor(LoadCursorW(nullptr, IDC_HAND));
@@ -310,11 +302,8 @@ LRESULT Win32Platform::onLabelMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp)
         }
         return 0;
     }
-    case WM_CAPTURECHANGED:
-        w.pressed = false;
-        break;
-    default:
-        break;
+    case WM_CAPTURECHANGED: w.pressed = false; break;
+    default: break;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);
 }
@@ -391,18 +380,14 @@ void Win32Platform::redrawLabelNow(Widget& w) {
 
 LRESULT Win32Platform::onPanelMessage(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT:
-        paintPanel(w);
-        return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: paintPanel(w); return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:
         return onControlColour(reinterpret_cast<HWND>(lp), reinterpret_cast<HDC>(wp),
                                DefWindowProcW(w.hwnd, msg, wp, lp));
-    default:
-        break;
+    default: break;
     }
     return DefWindowProcW(w.hwnd, msg, wp, lp);
 }

@@ -3,8 +3,8 @@
 #include <windows.h>
 
 int wmain(int argc, wchar_t** argv) {
-  const wchar_t* cls = argc > 1 ? argv[1] : L"KestrixPanel";
-  HWND h = FindWindowW(cls, nullptr);
-  if (!h) return 1;
-  return PostMessageW(h, WM_CLOSE, 0, 0) ? 0 : 2;
+    const wchar_t* cls = argc > 1 ? argv[1] : L"KestrixPanel";
+    HWND h = FindWindowW(cls, nullptr);
+    if (!h) return 1;
+    return PostMessageW(h, WM_CLOSE, 0, 0) ? 0 : 2;
 }
