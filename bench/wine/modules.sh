@@ -3,7 +3,9 @@
 # kestrix.exe), lets it run for a few seconds with the mouse on the panel (digits rolling), prints its VmHWM
 # and VmRSS, and then a table of resident kB by mapping (a DLL, the program itself, a font file, the heap,
 # anonymous memory) from /proc/PID/smaps, one column per program, sorted by what the second program has
-# above the first. Not part of ctest. Usage: bench/wine/modules.sh [EXE TITLE]...
+# above the first. Wine copies an executable whose sections are not page-aligned (as MinGW links them) into
+# anonymous memory, so the program's own image counts under [anon]. ctest does not run this.
+# Usage: bench/wine/modules.sh [EXE TITLE]...
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
 source "$ROOT/scripts/lib/setup.sh"
