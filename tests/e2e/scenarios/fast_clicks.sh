@@ -61,7 +61,7 @@ for burst in $(seq 1 "$bursts"); do
     whole=$((whole + 1))
     e2e_log "ok: burst $burst committed two numbers"
   else
-    e2e_log "burst $burst came through in part: $((after - length)) commit(s), $state"
+    e2e_log "burst $burst came through incomplete: $((after - length)) commit(s), $state"
     [[ "$state" == rolling ]] && e2e_stop_digits
   fi
   last="$(history_numbers | tail -1)"
