@@ -17,11 +17,6 @@ constexpr double kNoRepeatFrom = 31; // from this limit on, none of the last 30 
 // What the draw and the limit box say about a limit that is not a number or too large.
 constexpr std::string_view kBadLimit = "你输入的 随机数上限 不当，请重新输入一个";
 
-// The limit box's text as a number, usable or not; nothing when it is not a number.
-inline std::optional<double> limitNumber(std::string_view text) {
-    return textToNumber(text);
-}
-
 // The limit as a number when the draw can use it; nothing for a text that is not a number or a number
 // outside 1..32767.
 inline std::optional<double> usableLimit(std::string_view text) {

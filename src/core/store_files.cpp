@@ -6,7 +6,6 @@ namespace kx::store {
 namespace {
 
 constexpr std::string_view kNewSuffix = ".new";
-constexpr std::size_t kMaxLineBytes = 4096; // a store line is a number or a limit; more is damage
 
 std::string pendingPath(const Form1& f, std::string_view name) {
     return f.savedir + std::string(name) + std::string(kNewSuffix);
@@ -58,7 +57,7 @@ void finishInterruptedSave(Form1& f) {
     for (const auto& name : storeFileNames()) {
         if (!f.os.files.fileExists(pendingPath(f, name))) continue;
         pending.push_back(name);
-        allWhole = allWhole && wholeStoreLine(f.os.files.readText(pendingPath(f, name), kMaxLineBytes));
+        allWhole = allWhole && wholeStoreLine(f.os.files.readText(pendingPath(f, name), kMaxStoreFileBytes));
     }
     if (pending.empty()) return;
     // Without count.new the save was cut before its last write: the set is incomplete. A replace that

@@ -89,7 +89,7 @@ void timer1Tick(Form1& f) {
 }
 
 void command1Click(Form1& f) {
-    const auto limit = core::limitNumber(f.Text1.text());
+    const auto limit = textToNumber(f.Text1.text());
     if (!limit || *limit < core::kSmallestLimit)
         return refuseLimit(f, limit ? kLimitBelowOne : core::kBadLimit); // not a number: nothing to draw from
     if (!f.Timer1.enabled()) return continueRolling(f);

@@ -19,7 +19,7 @@ bool restoreStoredLimit(Form1& f) {
 
 // Below 1 has its own message; a text that is not a number or a number above 32767 is simply improper.
 std::string_view refusal(const Form1& f) {
-    const auto limit = core::limitNumber(f.Text1.text());
+    const auto limit = textToNumber(f.Text1.text());
     return limit && *limit < core::kSmallestLimit ? kLimitRefused : core::kBadLimit;
 }
 
@@ -33,7 +33,7 @@ void text1LostFocus(Form1& f) {
         if (restoreStoredLimit(f)) return;
         f.Text1.setText(std::string(kDefaultLimit));
     }
-    const auto accepted = core::limitNumber(f.Text1.text());
+    const auto accepted = textToNumber(f.Text1.text());
     if (accepted && *accepted < core::kNoRepeatFrom) core::showMessage(f, kLimitMayRepeat);
 }
 

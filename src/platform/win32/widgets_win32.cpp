@@ -548,7 +548,7 @@ void Win32Platform::startTimer(TimerId id, unsigned interval) {
     const HWND main = mainHwnd();
     if (!main) return;
     timerIntervals_[static_cast<int>(id)] = interval;
-    if (pacesCaptions(id)) refreshHz_ = 0; // read the monitor's rate again before pacing
+    refreshHz_ = 0; // read the monitor's rate again when next needed: the panel may have moved
     timersRunning_[static_cast<int>(id)] =
         SetTimer(main, timerIdOf(id), std::max(interval, 1u), nullptr) != 0;
 }
