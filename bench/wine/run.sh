@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Whole-program benchmark under Wine: kestrix.exe side by side, in one run, on a private Xvfb + openbox display,
-# with two programs built the same way (i686 MinGW-w64, static, -Os, stripped): the minimal Win32 window
-# program (minimal.cpp) and the floor (floor.cpp), kestrix.exe's own window and nine timers with empty
-# handlers, which is what the timers alone cost under Wine.
-#   launch to window shown (median of N starts), CPU while the digits roll for 10 s (the program's own
-#   process and the Wine server), peak memory (VmHWM), size of the executable; with --idle also the CPU while
-#   stopped and collapsed to the title strip for 60 s.
+# with three programs built the same way (i686 MinGW-w64, static, -Os, stripped): the minimal Win32 window
+# program (minimal.cpp), the floor (floor.cpp), kestrix.exe's own window and nine timers with empty handlers,
+# which is what the timers alone cost under Wine, and the floor with the work (floor.cpp built with
+# KX_FLOOR_WORK), which on the same timers also paints a rolling number 60 times a second, reads the cursor and
+# reads every top-level window's title: what the timers and the work the design asks of them cost by
+# themselves. In rounds, each a fresh start of the four programs in turn, with medians over the
+# rounds: launch to window shown, CPU while the digits roll for 10 s (the program's own process and the Wine
+# server), peak memory (VmHWM), size of the executable; with --idle also the CPU while stopped and collapsed to
+# the title strip for 20 s. Notepad stays open throughout, as the slideshow would.
 # Then, for kestrix.exe alone: how long a roll-up and a roll-down take under Wine (from the mouse leaving or
 # touching the panel, so the 100 ms cursor poll is included), and with --remote the reaction to the clicker:
 # from the release of the third key of Page Up, Page Down, Page Up to the panel showing the number.
 # With --commit, the time of the store write that follows each draw (the ring slot and `count`, as one step), on
 # a folder in the prefix: kestrix_commit_bench (bench/wine/commit_bench.cpp, built from the program's own Win32
 # backend and logic by the cross preset) commits 200 times and prints the median and the 95th percentile.
-# Not part of ctest. Usage: bench/wine/run.sh [--idle] [--remote] [--commit] [--starts N]
+# Not part of ctest. Usage: bench/wine/run.sh [--idle] [--remote] [--commit] [--starts N] (N rounds, 5 by default)
 # (kestrix.exe of the cross build)
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -37,8 +40,11 @@ WORK="$KX_BUILD/bench-wine"
 mkdir -p "$WORK"
 MIN="$WORK/minimal.exe"
 FLOOR="$WORK/floor.exe"
+WORK_FLOOR="$WORK/floor_work.exe"
 i686-w64-mingw32-g++-posix -std=c++20 -Os -s -municode -mwindows -static -o "$MIN" "$ROOT/bench/wine/minimal.cpp"
 i686-w64-mingw32-g++-posix -std=c++20 -Os -s -municode -mwindows -static -o "$FLOOR" "$ROOT/bench/wine/floor.cpp"
+i686-w64-mingw32-g++-posix -std=c++20 -Os -s -municode -mwindows -static -DKX_FLOOR_WORK -o "$WORK_FLOOR" \
+  "$ROOT/bench/wine/floor.cpp"
 COMMIT_BENCH="$KX_BUILD/cross/bench/wine/kestrix_commit_bench.exe"
 if ((COMMIT)); then
   (cd "$ROOT" && cmake --preset cross >/dev/null && cmake --build --preset cross -j"$KX_JOBS" --target kestrix_commit_bench) ||
@@ -64,6 +70,13 @@ WARM=$!
 kx_wait_until 30 bash -c "xdotool search --onlyvisible --name '^Minimal\$' | grep -q ." || kx_die "minimal did not start"
 kill "$WARM"
 kx_wait_until 10 bash -c "! xdotool search --onlyvisible --name '^Minimal\$' | grep -q ." || kx_die "warm-up did not end"
+# Notepad stays open throughout, as the slideshow would: with no window left, Wine ends its desktop process
+# (explorer.exe), and each launch would then wait for a new one, 100-300 ms of noise that Windows never has.
+wine notepad >/dev/null 2>&1 9>&- &
+PIDS+=($!)
+kx_wait_until 30 bash -c "xdotool search --onlyvisible --classname notepad.exe | grep -q ." || kx_die "notepad did not open"
+NOTEPAD="$(xdotool search --onlyvisible --classname notepad.exe | head -1)"
+xdotool windowmove "$NOTEPAD" 700 450 # below the panel, away from every point the benchmark moves to
 # The Wine server of our prefix: its working folder is named after the prefix's device and inode.
 wineserver_pid() {
   local tag p dev ino
@@ -113,58 +126,76 @@ cpu_percent() {
     'BEGIN{printf "%.2f %.2f", 100*p/c/s, 100*w/c/s}'
 }
 
-# Each program's figures, for the ratios at the end: launch ms, roll cpu% (process + server), idle cpu% (process
-# + server), VmHWM kB.
-declare -A R_LAUNCH R_ROLL R_IDLE R_HWM
+# Each program's figures, one per round (space-separated): launch ms, roll cpu% of the process and of the
+# server, idle cpu% of both, VmHWM kB. Reported as medians: under Wine one start of the same program can cost
+# half again as much as the next (how its timers fall against each other), so a single start says little.
+declare -A F_LAUNCH F_ROLL_P F_ROLL_S F_IDLE_P F_IDLE_S F_HWM
+ROLL_SECS=10 IDLE_SECS=20
 
-measure() { # NAME EXE TITLE
-  local name="$1" exe="$2" title="$3" i times=() cpu idle="- -" hwm
+measure_once() { # NAME EXE TITLE
+  local name="$1" exe="$2" title="$3" cpu idle
   # The mouse rests where the panel opens, so it stays expanded with its digits rolling.
   xdotool mousemove 1000 100
-  for ((i = 0; i < STARTS; i++)); do
-    launch "$exe" "$title"
-    times+=("$LAUNCH_MS")
-    if ((i < STARTS - 1)); then stop_process "$PID"; fi
-  done
-  cpu="$(cpu_percent "$PID" 10)"
+  launch "$exe" "$title"
+  F_LAUNCH[$name]+=" $LAUNCH_MS"
+  sleep 3 # what follows the window's showing (the tray icon, the folder check) is over
+  cpu="$(cpu_percent "$PID" "$ROLL_SECS")"
+  F_ROLL_P[$name]+=" ${cpu% *}" F_ROLL_S[$name]+=" ${cpu#* }"
   if ((IDLE)); then
     if [[ "$name" != minimal ]]; then
       # Stop the digits (停止！ at twips 2640..3975 x 2520..3015; a click anywhere on the floor's panel), then
       # leave the panel so it rolls up.
       xdotool mousemove $((865 + 220)) $((168 + 16)) click 1
+      sleep 0.2
     fi
+    xdotool mousemove 300 500
     if [[ "$name" == kestrix ]]; then
-      xdotool mousemove 300 500
       kx_wait_until 10 bash -c "xwininfo -id $(window_of "$title") | grep -q 'Height: 21$'" ||
         kx_log "warning: the panel did not roll up to its 21-px strip"
-    else
-      xdotool mousemove 300 500
     fi
-    idle="$(cpu_percent "$PID" 60)"
+    idle="$(cpu_percent "$PID" "$IDLE_SECS")"
+    F_IDLE_P[$name]+=" ${idle% *}" F_IDLE_S[$name]+=" ${idle#* }"
   fi
-  hwm="$(awk '/VmHWM/{print $2}' "/proc/$PID/status")"
+  F_HWM[$name]+=" $(awk '/VmHWM/{print $2}' "/proc/$PID/status")"
   stop_process "$PID"
-  R_LAUNCH[$name]="$(printf '%s\n' "${times[@]}" | median)"
-  R_ROLL[$name]="$(awk -v a="${cpu% *}" -v b="${cpu#* }" 'BEGIN{printf "%.2f", a + b}')"
-  R_IDLE[$name]="$(awk -v a="${idle% *}" -v b="${idle#* }" 'BEGIN{if (a == "-") print "-"; else printf "%.2f", a + b}')"
-  R_HWM[$name]="$hwm"
-  printf '%-9s %10s %12s %12s %14s %14s %11s %10s\n' "$name" "$(printf '%s\n' "${times[@]}" | median)" \
-    "${cpu% *}" "${cpu#* }" "${idle% *}" "${idle#* }" "$hwm" "$(stat -c %s "$exe")"
-  printf '%s launch ms: %s\n' "$name" "${times[*]}" >&2
 }
 
+# of LIST -> its median ("-" for an empty list); sum LIST1 LIST2 -> the element-wise sums
+of() { [[ -n "${1// /}" ]] && tr ' ' '\n' <<<"$1" | grep . | median || echo -; }
+sum() { paste -d' ' <(tr ' ' '\n' <<<"$1" | grep .) <(tr ' ' '\n' <<<"$2" | grep .) | awk '{printf " %.2f", $1 + $2}'; }
+
+PROGRAMS=(minimal floor work kestrix)
+declare -A EXE=([minimal]="$MIN" [floor]="$FLOOR" [work]="$WORK_FLOOR" [kestrix]="$KX")
+declare -A TITLE=([minimal]=Minimal [floor]=Floor [work]=FloorWork [kestrix]=Kestrix)
+for ((round = 1; round <= STARTS; round++)); do
+  for name in "${PROGRAMS[@]}"; do measure_once "$name" "${EXE[$name]}" "${TITLE[$name]}"; done
+  kx_log "round $round of $STARTS measured"
+done
+
+declare -A R_LAUNCH R_ROLL R_IDLE R_HWM
 printf '%-9s %10s %12s %12s %14s %14s %11s %10s\n' program "launch ms" "roll cpu%" "roll srv%" \
   "idle cpu%" "idle srv%" "VmHWM kB" "exe bytes"
-measure minimal "$MIN" Minimal
-measure floor "$FLOOR" Floor
-measure kestrix "$KX" Kestrix
-echo "(median of $STARTS launches; cpu% of one core over 10 s rolling / 60 s stopped and collapsed; srv = wineserver)"
+for name in "${PROGRAMS[@]}"; do
+  R_LAUNCH[$name]="$(of "${F_LAUNCH[$name]}")"
+  R_ROLL[$name]="$(of "$(sum "${F_ROLL_P[$name]}" "${F_ROLL_S[$name]}")")"
+  R_IDLE[$name]="$( ((IDLE)) && of "$(sum "${F_IDLE_P[$name]}" "${F_IDLE_S[$name]}")" || echo -)"
+  R_HWM[$name]="$(of "${F_HWM[$name]}")"
+  printf '%-9s %10s %12s %12s %14s %14s %11s %10s\n' "$name" "${R_LAUNCH[$name]}" "$(of "${F_ROLL_P[$name]}")" \
+    "$(of "${F_ROLL_S[$name]}")" "$(of "${F_IDLE_P[$name]:-}")" "$(of "${F_IDLE_S[$name]:-}")" "${R_HWM[$name]}" \
+    "$(stat -c %s "${EXE[$name]}")"
+  printf '%s per round: launch ms%s; roll cpu+srv %%%s; idle cpu+srv %%%s\n' "$name" "${F_LAUNCH[$name]}" \
+    "$(sum "${F_ROLL_P[$name]}" "${F_ROLL_S[$name]}")" \
+    "$( ((IDLE)) && sum "${F_IDLE_P[$name]}" "${F_IDLE_S[$name]}")" >&2
+done
+echo "(medians of $STARTS rounds, each a fresh start of every program in turn; cpu% of one core over $ROLL_SECS s"
+echo " rolling / $IDLE_SECS s stopped and collapsed, from 3 s after the window showed; srv = wineserver; the"
+echo " roll and idle columns of the ratios are medians of process + server per round)"
 
 # ratio A B -> A / B with two decimals ("-" when either is missing or B is 0)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN{if (a == "-" || b == "-" || b + 0 == 0) print "-"; else printf "%.2f", a / b}'; }
 echo
 printf '%-22s %10s %16s %16s %10s\n' "kestrix.exe against" launch "roll cpu+srv" "idle cpu+srv" VmHWM
-for base in minimal floor; do
+for base in minimal floor work; do
   printf '%-22s %9sx %15sx %15sx %9sx\n' "$base" "$(ratio "${R_LAUNCH[kestrix]}" "${R_LAUNCH[$base]}")" \
     "$(ratio "${R_ROLL[kestrix]}" "${R_ROLL[$base]}")" "$(ratio "${R_IDLE[kestrix]}" "${R_IDLE[$base]}")" \
     "$(ratio "${R_HWM[kestrix]}" "${R_HWM[$base]}")"
@@ -192,12 +223,6 @@ until_height() {
 }
 hold() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; }
 
-if ((REMOTE)); then
-  wine notepad >/dev/null 2>&1 9>&- &
-  PIDS+=($!)
-  kx_wait_until 30 bash -c "xdotool search --onlyvisible --classname notepad.exe | grep -q ." || kx_die "notepad did not open"
-  NOTEPAD="$(xdotool search --onlyvisible --classname notepad.exe | head -1)"
-fi
 xdotool mousemove 1000 100
 launch "$BENCH_DIR/kestrix.exe" Kestrix
 ID="$(window_of Kestrix)"
