@@ -331,10 +331,24 @@ HDC Win32Platform::backBuffer(int width, int height) {
     return backDc_;
 }
 
-// Drawn off-screen, then copied in one step, so that a changing caption never flickers.
+// Every caption reaches the label in one step, so that a changing caption never flickers. A caption that can
+// only ever be one line (the digits, the clock) is drawn straight onto the label by one opaque ExtTextOutW,
+// background and text together, as DrawTextW would place it but without its line layout; the rolling digits
+// are drawn so up to 60 times a second, and under Wine a fill, the text and a copy through a back buffer cost
+// that frame a third more. A wrapped caption is drawn off-screen and copied.
 void Win32Platform::drawLabel(Widget& w, HDC target) {
     RECT r{};
     GetClientRect(w.hwnd, &r);
+    if (oneLineOnly(w.text)) {
+        const CaptionFit& fit = fittedCaption(w, target, SIZE{r.right, r.bottom});
+        const HGDIOBJ oldFont = SelectObject(target, fit.font);
+        SetBkColor(target, backColour(w));
+        SetTextColor(target, foreColour(w));
+        ExtTextOutW(target, fit.origin.x, fit.origin.y, ETO_OPAQUE | ETO_CLIPPED, &r, w.text.c_str(),
+                    static_cast<UINT>(w.text.size()), nullptr);
+        SelectObject(target, oldFont);
+        return;
+    }
     const HDC dc = backBuffer(r.right, r.bottom);
     if (!dc) return;
     FillRect(dc, &r, brush(backColour(w)));
@@ -342,17 +356,8 @@ void Win32Platform::drawLabel(Widget& w, HDC target) {
     const HGDIOBJ oldFont = SelectObject(dc, fit.font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, foreColour(w));
-    // Left-aligned from the top-left point (the big number from where its fit puts the digits), wrapped
-    // within the label's fixed width. A caption that can only ever be one line (the digits, the clock) is
-    // drawn as DrawTextW would draw it, without its line layout, which costs several times the drawing
-    // itself.
-    if (oneLineOnly(w.text)) {
-        ExtTextOutW(dc, fit.origin.x, fit.origin.y, ETO_CLIPPED, &r, w.text.c_str(),
-                    static_cast<UINT>(w.text.size()), nullptr);
-    } else {
-        RECT box = fit.rect;
-        DrawTextW(dc, w.text.c_str(), static_cast<int>(w.text.size()), &box, kWrappedFormat);
-    }
+    RECT box = fit.rect; // wrapped within the label's fixed width
+    DrawTextW(dc, w.text.c_str(), static_cast<int>(w.text.size()), &box, kWrappedFormat);
     SelectObject(dc, oldFont);
     BitBlt(target, 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
 }
