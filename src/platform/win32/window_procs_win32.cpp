@@ -333,9 +333,9 @@ HDC Win32Platform::backBuffer(int width, int height) {
 
 // Every caption reaches the label in one step, so that a changing caption never flickers. A caption that can
 // only ever be one line (the digits, the clock) is drawn straight onto the label by one opaque ExtTextOutW,
-// background and text together, as DrawTextW would place it but without its line layout; the rolling digits
-// are drawn so up to 60 times a second, and under Wine a fill, the text and a copy through a back buffer cost
-// that frame a third more. A wrapped caption is drawn off-screen and copied.
+// background and text together, as DrawTextW would place it but without its line layout: the rolling digits
+// are drawn up to 60 times a second, and so each frame spares a fill and a copy of the whole label. A wrapped
+// caption is drawn off-screen and copied.
 void Win32Platform::drawLabel(Widget& w, HDC target) {
     RECT r{};
     GetClientRect(w.hwnd, &r);
