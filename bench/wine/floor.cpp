@@ -66,7 +66,8 @@ void createDigits(HWND panel, HINSTANCE inst) {
     const HDC screen = GetDC(nullptr);
     const int height = -MulDiv(110, GetDeviceCaps(screen, LOGPIXELSY), 72);
     ReleaseDC(nullptr, screen);
-    digitsFont = CreateFontW(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, L"SimHei");
+    digitsFont =
+        CreateFontW(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, L"SimHei");
 }
 
 void readCursor() {
@@ -119,8 +120,8 @@ int WINAPI wWinMain(HINSTANCE inst, HINSTANCE, PWSTR, int) {
     // The hidden owner, as kestrix.exe's: its panel never shows in the taskbar.
     HWND owner = CreateWindowExW(0, wc.lpszClassName, L"FloorOwner", WS_OVERLAPPED, 0, 0, 0, 0, nullptr,
                                  nullptr, inst, nullptr);
-    HWND h = CreateWindowExW(0, wc.lpszClassName, kTitle, WS_POPUP | WS_CLIPCHILDREN, 865, 0, 295, 216,
-                             owner, nullptr, inst, nullptr);
+    HWND h = CreateWindowExW(0, wc.lpszClassName, kTitle, WS_POPUP | WS_CLIPCHILDREN, 865, 0, 295, 216, owner,
+                             nullptr, inst, nullptr);
     SetWindowPos(h, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetWindowLongW(h, GWL_EXSTYLE, WS_EX_LAYERED | (GetWindowLongW(h, GWL_EXSTYLE) & WS_EX_TOPMOST));
     SetLayeredWindowAttributes(h, 0, 150, LWA_ALPHA);
