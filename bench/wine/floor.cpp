@@ -12,7 +12,7 @@
 // number into a label of the big number's size and place, shown at most once per 1/60 s (the label's DC, one
 // opaque ExtTextOutW); the 100 ms tick reads the cursor (GetCursorPos); the 350 ms tick reads the title of
 // every top-level window (EnumDesktopWindows, InternalGetWindowText), as looking for a window by its title
-// does. That is what these cost under Wine by themselves.
+// does. That is what this work costs under Wine when done plainly, whatever program does it.
 #include <windows.h>
 
 #include <cstdlib>

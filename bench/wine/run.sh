@@ -128,7 +128,7 @@ cpu_percent() {
 
 # Each program's figures, one per round (space-separated): launch ms, roll cpu% of the process and of the
 # server, idle cpu% of both, VmHWM kB. Reported as medians: under Wine one start of the same program can cost
-# half again as much as the next (how its timers fall against each other), so a single start says little.
+# twice as much as the next (how its timers fall against each other), so a single start says little.
 declare -A F_LAUNCH F_ROLL_P F_ROLL_S F_IDLE_P F_IDLE_S F_HWM
 ROLL_SECS=10 IDLE_SECS=20
 
