@@ -4,8 +4,8 @@
 # program (minimal.cpp), the floor (floor.cpp), kestrix.exe's own window and nine timers with empty handlers,
 # which is what the timers alone cost under Wine, and the floor with the work (floor.cpp built with
 # KX_FLOOR_WORK), which on the same timers also paints a rolling number 60 times a second, reads the cursor and
-# reads every top-level window's title: what the timers and the work the design asks of them cost by
-# themselves. In rounds, each a fresh start of the four programs in turn, with medians over the
+# reads every top-level window's title: what the timers and the work the design asks of them cost when done
+# plainly. In rounds, each a fresh start of the four programs in turn, with medians over the
 # rounds: launch to window shown, CPU while the digits roll for 10 s (the program's own process and the Wine
 # server), peak memory (VmHWM), size of the executable; with --idle also the CPU while stopped and collapsed to
 # the title strip for 20 s. Notepad stays open throughout, as the slideshow would.
