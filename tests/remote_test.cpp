@@ -309,7 +309,7 @@ struct ScriptedKeys final : Desktop {
     }
     void releaseCapture() override { base.releaseCapture(); }
     bool topLevelWindowTitled(std::string_view title) override { return base.topLevelWindowTitled(title); }
-    double screenWidthTwips() override { return base.screenWidthTwips(); }
+    std::vector<Monitor> monitors() override { return base.monitors(); }
     double twipsPerPixelX() override { return base.twipsPerPixelX(); }
     double twipsPerPixelY() override { return base.twipsPerPixelY(); }
 };

@@ -8,6 +8,7 @@
 #include "platform/sim/sim_platform.h"
 #include "program/dispatcher.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -122,6 +123,29 @@ struct Scenario {
         return deliver(e);
     }
     void moveMouseTo(std::int32_t xPixels, std::int32_t yPixels) { sim.cursor = {xPixels, yPixels}; }
+    // A drag as a hand makes it: a button goes down on a surface of the panel with the cursor at (x, y) on
+    // the desktop, the cursor moves while it is held, the button comes up. The positions relative to the
+    // surface that the events carry are passed too (as `relative`), as the platform reports them.
+    bool pressAt(std::int32_t x, std::int32_t y, ControlId surface = ControlId::Label1) {
+        moveMouseTo(x, y);
+        return mouse(EventKind::MouseDown, surface, 0, 0);
+    }
+    bool dragTo(std::int32_t x, std::int32_t y, ControlId surface = ControlId::Label1, float relative = 0) {
+        moveMouseTo(x, y);
+        return mouse(EventKind::MouseMove, surface, relative, relative);
+    }
+    bool release(ControlId surface = ControlId::Label1) { return mouse(EventKind::MouseUp, surface, 0, 0); }
+    // The panel's rectangle in pixels, at the scale it has now.
+    PixelRect panelPixels() const {
+        const double tpp = sim.twipsPerPixel;
+        const auto px = [&](double twips) { return static_cast<std::int32_t>(std::lround(twips / tpp)); };
+        return {px(f.self.left()), px(f.self.top()), px(f.self.left() + f.self.width()),
+                px(f.self.top() + f.self.height())};
+    }
+
+    // --- monitors ---
+    void attachMonitors(std::vector<Monitor> monitors) { sim.monitorList = std::move(monitors); }
+    bool displaysChanged() { return deliver(event(EventKind::DisplayChanged)); }
     bool trayIcon(TrayMouse what) {
         auto e = event(EventKind::TrayIcon);
         e.tray = what;

@@ -3,13 +3,16 @@
 #pragma once
 
 #include "core/controls.h"
+#include "core/panel_place.h"
 #include "core/update_check.h"
 #include "platform/platform.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace kx {
 
@@ -34,11 +37,20 @@ struct Form1 {
     std::string savedir;         // data folder, always ending in a backslash
     std::int32_t dDriveType = 0; // drive type of D:, which decides the default data folder
     std::int16_t current = 0;    // the number on display in Label3
-    std::array<std::int16_t, kRingSlots + 1> recent{};         // slots 1..30; index 0 unused; 0 = empty slot
-    std::int16_t count = 0;                                    // ring slot the next commit writes, 1..31
-    float pxLeft = 0, pxTop = 0, pxWidth = 0, pxHeight = 0;    // window rectangle in pixels
-    std::int32_t dragX0 = 0, dragY0 = 0, dragX = 0, dragY = 0; // twips
+    std::array<std::int16_t, kRingSlots + 1> recent{};      // slots 1..30; index 0 unused; 0 = empty slot
+    std::int16_t count = 0;                                 // ring slot the next commit writes, 1..31
+    float pxLeft = 0, pxTop = 0, pxWidth = 0, pxHeight = 0; // window rectangle in pixels
+    // A drag: the grab point in twips from the panel's top-left corner, and the cursor's last place in
+    // pixels.
+    std::int32_t dragX0 = 0, dragY0 = 0, dragX = 0, dragY = 0;
     bool dragging = false;
+    bool dragMoved = false; // the drag under way has moved the panel: its end remembers the new place
+
+    // The monitors as last read: at start-up, and when the displays or their scale change.
+    std::vector<Monitor> monitors;
+    // Where the teacher put the panel (by a drag or the tray menu); nothing: the design's place.
+    std::optional<PanelPlace> place;
+    std::string placeOnDisk; // the line the place file holds, "" when it holds none
 
     // The number on display was drawn since the last commit. Clicks queued faster than the rolling timer
     // reach Stop with the committed number still on display; Stop then draws afresh instead of committing

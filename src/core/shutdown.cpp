@@ -1,6 +1,7 @@
 #include "core/shutdown.h"
 
 #include "core/data_folder.h"
+#include "core/place_file.h"
 #include "core/store.h"
 
 #include <cstdlib>
@@ -17,6 +18,8 @@ void shutDown(Form1& f, ShutDownCause cause) {
         // Windows ending the session would not wait for an answer; otherwise the teacher must know.
         f.os.dialogs.messageBox(std::string(store::kSaveFailed) + "\r\n" + store::dataFolderPath(f),
                                 MessageButtons::Ok, MessageIcon::Exclamation);
+    // Where the teacher put the panel, should its write at the end of the drag have failed.
+    if (!f.secondInstance) store::savePlace(f);
     if (f.trayIconAdded) f.os.tray.deleteIcon();
     f.trayIconAdded = false;
 }

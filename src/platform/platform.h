@@ -52,6 +52,26 @@ struct CursorPos {
 
 enum class VirtualKey : int { PageUp = 0x21, PageDown = 0x22 };
 
+// A rectangle on the desktop in pixels; right and bottom lie just outside it.
+struct PixelRect {
+    std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+    std::int32_t width() const { return right - left; }
+    std::int32_t height() const { return bottom - top; }
+    bool contains(double x, double y) const { return x >= left && x < right && y >= top && y < bottom; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+// One monitor of the desktop as the system reports it. Coordinates are pixels of the whole desktop, whose
+// origin is the primary monitor's top-left corner; other monitors may lie left of or above it.
+struct Monitor {
+    PixelRect rect;
+    PixelRect workArea; // the rectangle less the taskbar and docked bars
+    int dpi = 96;       // its own scale: 96 is 100 %, 144 is 150 %
+    bool primary = false;
+    std::string deviceName; // "\\.\DISPLAY2": stays with the monitor while it is plugged in
+    bool operator==(const Monitor&) const = default;
+};
+
 // The desktop around the program: cursor, keyboard, other windows, screen metrics.
 class Desktop {
   public:
@@ -62,7 +82,9 @@ class Desktop {
     virtual bool keyDown(VirtualKey key) = 0; // held down at this moment, whichever window has the focus
     virtual void releaseCapture() = 0;
     virtual bool topLevelWindowTitled(std::string_view title) = 0; // whole-title match, any class
-    virtual double screenWidthTwips() = 0;
+    // Every monitor now attached, in the system's order (the primary is not always first).
+    virtual std::vector<Monitor> monitors() = 0;
+    // Twips per pixel at the scale the program's windows use now (set with Widgets::useDpi).
     virtual double twipsPerPixelX() = 0;
     virtual double twipsPerPixelY() = 0;
 };
@@ -79,6 +101,9 @@ class Widgets {
     virtual WindowHandle mainWindow() = 0;
     virtual void makeTopmost() = 0;
     virtual bool setTranslucency(WindowHandle window, std::uint8_t alpha) = 0;
+    // The scale of the program's windows: fonts and sizes are laid out anew at this DPI, and twips convert
+    // at 1440 per inch of it. The main window keeps its place in pixels until the program moves it.
+    virtual void useDpi(int dpi) = 0;
 };
 
 // The program's title: the caption of its message boxes and of its main window.
@@ -153,15 +178,20 @@ class Registry {
     virtual void closeKey(std::uintptr_t key) = 0; // 0: nothing to close
 };
 
-enum class TrayMenuChoice { Dismissed, Exit };
+enum class TrayMenuChoice { Dismissed, NextMonitor, Exit };
+
+struct TrayMenuItem {
+    TrayMenuChoice choice;
+    std::string text;
+};
 
 class Tray {
   public:
     virtual ~Tray() = default;
     virtual bool addIcon(std::string_view tip) = 0; // tip: title, CR LF, hint
     virtual bool deleteIcon() = 0;
-    // Opens the tray menu (one item, "退出") at the cursor and returns once it has closed.
-    virtual TrayMenuChoice popupMenu() = 0;
+    // Opens the tray menu with these items, top to bottom, at the cursor; returns once it has closed.
+    virtual TrayMenuChoice popupMenu(const std::vector<TrayMenuItem>& items) = 0;
 };
 
 // Loads a web page without showing anything; the body arrives later as an event on the GUI thread.
@@ -200,6 +230,8 @@ enum class EventKind {
     TimerTick,      // `timer` is due
     PageLoaded,     // the update page arrived: `page`, or nothing when it could not be had
     CloseRequested, // the form's close box, Alt+F4, or a close from outside
+    DisplayChanged, // monitors came or went, or changed their size, place or primary
+    DpiChanged,     // the system changed the scale of the main window's monitor
     SessionEnding,  // Windows is ending the session
 };
 

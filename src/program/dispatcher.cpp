@@ -11,6 +11,7 @@
 #include "tray/usb_guard.h"
 #include "window/clock.h"
 #include "window/drag.h"
+#include "window/monitor_place.h"
 #include "window/roll.h"
 
 namespace kx::program {
@@ -44,12 +45,16 @@ void Dispatcher::deliver(const Event& e) {
     case EventKind::MouseDown:
     case EventKind::MouseMove:
     case EventKind::MouseUp: mouse(e); break;
-    case EventKind::TrayIcon: tray::iconEvent(f_, e.tray); break;
+    case EventKind::TrayIcon:
+        if (tray::iconEvent(f_, e.tray) == TrayMenuChoice::NextMonitor) window::moveToNextMonitor(f_);
+        break;
     case EventKind::TimerTick: timerTick(e.timer); break;
     case EventKind::PageLoaded:
         if (f_.about) about::pageLoaded(f_, e.page);
         break;
     case EventKind::CloseRequested: closeRequested(e.control); break;
+    case EventKind::DisplayChanged: window::displayChanged(f_); break;
+    case EventKind::DpiChanged: window::dpiChanged(f_); break;
     case EventKind::SessionEnding:
         core::shutDown(f_, core::ShutDownCause::SessionEnding);
         f_.os.shell.endProcess();
@@ -77,8 +82,8 @@ void Dispatcher::click(ControlId control) {
 
 void Dispatcher::mouse(const Event& e) {
     if (!isDragSurface(e.control)) return;
-    if (e.kind == EventKind::MouseDown) window::dragMouseDown(f_, e.x, e.y);
-    if (e.kind == EventKind::MouseMove) window::dragMouseMove(f_, e.x, e.y);
+    if (e.kind == EventKind::MouseDown) window::dragMouseDown(f_);
+    if (e.kind == EventKind::MouseMove) window::dragMouseMove(f_);
     if (e.kind == EventKind::MouseUp) window::dragMouseUp(f_);
 }
 

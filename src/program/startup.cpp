@@ -3,11 +3,13 @@
 #include "core/data_folder.h"
 #include "core/message.h"
 #include "core/number_text.h"
+#include "core/place_file.h"
 #include "core/shutdown.h"
 #include "core/store.h"
 #include "core/store_files.h"
 #include "core/window_look.h"
 #include "remote/key_sequence.h"
+#include "window/monitor_place.h"
 #include "window/roll.h"
 
 namespace kx::program {
@@ -34,6 +36,7 @@ void startUp(Form1& f) {
     store::chooseDataFolder(f);
     if (!f.secondInstance) store::finishInterruptedSave(f);
     if (store::loadStore(f).remoteSwitchedOn) remote::setCheck1Value(f, 1);
+    store::loadPlace(f);
 
     if (f.secondInstance) {
         core::showMessage(f, kAlreadyRunning, MessageIcon::Exclamation);
@@ -56,7 +59,7 @@ void startUp(Form1& f) {
     if (!store::dataFolderWritable(f)) store::showCannotSave(f);
     window::cachePixelRect(f); // before the move below: pxLeft keeps the design position
 
-    f.self.setLeft(static_cast<float>(f.os.desktop.screenWidthTwips()) - f.self.width() - kRightMarginTwips);
+    window::placeAtStart(f);
     f.Text2.setSelStart(utf16Length(f.Text2.text()));
     f.quickstep = 0;
     f.quicktime = 4;

@@ -4,13 +4,19 @@
 
 namespace kx::tray {
 
-void iconEvent(Form1& f, TrayMouse what) {
+TrayMenuChoice iconEvent(Form1& f, TrayMouse what) {
     // Only the right button's release opens the menu; a left click, a double click or anything else does
     // nothing.
-    if (what != TrayMouse::RightUp) return;
+    if (what != TrayMouse::RightUp) return TrayMenuChoice::Dismissed;
     // With the main window in front, the menu closes when the teacher clicks anywhere outside it.
     f.os.desktop.setForegroundWindow(f.os.widgets.mainWindow());
-    if (f.os.tray.popupMenu() == TrayMenuChoice::Exit) exitCommand(f);
+    std::vector<TrayMenuItem> items;
+    if (f.os.desktop.monitors().size() >= 2)
+        items.push_back({TrayMenuChoice::NextMonitor, std::string(kNextMonitorItem)});
+    items.push_back({TrayMenuChoice::Exit, std::string(kExitItem)});
+    const TrayMenuChoice choice = f.os.tray.popupMenu(items);
+    if (choice == TrayMenuChoice::Exit) exitCommand(f);
+    return choice;
 }
 
 // Unloading Form1 saves the store and removes the icon; the hidden menu form ends with the process.

@@ -5,7 +5,12 @@
 
 namespace kx::tray {
 
-void iconEvent(Form1& f, TrayMouse what);
+constexpr std::string_view kNextMonitorItem = "移到下一个显示器";
+constexpr std::string_view kExitItem = "退出";
+
+// A right click opens the menu; "退出" ends the program here. Returns what was chosen, for the caller to
+// carry out "移到下一个显示器" (offered only while two or more monitors are attached).
+TrayMenuChoice iconEvent(Form1& f, TrayMouse what);
 [[noreturn]] void exitCommand(Form1& f);
 
 } // namespace kx::tray

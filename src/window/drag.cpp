@@ -1,42 +1,48 @@
 #include "window/drag.h"
 
+#include "window/monitor_place.h"
+
 #include <cmath>
-#include <cstdint>
-#include <limits>
 
 namespace kx::window {
-namespace {
 
-// A mouse position as a whole number of twips: nearest value, a tie going to the even one.
-std::int32_t wholeTwips(float v) {
-    const double rounded = std::nearbyint(static_cast<double>(v)); // default rounding: half to even
-    if (!(rounded > std::numeric_limits<std::int32_t>::min()))
-        return std::numeric_limits<std::int32_t>::min();
-    if (!(rounded < std::numeric_limits<std::int32_t>::max()))
-        return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(rounded);
-}
-
-} // namespace
-
-void dragMouseDown(Form1& f, float x, float y) {
-    f.dragX0 = wholeTwips(x);
-    f.dragY0 = wholeTwips(y);
+// The drag follows the cursor on the desktop, not the mouse positions relative to the moving panel: those
+// arrive late under a fast hand (the panel has moved since), and adding them up throws the panel away.
+void dragMouseDown(Form1& f) {
+    const CursorPos cursor = f.os.desktop.cursorPos();
+    // The grab point in twips from the panel's corner: the same point of the panel at any scale.
+    f.dragX0 =
+        static_cast<std::int32_t>(std::lround(cursor.x * f.os.desktop.twipsPerPixelX() - f.self.left()));
+    f.dragY0 =
+        static_cast<std::int32_t>(std::lround(cursor.y * f.os.desktop.twipsPerPixelY() - f.self.top()));
+    f.dragX = cursor.x;
+    f.dragY = cursor.y;
     f.dragging = true;
+    f.dragMoved = false;
 }
 
-void dragMouseMove(Form1& f, float x, float y) {
+// The panel goes to the monitor under the cursor, at that monitor's top, the grab point under the cursor
+// as far as the panel stays whole on the monitor.
+void dragMouseMove(Form1& f) {
     if (!f.dragging) return;
-    f.dragX = wholeTwips(x);
-    f.dragY = wholeTwips(y);
-    // The surface moves with the window, so the next position arrives relative to the moved surface:
-    // adding the difference from the grab point keeps the grab point under the cursor.
-    f.self.setLeft(static_cast<float>(static_cast<double>(f.self.left()) + f.dragX - f.dragX0));
-    f.self.setTop(static_cast<float>(static_cast<double>(f.self.top()) + f.dragY - f.dragY0));
+    const CursorPos cursor = f.os.desktop.cursorPos();
+    f.dragX = cursor.x;
+    f.dragY = cursor.y;
+    const int target = monitorForCursor(f.monitors, cursor);
+    if (target < 0) return;
+    const Monitor& m = f.monitors[static_cast<std::size_t>(target)];
+    const float left = f.self.left(), top = f.self.top();
+    putOnMonitor(f, m, cursor.x - f.dragX0 / twipsPerPixelAt(m.dpi));
+    if (f.self.left() != left || f.self.top() != top) f.dragMoved = true;
 }
 
+// A drag that moved the panel ends with its place remembered; a press and release without a move (a click
+// on the number) leaves what is remembered alone.
 void dragMouseUp(Form1& f) {
+    const bool moved = f.dragging && f.dragMoved;
     f.dragging = false;
+    f.dragMoved = false;
+    if (moved) rememberPlace(f);
 }
 
 } // namespace kx::window

@@ -2,6 +2,7 @@
 
 #include "core/layout.h"
 #include "core/window_look.h"
+#include "window/monitor_place.h"
 
 #include <string>
 
@@ -86,7 +87,7 @@ void rollUpTick(Form1& f) {
 }
 
 void topPinTick(Form1& f) {
-    f.self.setTop(0);
+    pinToOwnMonitor(f);
 }
 
 void cachePixelRect(Form1& f) {

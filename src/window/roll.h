@@ -12,7 +12,7 @@ constexpr std::uint8_t kCollapsedOpacity = 150;
 void pollTick(Form1& f);     // Timer: the cursor poll
 void rollDownTick(Form1& f); // ontimer
 void rollUpTick(Form1& f);   // offtimer
-void topPinTick(Form1& f);   // top
+void topPinTick(Form1& f);   // top: back to the top edge of the panel's monitor
 
 // The window's geometry in pixels into pxLeft, pxTop, pxWidth, pxHeight.
 void cachePixelRect(Form1& f);

@@ -119,6 +119,22 @@ bool SimPlatform::keyDown(VirtualKey key) {
     return keysDown.count(static_cast<int>(key)) > 0;
 }
 
+Monitor SimPlatform::monitor(std::string name, PixelRect rect, int dpi, bool primary) {
+    Monitor m;
+    m.rect = m.workArea = rect;
+    m.dpi = dpi;
+    m.primary = primary;
+    m.deviceName = std::move(name);
+    return m;
+}
+
+std::vector<Monitor> SimPlatform::monitors() {
+    if (!monitorList.empty()) return monitorList;
+    const PixelRect screen{0, 0, static_cast<std::int32_t>(screenWidthPixels),
+                           static_cast<std::int32_t>(screenHeightPixels)};
+    return {monitor("\\.\DISPLAY1", screen, static_cast<int>(std::lround(1440 / twipsPerPixel)), true)};
+}
+
 bool SimPlatform::topLevelWindowTitled(std::string_view title) {
     return std::any_of(windows.begin(), windows.end(), [&](const auto& w) { return w.second == title; });
 }
@@ -167,6 +183,14 @@ bool SimPlatform::setTranslucency(WindowHandle window, std::uint8_t value) {
     alpha = value;
     alphaHistory.push_back(value);
     return true;
+}
+
+void SimPlatform::useDpi(int dpi) {
+    const double scale = 1440.0 / dpi;
+    if (scale == twipsPerPixel) return;
+    twipsPerPixel = scale;
+    dpiChanges.push_back(dpi);
+    log("dpi " + std::to_string(dpi));
 }
 
 // ---------------------------------------------------------------- dialogs
@@ -408,13 +432,19 @@ bool SimPlatform::deleteIcon() {
     return was;
 }
 
-TrayMenuChoice SimPlatform::popupMenu() {
+TrayMenuChoice SimPlatform::popupMenu(const std::vector<TrayMenuItem>& items) {
     ++trayMenuCount;
+    trayMenuItems.clear();
+    for (const auto& item : items)
+        trayMenuItems.push_back(item.text);
     if (whileTrayMenuOpen) whileTrayMenuOpen();
     if (trayChoices.empty()) return TrayMenuChoice::Dismissed;
     const auto choice = trayChoices.front();
     trayChoices.pop_front();
-    return choice;
+    // A teacher can only choose an item that the menu shows.
+    for (const auto& item : items)
+        if (item.choice == choice) return choice;
+    return TrayMenuChoice::Dismissed;
 }
 
 // ---------------------------------------------------------------- page fetcher

@@ -82,7 +82,12 @@ class SimPlatform final : public Clock,
     std::set<int> keysDown;
     int releaseCaptureCount = 0;
     double screenWidthPixels = 1366;
-    double twipsPerPixel = 15;
+    double screenHeightPixels = 768;
+    double twipsPerPixel = 15; // the scale of the program's windows (useDpi sets it)
+    // The monitors a test attaches; none: one primary monitor of the screen's size at the windows' scale.
+    std::vector<Monitor> monitorList;
+    std::vector<int> dpiChanges; // every scale the program took, in order
+    static Monitor monitor(std::string name, PixelRect rect, int dpi = 96, bool primary = false);
 
     // --- widgets ---
     std::map<ControlId, const Control*> created; // controls of the forms that exist
@@ -144,6 +149,7 @@ class SimPlatform final : public Clock,
     int trayAddCount = 0, trayDeleteCount = 0, trayMenuCount = 0;
     bool mainShownAtTrayAdd = false; // the main window was visible and shown when the icon was last added
     std::deque<TrayMenuChoice> trayChoices;
+    std::vector<std::string> trayMenuItems; // the texts of the menu last opened, top to bottom
     std::function<void()> whileTrayMenuOpen;
 
     // --- page fetcher ---
@@ -162,7 +168,7 @@ class SimPlatform final : public Clock,
     bool keyDown(VirtualKey key) override;
     void releaseCapture() override { ++releaseCaptureCount; }
     bool topLevelWindowTitled(std::string_view title) override;
-    double screenWidthTwips() override { return screenWidthPixels * twipsPerPixel; }
+    std::vector<Monitor> monitors() override;
     double twipsPerPixelX() override { return twipsPerPixel; }
     double twipsPerPixelY() override { return twipsPerPixel; }
     // Widgets
@@ -174,6 +180,7 @@ class SimPlatform final : public Clock,
     WindowHandle mainWindow() override { return kMainWindow; }
     void makeTopmost() override { topmost = true; }
     bool setTranslucency(WindowHandle window, std::uint8_t alpha) override;
+    void useDpi(int dpi) override;
     // Dialogs
     int messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon) override;
     // Files
@@ -202,7 +209,7 @@ class SimPlatform final : public Clock,
     // Tray
     bool addIcon(std::string_view tip) override;
     bool deleteIcon() override;
-    TrayMenuChoice popupMenu() override;
+    TrayMenuChoice popupMenu(const std::vector<TrayMenuItem>& items) override;
     // PageFetcher
     void startFetch(std::string_view url, std::size_t maxBytes, unsigned timeoutMs) override;
     void cancel() override { ++fetchCancelCount; }

@@ -1,0 +1,214 @@
+#include "window/monitor_place.h"
+
+#include "core/place_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace kx::window {
+namespace {
+
+double distanceSquared(const PixelRect& r, double x, double y) {
+    const double dx = x < r.left ? r.left - x : (x >= r.right ? x - (r.right - 1) : 0);
+    const double dy = y < r.top ? r.top - y : (y >= r.bottom ? y - (r.bottom - 1) : 0);
+    return dx * dx + dy * dy;
+}
+
+int nearestMonitor(const std::vector<Monitor>& monitors, double x, double y) {
+    int best = -1;
+    double bestDistance = 0;
+    for (int i = 0; i < static_cast<int>(monitors.size()); ++i) {
+        const double d = distanceSquared(monitors[i].rect, x, y);
+        if (best < 0 || d < bestDistance) best = i, bestDistance = d;
+    }
+    return best;
+}
+
+// Indices of the monitors from left to right (top to bottom where they share a left edge).
+std::vector<int> leftToRight(const std::vector<Monitor>& monitors) {
+    std::vector<int> order(monitors.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const auto &ra = monitors[a].rect, &rb = monitors[b].rect;
+        return ra.left != rb.left ? ra.left < rb.left : ra.top < rb.top;
+    });
+    return order;
+}
+
+const Monitor* primaryMonitor(const std::vector<Monitor>& monitors) {
+    for (const auto& m : monitors)
+        if (m.primary) return &m;
+    return monitors.empty() ? nullptr : &monitors.front();
+}
+
+const Monitor* namedMonitor(const std::vector<Monitor>& monitors, const std::string& name) {
+    for (const auto& m : monitors)
+        if (!name.empty() && m.deviceName == name) return &m;
+    return nullptr;
+}
+
+// The remembered monitor, when it is attached: the same device with the same size.
+const Monitor* rememberedMonitor(const Form1& f) {
+    if (!f.place) return nullptr;
+    for (const auto& m : f.monitors)
+        if (m.deviceName == f.place->deviceName && m.rect.width() == f.place->width &&
+            m.rect.height() == f.place->height)
+            return &m;
+    return nullptr;
+}
+
+double currentTwipsPerPixel(const Form1& f) {
+    return f.os.desktop.twipsPerPixelX();
+}
+
+// From monitor m's right edge to the panel's right edge, in twips at the panel's scale.
+double rightTwipsOn(const Form1& f, const Monitor& m) {
+    return m.rect.right * currentTwipsPerPixel(f) - (static_cast<double>(f.self.left()) + f.self.width());
+}
+
+// The panel's own monitor by name, and its distance from that monitor's right edge: read before the list
+// of monitors is read anew.
+struct OwnMonitor {
+    std::string name;
+    double rightTwips = kDesignRightTwips;
+};
+
+OwnMonitor ownMonitor(const Form1& f) {
+    const int own = panelMonitor(f);
+    if (own < 0) return {};
+    return {f.monitors[static_cast<std::size_t>(own)].deviceName,
+            rightTwipsOn(f, f.monitors[static_cast<std::size_t>(own)])};
+}
+
+void putFromRight(Form1& f, const Monitor& m, double rightTwips) {
+    const double tpp = twipsPerPixelAt(m.dpi);
+    putOnMonitor(f, m, m.rect.right - (rightTwips + f.self.width()) / tpp);
+}
+
+// Takes monitor m's scale. The cached pixel size follows, so that the cursor poll keeps comparing with
+// the same part of the panel.
+void takeScale(Form1& f, const Monitor& m) {
+    const double before = currentTwipsPerPixel(f);
+    f.os.widgets.useDpi(m.dpi);
+    const double after = currentTwipsPerPixel(f);
+    if (after == before) return;
+    f.pxWidth = static_cast<float>(f.pxWidth * before / after);
+    f.pxHeight = static_cast<float>(f.pxHeight * before / after);
+}
+
+} // namespace
+
+double twipsPerPixelAt(int dpi) {
+    return kTwipsPerInch / (dpi > 0 ? dpi : 96);
+}
+
+int panelMonitor(const Form1& f) {
+    const double tpp = currentTwipsPerPixel(f);
+    const double x = (static_cast<double>(f.self.left()) + f.self.width() / 2) / tpp;
+    const double y = (static_cast<double>(f.self.top()) + f.self.height() / 2) / tpp;
+    for (int i = 0; i < static_cast<int>(f.monitors.size()); ++i)
+        if (f.monitors[i].rect.contains(x, y)) return i;
+    return nearestMonitor(f.monitors, x, y);
+}
+
+int monitorForCursor(const std::vector<Monitor>& monitors, CursorPos cursor) {
+    const double x = cursor.x, y = cursor.y;
+    int best = -1;
+    double bestDistance = 0;
+    for (int i = 0; i < static_cast<int>(monitors.size()); ++i) {
+        const auto& r = monitors[i].rect;
+        if (x < r.left || x >= r.right) continue;
+        const double d = distanceSquared(r, x, y); // 0 under the cursor
+        if (best < 0 || d < bestDistance) best = i, bestDistance = d;
+    }
+    return best >= 0 ? best : nearestMonitor(monitors, x, y);
+}
+
+void putOnMonitor(Form1& f, const Monitor& m, double leftPixels) {
+    takeScale(f, m);
+    const double tpp = currentTwipsPerPixel(f);
+    // Whole pixels, and the panel's last partial pixel still on the monitor.
+    const double width = std::ceil(f.self.width() / tpp - 1e-9);
+    double left = std::round(leftPixels);
+    left = std::max(std::min(left, m.rect.right - width), static_cast<double>(m.rect.left));
+    const auto leftTwips = static_cast<float>(left * tpp);
+    const auto topTwips = static_cast<float>(m.rect.top * f.os.desktop.twipsPerPixelY());
+    if (f.self.left() != leftTwips) f.self.setLeft(leftTwips);
+    if (f.self.top() != topTwips) f.self.setTop(topTwips);
+}
+
+void pinToOwnMonitor(Form1& f) {
+    const int own = panelMonitor(f);
+    if (own < 0) {
+        f.self.setTop(0); // no monitor known: the top of the desktop
+        return;
+    }
+    putOnMonitor(f, f.monitors[own], f.self.left() / currentTwipsPerPixel(f));
+}
+
+PanelPlace currentPlace(const Form1& f) {
+    const Monitor& m = f.monitors.at(static_cast<std::size_t>(panelMonitor(f)));
+    PanelPlace place;
+    place.rightTwips = static_cast<std::int32_t>(std::lround(std::max(0.0, rightTwipsOn(f, m))));
+    place.primary = m.primary;
+    place.width = m.rect.width();
+    place.height = m.rect.height();
+    place.deviceName = m.deviceName;
+    return place;
+}
+
+void rememberPlace(Form1& f) {
+    if (panelMonitor(f) < 0) return;
+    f.place = currentPlace(f);
+    store::savePlace(f); // should it fail, the close tries again
+}
+
+void placeAtStart(Form1& f) {
+    f.monitors = f.os.desktop.monitors();
+    const Monitor* m = rememberedMonitor(f);
+    if (!m && f.place && !f.place->primary)
+        for (const int i : leftToRight(f.monitors))
+            if (!f.monitors[i].primary) {
+                m = &f.monitors[i];
+                break;
+            }
+    if (!m) m = primaryMonitor(f.monitors);
+    if (!m) {
+        f.self.setTop(0); // no monitor reported: the top of the desktop, where the window was created
+        return;
+    }
+    putFromRight(f, *m, f.place ? f.place->rightTwips : kDesignRightTwips);
+}
+
+void displayChanged(Form1& f) {
+    const OwnMonitor own = ownMonitor(f);
+    f.monitors = f.os.desktop.monitors();
+    if (const Monitor* m = rememberedMonitor(f))
+        putFromRight(f, *m, f.place->rightTwips);
+    else if (const Monitor* m = namedMonitor(f.monitors, own.name))
+        putFromRight(f, *m, own.rightTwips);
+    else if (const Monitor* m = primaryMonitor(f.monitors))
+        putFromRight(f, *m, kDesignRightTwips);
+}
+
+void dpiChanged(Form1& f) {
+    const OwnMonitor own = ownMonitor(f);
+    f.monitors = f.os.desktop.monitors();
+    const Monitor* m = namedMonitor(f.monitors, own.name);
+    if (!m && panelMonitor(f) >= 0) m = &f.monitors[static_cast<std::size_t>(panelMonitor(f))];
+    if (m) putFromRight(f, *m, own.rightTwips);
+}
+
+void moveToNextMonitor(Form1& f) {
+    f.monitors = f.os.desktop.monitors();
+    const int own = panelMonitor(f);
+    if (own < 0) return;
+    const auto order = leftToRight(f.monitors);
+    const auto at = std::find(order.begin(), order.end(), own) - order.begin();
+    const int next = order[static_cast<std::size_t>(at + 1) % order.size()];
+    putFromRight(f, f.monitors[next], kDesignRightTwips);
+    rememberPlace(f);
+}
+
+} // namespace kx::window

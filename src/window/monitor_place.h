@@ -1,0 +1,53 @@
+// The panel on one monitor at a time. It belongs to the monitor its centre is on; its top edge is that
+// monitor's top, it lies whole across it, and it takes that monitor's scale. Here: where it goes at
+// start-up, when the displays or their scale change, and on the tray's "move to the next monitor", and what
+// is remembered of the teacher's choice.
+#pragma once
+
+#include "core/form1.h"
+
+namespace kx::window {
+
+constexpr double kTwipsPerInch = 1440;
+constexpr double kDesignRightTwips = 1800; // the design's place: this far left of the monitor's right edge
+
+double twipsPerPixelAt(int dpi);
+
+// Index into f.monitors of the monitor that holds the panel's centre, else of the nearest one; -1 when no
+// monitor is known.
+int panelMonitor(const Form1& f);
+
+// Where a drag takes the panel with the cursor here: the monitor under the cursor; over a gap of the
+// desktop, the nearest one straight above or below the cursor; else the nearest one.
+int monitorForCursor(const std::vector<Monitor>& monitors, CursorPos cursor);
+
+// Puts the panel on monitor m at m's scale: its top edge on m's top, whole across m, its left edge as
+// near leftPixels as that allows.
+void putOnMonitor(Form1& f, const Monitor& m, double leftPixels);
+
+// The top pin: the panel back on its own monitor's top edge, whole on it.
+void pinToOwnMonitor(Form1& f);
+
+// The panel's place on its monitor as the place file keeps it.
+PanelPlace currentPlace(const Form1& f);
+
+// The teacher put the panel where it is now: that becomes the remembered place, written at once.
+void rememberPlace(Form1& f);
+
+// Start-up: the remembered monitor when it is attached (same device name and size); else, when it was
+// not the primary, the first other monitor from the left (another room's projector); else the primary.
+// The remembered distance from the right edge, or the design's, holds on whichever it is.
+void placeAtStart(Form1& f);
+
+// The displays changed: back to the remembered monitor when it is there; else on the panel's own monitor
+// if it is still attached; else at the primary's top right. What is remembered does not change.
+void displayChanged(Form1& f);
+
+// The system changed the scale of a monitor: the panel stays on its own monitor, at its new scale.
+void dpiChanged(Form1& f);
+
+// The tray's "移到下一个显示器": the next monitor from left to right (wrapping), at its top right;
+// remembered.
+void moveToNextMonitor(Form1& f);
+
+} // namespace kx::window
