@@ -96,6 +96,19 @@ TEST(Drag, TheWindowStaysWholeOnTheScreenAndAtItsTopEdge) {
     EXPECT_EQ(s.f.self.top(), 0.0f);
 }
 
+TEST(Drag, WhileCarriedThePanelStaysUnrolledAndWhereTheButtonComesUpCounts) {
+    Dragged s;
+    s.pressAt(1000, 10);
+    s.dragTo(900, 600); // the hand passes far below the panel
+    ASSERT_TRUE(s.advance(1000));
+    EXPECT_EQ(s.f.self.height(), 3240) << "no roll-up under the hand";
+    s.moveMouseTo(800, 600); // released there, its last move folded into the release
+    s.release();
+    EXPECT_EQ(s.panelPixels().left, 800 - 49);
+    ASSERT_TRUE(s.advance(1000));
+    EXPECT_EQ(s.f.self.height(), 320) << "the first polls after the drag roll it up";
+}
+
 TEST(Drag, TheNextPollTakesTheNewPosition) {
     Dragged s;
     // 200 pixels to the left: x = 800 is inside the moved window, outside the old one.

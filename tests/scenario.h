@@ -120,6 +120,7 @@ struct Scenario {
         auto e = event(kind, surface);
         e.x = xTwips;
         e.y = yTwips;
+        e.cursor = sim.cursor;
         return deliver(e);
     }
     void moveMouseTo(std::int32_t xPixels, std::int32_t yPixels) { sim.cursor = {xPixels, yPixels}; }

@@ -24,14 +24,15 @@ kx_wm_ready() {
   xprop -display "$1" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
-# kx_display_start STATE_DIR: starts Xvfb + openbox; sets DISPLAY, KX_XVFB_PID, KX_OPENBOX_PID and writes
-# them to STATE_DIR/display.env so that a later process (the cleanup) can stop exactly these two.
+# kx_display_start STATE_DIR [WIDTHxHEIGHT]: starts Xvfb (1280x800 unless given) + openbox; sets DISPLAY,
+# KX_XVFB_PID, KX_OPENBOX_PID and writes them to STATE_DIR/display.env so that a later process (the cleanup)
+# can stop exactly these two.
 kx_display_start() {
-  local state="$1" n
+  local state="$1" size="${2:-1280x800}" n
   mkdir -p "$state"
   for n in "${KX_DISPLAYS[@]}"; do
     kx_display_free "$n" || continue
-    Xvfb ":$n" -screen 0 1280x800x24 -dpi 96 -nolisten tcp -noreset >"$state/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${size}x24" -dpi 96 -nolisten tcp -noreset >"$state/xvfb.log" 2>&1 &
     KX_XVFB_PID=$!
     if kx_wait_until 20 xdpyinfo -display ":$n"; then
       export DISPLAY=":$n"

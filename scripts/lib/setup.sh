@@ -15,8 +15,8 @@ kx_die() { printf '[kestrix] error: %s\n' "$*" >&2; exit 1; }
 # Debian packages the build, the tests and the Wine harness need (wine32 is the i386 one).
 KX_PACKAGES=(
   ca-certificates cmake ninja-build g++ g++-mingw-w64-i686-posix googletest libgtest-dev libgmock-dev
-  libbenchmark-dev clang-format wine wine64 wine32:i386 xvfb xdotool x11-utils openbox imagemagick
-  locales fonts-wqy-microhei python3 procps util-linux
+  libbenchmark-dev clang-format wine wine64 wine32:i386 libxinerama1:i386 xvfb xdotool x11-utils
+  x11-xserver-utils openbox imagemagick locales fonts-wqy-microhei python3 procps util-linux
 )
 
 kx_missing_packages() {
@@ -106,12 +106,22 @@ kx_wine_env() {
 # Creates the Wine prefix once; a prefix is ready when wineboot has finished writing its registry.
 kx_ensure_prefix() {
   kx_wine_env
-  if [[ -f "$WINEPREFIX/system.reg" && -f "$WINEPREFIX/.kx-ready" ]]; then
-    return 0
+  if [[ ! -f "$WINEPREFIX/system.reg" || ! -f "$WINEPREFIX/.kx-ready" ]]; then
+    kx_log "creating the Wine prefix $WINEPREFIX (about 30 s, once)"
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    DISPLAY='' wineboot -i >/dev/null 2>&1 || kx_die "wineboot failed"
+    wineserver -w
+    touch "$WINEPREFIX/.kx-ready"
   fi
-  kx_log "creating the Wine prefix $WINEPREFIX (about 30 s, once)"
-  mkdir -p "$(dirname "$WINEPREFIX")"
-  DISPLAY='' wineboot -i >/dev/null 2>&1 || kx_die "wineboot failed"
+  kx_prefix_monitors
+}
+
+# Wine reads the monitors through Xinerama rather than XRandR, so that a display cut into heads with
+# `xrandr --setmonitor` shows Windows programs one monitor per head (a plain display is one monitor either
+# way). Set once in the prefix, also in one made before this setting existed.
+kx_prefix_monitors() {
+  grep -q '^"UseXRandR"="N"' "$WINEPREFIX/user.reg" 2>/dev/null && return 0
+  DISPLAY='' wine reg add 'HKCU\Software\Wine\X11 Driver' /v UseXRandR /t REG_SZ /d N /f >/dev/null 2>&1 ||
+    kx_die "could not set UseXRandR in the Wine prefix"
   wineserver -w
-  touch "$WINEPREFIX/.kx-ready"
 }

@@ -241,6 +241,7 @@ struct Event {
     EventKind kind;
     ControlId control = ControlId::Form1;
     float x = 0, y = 0; // mouse events: twips, relative to the control
+    CursorPos cursor;   // mouse events: where the cursor was on the desktop when it happened, pixels
     std::string text;
     int value = 0;
     TrayMouse tray = TrayMouse::Other;

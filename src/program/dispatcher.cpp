@@ -82,9 +82,9 @@ void Dispatcher::click(ControlId control) {
 
 void Dispatcher::mouse(const Event& e) {
     if (!isDragSurface(e.control)) return;
-    if (e.kind == EventKind::MouseDown) window::dragMouseDown(f_);
-    if (e.kind == EventKind::MouseMove) window::dragMouseMove(f_);
-    if (e.kind == EventKind::MouseUp) window::dragMouseUp(f_);
+    if (e.kind == EventKind::MouseDown) window::dragMouseDown(f_, e.cursor);
+    if (e.kind == EventKind::MouseMove) window::dragMouseMove(f_, e.cursor);
+    if (e.kind == EventKind::MouseUp) window::dragMouseUp(f_, e.cursor);
 }
 
 void Dispatcher::timerTick(TimerId timer) {

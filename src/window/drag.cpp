@@ -8,8 +8,7 @@ namespace kx::window {
 
 // The drag follows the cursor on the desktop, not the mouse positions relative to the moving panel: those
 // arrive late under a fast hand (the panel has moved since), and adding them up throws the panel away.
-void dragMouseDown(Form1& f) {
-    const CursorPos cursor = f.os.desktop.cursorPos();
+void dragMouseDown(Form1& f, CursorPos cursor) {
     // The grab point in twips from the panel's corner: the same point of the panel at any scale.
     f.dragX0 =
         static_cast<std::int32_t>(std::lround(cursor.x * f.os.desktop.twipsPerPixelX() - f.self.left()));
@@ -23,9 +22,8 @@ void dragMouseDown(Form1& f) {
 
 // The panel goes to the monitor under the cursor, at that monitor's top, the grab point under the cursor
 // as far as the panel stays whole on the monitor.
-void dragMouseMove(Form1& f) {
+void dragMouseMove(Form1& f, CursorPos cursor) {
     if (!f.dragging) return;
-    const CursorPos cursor = f.os.desktop.cursorPos();
     f.dragX = cursor.x;
     f.dragY = cursor.y;
     const int target = monitorForCursor(f.monitors, cursor);
@@ -38,7 +36,8 @@ void dragMouseMove(Form1& f) {
 
 // A drag that moved the panel ends with its place remembered; a press and release without a move (a click
 // on the number) leaves what is remembered alone.
-void dragMouseUp(Form1& f) {
+void dragMouseUp(Form1& f, CursorPos cursor) {
+    dragMouseMove(f, cursor); // where the button came up counts, should its last move have come with it
     const bool moved = f.dragging && f.dragMoved;
     f.dragging = false;
     f.dragMoved = false;

@@ -5,8 +5,10 @@
 
 namespace kx::window {
 
-void dragMouseDown(Form1& f);
-void dragMouseMove(Form1& f);
-void dragMouseUp(Form1& f);
+// `cursor`: where the cursor was on the desktop when the button went down, the mouse moved, or the button
+// came up.
+void dragMouseDown(Form1& f, CursorPos cursor);
+void dragMouseMove(Form1& f, CursorPos cursor);
+void dragMouseUp(Form1& f, CursorPos cursor);
 
 } // namespace kx::window

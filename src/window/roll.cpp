@@ -47,7 +47,9 @@ void pollTick(Form1& f) {
         f.win = f.os.desktop.foregroundWindow();
         f.offtimer.setEnabled(false);
         f.ontimer.setEnabled(true);
-    } else if (!inside && f.self.height() == kExpandedHeight) {
+    } else if (!inside && f.self.height() == kExpandedHeight && !f.dragging) {
+        // While the teacher carries the panel (the hand may pass below it, or over a gap between
+        // monitors) it stays unrolled; the first poll after the drag rolls it up if the cursor is outside.
         f.ontimer.setEnabled(false);
         f.offtimer.setEnabled(true);
     }

@@ -72,7 +72,7 @@ e2e_wait() {
 
 e2e_check_tools() {
   local tool
-  for tool in kxwindows kxclose kxdummy kxtitlewin; do
+  for tool in kxwindows kxclose kxdummy kxtitlewin kxdisplays; do
     [[ -f "$E2E_TOOLS/$tool.exe" ]] || kx_die "$E2E_TOOLS/$tool.exe missing: build the cross preset first"
   done
 }
@@ -88,7 +88,7 @@ e2e_fixture_alive() {
 # no state found here belongs to a live run.
 e2e_fixture_stale_cleanup() {
   local dir
-  for dir in "$E2E_WORK"/state*; do
+  for dir in "$E2E_WORK"/state* "$E2E_WORK"/state*/heads; do
     [[ -f "$dir/display.env" ]] || continue
     e2e_log "stopping the display left by an interrupted run ($dir)"
     WINEPREFIX="$KX_PREFIX" wineserver -k 2>/dev/null
@@ -228,6 +228,56 @@ e2e_wait_exit() { # PID DESCRIPTION
 }
 
 # ---------------------------------------------------------------------------------------------------------------
+# Two monitors: a laptop and a projector in extended mode
+
+E2E_HEAD1="1280/339x800/212+0+0"
+E2E_HEAD2_SIZE="1024/271x768/203"
+E2E_SCREEN_W=2304
+
+# e2e_two_heads [PROJECTOR_TOP]: moves this scenario onto a display of its own, cut into two monitors side by
+# side: HEAD-1, the laptop (1280x800 at 0,0, the primary), and HEAD-2, a 1024x768 projector at x 1280 whose
+# top is PROJECTOR_TOP (0: level with the laptop's). The Wine server starts afresh on it, so that Wine reads
+# both heads (through Xinerama: UseXRandR=N in the prefix). The display goes when the scenario ends.
+e2e_two_heads() {
+  E2E_HEAD2_TOP="${1:-0}"
+  E2E_SCREEN_H=$((E2E_HEAD2_TOP + 768 > 800 ? E2E_HEAD2_TOP + 768 : 800))
+  local heads="$E2E_STATE/heads"
+  wineserver -k 2>/dev/null
+  wineserver -w
+  e2e_on_exit "wineserver -k 2>/dev/null; wineserver -w; kx_display_stop $(printf '%q' "$heads")"
+  kx_display_start "$heads" "${E2E_SCREEN_W}x${E2E_SCREEN_H}"
+  xrandr --setmonitor HEAD-1 "$E2E_HEAD1" screen >/dev/null || e2e_fail "xrandr --setmonitor HEAD-1 failed"
+  e2e_projector_x_side
+  wineserver -p </dev/null >/dev/null 2>&1
+  e2e_wine "$E2E_TOOLS/kxclose.exe" NoSuchWindowClass </dev/null >/dev/null 2>&1
+  e2e_wait "Wine to see two monitors" 10 e2e_monitor_count_is 2
+  xdotool mousemove 300 500
+  e2e_log "two monitors on $DISPLAY: $(e2e_monitors | paste -sd';')"
+}
+
+# e2e_monitors: the monitors as Windows programs see them, one "device left top right bottom primary|other"
+# a line.
+e2e_monitors() { e2e_wine "$E2E_TOOLS/kxdisplays.exe" list 2>/dev/null | tr -d '\r'; }
+e2e_monitor_count_is() { [[ "$(e2e_monitors | grep -c DISPLAY)" == "$1" ]]; }
+
+# e2e_unplug_projector / e2e_plug_projector: the projector's cable out or in. The X side changes first, then
+# Wine is made to read the displays again, which sends WM_DISPLAYCHANGE to every window.
+e2e_unplug_projector() {
+  xrandr --delmonitor HEAD-2 >/dev/null || e2e_fail "xrandr --delmonitor HEAD-2 failed"
+  xrandr --fb 1280x800 >/dev/null || e2e_fail "xrandr --fb 1280x800 failed"
+  e2e_wine "$E2E_TOOLS/kxdisplays.exe" reread </dev/null >/dev/null 2>&1
+}
+e2e_plug_projector() {
+  e2e_projector_x_side
+  e2e_wine "$E2E_TOOLS/kxdisplays.exe" reread </dev/null >/dev/null 2>&1
+}
+e2e_projector_x_side() {
+  xrandr --fb "${E2E_SCREEN_W}x${E2E_SCREEN_H}" >/dev/null || e2e_fail "xrandr --fb failed"
+  xrandr --setmonitor HEAD-2 "${E2E_HEAD2_SIZE}+1280+${E2E_HEAD2_TOP}" none >/dev/null ||
+    e2e_fail "xrandr --setmonitor HEAD-2 failed"
+}
+
+# ---------------------------------------------------------------------------------------------------------------
 # What a teacher sees
 
 # e2e_window_list [windows|all] [CLASS]: the window list of kxwindows (UTF-8, one tab-separated record a line).
@@ -356,13 +406,13 @@ e2e_hold_key() {
 
 e2e_panel_height_is() { [[ "$(e2e_field "$(e2e_panel)" h)" == "$1" ]]; }
 
-# e2e_expand: puts the mouse on the panel's title strip (as a teacher does before using it) and waits until the
-# panel is expanded.
+# e2e_expand: puts the mouse on the panel's title strip (as a teacher does before using it), on whichever
+# monitor the panel is, and waits until the panel is expanded.
 e2e_expand() {
-  local rec x
+  local rec x y
   rec="$(e2e_panel)" || e2e_fail "no panel on screen"
-  x="$(e2e_field "$rec" x)"
-  e2e_mouse_to $((x + 150)) 8
+  x="$(e2e_field "$rec" x)" y="$(e2e_field "$rec" y)"
+  e2e_mouse_to $((x + 150)) $((y + 8))
   e2e_wait "the panel to be expanded ($E2E_EXPANDED_PX px)" "$E2E_TIMEOUT" e2e_panel_height_is "$E2E_EXPANDED_PX"
 }
 

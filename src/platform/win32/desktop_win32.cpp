@@ -1,5 +1,6 @@
 #include "platform/win32/desktop_win32.h"
 
+#include "platform/win32/monitors_win32.h"
 #include "platform/win32/text_win32.h"
 #include "platform/win32/win32_shared.h"
 
@@ -74,11 +75,11 @@ bool Win32Desktop::topLevelWindowTitled(std::string_view title) {
     });
 }
 
-double Win32Desktop::screenWidthTwips() {
-    return GetSystemMetrics(SM_CXSCREEN) * dpi_.twipsPerPixel();
+std::vector<Monitor> Win32Desktop::monitors() {
+    return attachedMonitors();
 }
 
-// Square pixels: one factor across and down, from the monitor's DPI.
+// Square pixels: one factor across and down, at the DPI the program's windows are laid out for.
 double Win32Desktop::twipsPerPixelX() {
     return dpi_.twipsPerPixel();
 }

@@ -1,5 +1,5 @@
 // The local clock, and the desktop around the program: cursor, keys, the foreground window, the other
-// windows' titles and the screen's size.
+// windows' titles and the monitors.
 #pragma once
 
 #include "platform/platform.h"
@@ -26,7 +26,7 @@ class Win32Desktop final : public Desktop {
     bool keyDown(VirtualKey key) override;
     void releaseCapture() override;
     bool topLevelWindowTitled(std::string_view title) override;
-    double screenWidthTwips() override;
+    std::vector<Monitor> monitors() override;
     double twipsPerPixelX() override;
     double twipsPerPixelY() override;
 

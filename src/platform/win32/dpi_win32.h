@@ -16,6 +16,7 @@ class Dpi {
 
     // Reads the DPI again: of the monitor `window` is on, else of the screen.
     void refresh(HWND window);
+    void set(double dpi) { dpi_ = dpi > 0 ? dpi : 96; } // the program chose its monitor's
 
     double dotsPerInch() const { return dpi_; }
     double twipsPerPixel() const { return kTwipsPerInch / dpi_; }

@@ -6,6 +6,17 @@
 #include <windowsx.h>
 
 namespace kx::win32 {
+namespace {
+
+// Where the cursor was on the desktop when the message being handled happened. Not the position relative to
+// the window: the window may have moved since the message was made (a drag moves it at every step), and the
+// relative positions of a fast hand would then add up wrong.
+CursorPos messageCursor() {
+    const DWORD pos = GetMessagePos();
+    return CursorPos{GET_X_LPARAM(pos), GET_Y_LPARAM(pos)};
+}
+
+} // namespace
 
 // A dialog's Enter and Esc are a click on its default and cancel buttons, as the design names them.
 Widget* Input::dialogButton(ControlId form, bool cancel) const {
@@ -58,6 +69,7 @@ void Input::onMouse(Widget& w, UINT msg, LPARAM lp) {
     e.control = w.id;
     e.x = static_cast<float>(GET_X_LPARAM(lp) * dpi_.twipsPerPixel());
     e.y = static_cast<float>(GET_Y_LPARAM(lp) * dpi_.twipsPerPixel());
+    e.cursor = messageCursor();
     const HWND hwnd = w.hwnd;
     switch (msg) {
     case WM_LBUTTONDOWN:
@@ -78,6 +90,15 @@ void Input::onMouse(Widget& w, UINT msg, LPARAM lp) {
         break;
     }
     }
+}
+
+// Without the capture no more moves come from outside the window, nor the button's release: to the program
+// that is the end of the drag (a release it also gets is then nothing new).
+void Input::onCaptureLost(const Widget& w) {
+    Event e(EventKind::MouseUp);
+    e.control = w.id;
+    e.cursor = messageCursor();
+    events_.report(e);
 }
 
 // A click is the left button pressed and released on the label.

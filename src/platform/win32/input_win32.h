@@ -19,6 +19,7 @@ class Input {
     void onCommand(const Widget& form, WPARAM wp);     // WM_COMMAND of a form
     void onMouse(Widget& w, UINT msg, LPARAM lp);      // a mouse message of a form
     void onLabelMouse(Widget& w, UINT msg, LPARAM lp); // a mouse message of a label: also its clicks
+    void onCaptureLost(const Widget& w);               // WM_CAPTURECHANGED: a drag on it is over
 
   private:
     Widget* commandTarget(const Widget& form, int id) const;

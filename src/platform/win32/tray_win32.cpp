@@ -44,10 +44,6 @@ Win32Tray::Win32Tray(const WidgetTable& table, WindowClasses& classes, EventPort
     : table_(table), classes_(classes), events_(events),
       taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {}
 
-Win32Tray::~Win32Tray() {
-    if (menu_) DestroyMenu(menu_);
-}
-
 bool Win32Tray::addIcon(std::string_view tip) {
     const HWND main = table_.mainHwnd();
     if (!main) return false;
@@ -67,20 +63,22 @@ bool Win32Tray::deleteIcon() {
     return Shell_NotifyIconW(NIM_DELETE, &d) != 0;
 }
 
-TrayMenuChoice Win32Tray::popupMenu() {
+// The menu is made anew each time: its items depend on how many monitors are attached.
+TrayMenuChoice Win32Tray::popupMenu(const std::vector<TrayMenuItem>& items) {
     const HWND owner = classes_.helperWindow(); // Form2 owns the menu
-    if (!menu_) {
-        menu_ = CreatePopupMenu();
-        AppendMenuW(menu_, MF_STRING, kExitCommand, L"退出");
-    }
+    HMENU menu = CreatePopupMenu();
+    if (!menu) return TrayMenuChoice::Dismissed;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        AppendMenuW(menu, MF_STRING, i + 1, widen(items[i].text).c_str());
     POINT p{};
     GetCursorPos(&p);
     // With the program in the foreground the menu closes when the user clicks anywhere else.
     bringToFront(table_.mainHwnd());
-    const UINT chosen = static_cast<UINT>(
-        TrackPopupMenu(menu_, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, p.x, p.y, 0, owner, nullptr));
+    const auto chosen = static_cast<std::size_t>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, p.x, p.y, 0, owner, nullptr));
     PostMessageW(owner, WM_NULL, 0, 0);
-    return chosen == kExitCommand ? TrayMenuChoice::Exit : TrayMenuChoice::Dismissed;
+    DestroyMenu(menu);
+    return chosen >= 1 && chosen <= items.size() ? items[chosen - 1].choice : TrayMenuChoice::Dismissed;
 }
 
 void Win32Tray::onCallback(LPARAM lp) {

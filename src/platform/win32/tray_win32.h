@@ -1,4 +1,4 @@
-// The tray icon with its tip and its one-item menu, and the messages that concern it: the icon's mouse
+// The tray icon with its tip and its menu, and the messages that concern it: the icon's mouse
 // callback and Explorer's restart.
 #pragma once
 
@@ -10,19 +10,19 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace kx::win32 {
 
 class Win32Tray final : public Tray {
   public:
     Win32Tray(const WidgetTable& table, WindowClasses& classes, EventPort& events);
-    ~Win32Tray() override;
     Win32Tray(const Win32Tray&) = delete;
     Win32Tray& operator=(const Win32Tray&) = delete;
 
     bool addIcon(std::string_view tip) override;
     bool deleteIcon() override;
-    TrayMenuChoice popupMenu() override;
+    TrayMenuChoice popupMenu(const std::vector<TrayMenuItem>& items) override;
 
     void onCallback(LPARAM lp);          // kTrayCallbackMessage: the mouse on the icon
     bool onTaskbarCreated(UINT message); // true: it was Explorer's restart, and the icon is back
@@ -31,7 +31,6 @@ class Win32Tray final : public Tray {
     const WidgetTable& table_;
     WindowClasses& classes_;
     EventPort& events_;
-    HMENU menu_ = nullptr;
     UINT taskbarCreated_ = 0;
     bool added_ = false;
     std::wstring tip_;

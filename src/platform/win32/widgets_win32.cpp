@@ -138,7 +138,7 @@ void Win32Widgets::applyFont(Widget& w) {
     SendMessageW(w.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(w.font), TRUE);
 }
 
-void Win32Widgets::applyGeometry(Widget& w) {
+void Win32Widgets::applyGeometry(Widget& w, bool keepPlace) {
     if (!w.hwnd) return;
     const RECT target = p_.dpi.pixelRect(*w.model);
     const int x = target.left, y = target.top;
@@ -156,6 +156,10 @@ void Win32Widgets::applyGeometry(Widget& w) {
     GetWindowRect(w.hwnd, &now);
     if (HWND parent = GetParent(w.hwnd); parent && !isForm(w.kind))
         MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&now), 2);
+    if (keepPlace) {
+        SetWindowPos(w.hwnd, nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
     if (now.left == x && now.top == y && now.right - now.left == cx && now.bottom - now.top == cy) return;
     SetWindowPos(w.hwnd, nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -294,27 +298,24 @@ bool Win32Widgets::setTranslucency(WindowHandle window, std::uint8_t alpha) {
 
 // ---------------------------------------------------------------- DPI
 
+// The main window keeps its place in pixels: its Left and Top are twips of the scale before, until the
+// program moves it at the new one.
 void Win32Widgets::relayoutAll() {
     const Look::Fonts old = p_.look.releaseFonts();
     for (auto& [id, w] : p_.table.all()) {
         w->fit = CaptionFit{}; // made for the fonts and sizes of the DPI before
         applyFont(*w);
-        applyGeometry(*w);
+        applyGeometry(*w, w->kind == ControlKind::Form);
     }
     Look::deleteFonts(old);
     for (auto& [id, w] : p_.table.all())
         InvalidateRect(w->hwnd, nullptr, TRUE);
 }
 
-void Win32Widgets::onDpiChanged() {
-    p_.dpi.refresh(p_.table.mainHwnd());
+void Win32Widgets::useDpi(int dpi) {
+    if (laidOutFor(dpi)) return;
+    p_.dpi.set(dpi);
     relayoutAll();
-}
-
-void Win32Widgets::onDisplayChanged() {
-    const double before = p_.dpi.dotsPerInch();
-    p_.dpi.refresh(p_.table.mainHwnd());
-    if (before != p_.dpi.dotsPerInch()) relayoutAll();
 }
 
 } // namespace kx::win32

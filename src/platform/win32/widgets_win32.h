@@ -40,15 +40,15 @@ class Win32Widgets final : public Widgets {
     WindowHandle mainWindow() override;
     void makeTopmost() override;
     bool setTranslucency(WindowHandle window, std::uint8_t alpha) override;
+    void useDpi(int dpi) override;
 
-    void onDpiChanged();     // WM_DPICHANGED of the main window
-    void onDisplayChanged(); // WM_DISPLAYCHANGE: the DPI may have changed with it
+    bool laidOutFor(int dpi) const { return p_.dpi.dotsPerInch() == dpi; }
 
   private:
     void createFormWindow(Widget& form);
     void createControls(FormModel& form, const Widget& fw);
     void createControl(Widget& w, HWND parent);
-    void applyGeometry(Widget& w);
+    void applyGeometry(Widget& w, bool keepPlace = false);
     void applyFont(Widget& w);
     void applyText(Widget& w, const Control& control);
     void restack(HWND parent, ControlId form);

@@ -28,7 +28,6 @@ inline constexpr wchar_t kHelperClass[] = L"KestrixForm2";
 inline constexpr int kControlIdBase = 1000;
 inline constexpr WORD kProgramIconResource = 1;
 inline constexpr UINT kTrayIconId = 1;
-inline constexpr UINT kExitCommand = 1;
 inline constexpr int kPictureIconSize = 128;
 
 // The window font is not set anywhere; controls without a font of their own use this one.

@@ -72,6 +72,9 @@ LRESULT WindowProcs::onForm(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_ERASEBKGND: p_.painter.eraseForm(w, reinterpret_cast<HDC>(wp)); return 1;
     case WM_COMMAND: p_.input.onCommand(w, wp); return 0;
     case WM_ACTIVATE: p_.focus.onActivate(w, wp); return 0;
+    case WM_CAPTURECHANGED:
+        if (w.kind == ControlKind::Form) p_.input.onCaptureLost(w);
+        return 0;
     case WM_CLOSE: {
         // The close box, Alt+F4, or a close from outside (a test, Windows): the program decides.
         Event close(EventKind::CloseRequested);
@@ -106,10 +109,14 @@ LRESULT WindowProcs::onMainOnly(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_ENDSESSION:
         if (wp) p_.events.report(Event(EventKind::SessionEnding));
         return 0;
-    case WM_DPICHANGED: p_.widgets.onDpiChanged(); return 0;
+    case WM_DPICHANGED:
+        // The program lays the panel out for its monitor's DPI as it moves it; a change it did not make (the
+        // teacher set another scale) is the program's to follow. Windows' suggested rectangle is not taken.
+        if (!p_.widgets.laidOutFor(LOWORD(wp))) p_.events.report(Event(EventKind::DpiChanged));
+        return 0;
     case WM_DISPLAYCHANGE:
         p_.pacing.forgetRate(); // the refresh rate may have changed too
-        p_.widgets.onDisplayChanged();
+        p_.events.report(Event(EventKind::DisplayChanged));
         break;
     case WM_DESTROY: PostQuitMessage(0); break;
     default:
@@ -164,7 +171,10 @@ LRESULT WindowProcs::onLabel(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
             return TRUE;
         }
         break;
-    case WM_CAPTURECHANGED: w.pressed = false; break;
+    case WM_CAPTURECHANGED:
+        w.pressed = false;
+        p_.input.onCaptureLost(w);
+        break;
     default: break;
     }
     return DefWindowProcW(w.hwnd, msg, wp, lp);
