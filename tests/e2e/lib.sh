@@ -247,6 +247,9 @@ e2e_two_heads() {
   e2e_on_exit "wineserver -k 2>/dev/null; wineserver -w; kx_display_stop $(printf '%q' "$heads")"
   kx_display_start "$heads" "${E2E_SCREEN_W}x${E2E_SCREEN_H}"
   xrandr --setmonitor HEAD-1 "$E2E_HEAD1" screen >/dev/null || e2e_fail "xrandr --setmonitor HEAD-1 failed"
+  # The laptop alone, for the unplugged projector: the screen can only shrink to a mode of its output.
+  xrandr --newmode 1280x800 0 1280 1280 1280 1280 800 800 800 800 >/dev/null 2>&1
+  xrandr --addmode screen 1280x800 >/dev/null || e2e_fail "xrandr --addmode failed"
   e2e_projector_x_side
   wineserver -p </dev/null >/dev/null 2>&1
   e2e_wine "$E2E_TOOLS/kxclose.exe" NoSuchWindowClass </dev/null >/dev/null 2>&1
@@ -264,7 +267,7 @@ e2e_monitor_count_is() { [[ "$(e2e_monitors | grep -c DISPLAY)" == "$1" ]]; }
 # Wine is made to read the displays again, which sends WM_DISPLAYCHANGE to every window.
 e2e_unplug_projector() {
   xrandr --delmonitor HEAD-2 >/dev/null || e2e_fail "xrandr --delmonitor HEAD-2 failed"
-  xrandr --fb 1280x800 >/dev/null || e2e_fail "xrandr --fb 1280x800 failed"
+  xrandr --output screen --mode 1280x800 --fb 1280x800 >/dev/null || e2e_fail "xrandr could not shrink the screen"
   e2e_wine "$E2E_TOOLS/kxdisplays.exe" reread </dev/null >/dev/null 2>&1
 }
 e2e_plug_projector() {
@@ -272,7 +275,8 @@ e2e_plug_projector() {
   e2e_wine "$E2E_TOOLS/kxdisplays.exe" reread </dev/null >/dev/null 2>&1
 }
 e2e_projector_x_side() {
-  xrandr --fb "${E2E_SCREEN_W}x${E2E_SCREEN_H}" >/dev/null || e2e_fail "xrandr --fb failed"
+  local size="${E2E_SCREEN_W}x${E2E_SCREEN_H}"
+  xrandr --output screen --mode "$size" --fb "$size" >/dev/null || e2e_fail "xrandr could not widen the screen"
   xrandr --setmonitor HEAD-2 "${E2E_HEAD2_SIZE}+1280+${E2E_HEAD2_TOP}" none >/dev/null ||
     e2e_fail "xrandr --setmonitor HEAD-2 failed"
 }

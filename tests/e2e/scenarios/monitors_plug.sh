@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# A laptop (1280x800) and a projector (1024x768) level to its right. The teacher drags the panel onto the
+# projector; closed and started again it is there. The projector's cable comes out: the panel comes to the
+# laptop's top right; back in: the panel returns to the projector. The tray menu's "移到下一个显示器" moves it
+# from monitor to monitor, and is not there with the projector unplugged.
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "$0")/../lib.sh"
+e2e_begin monitors_plug
+e2e_two_heads 0
+
+panel_at() { # X Y: the panel's top-left corner is there
+  local p
+  p="$(e2e_panel)"
+  [[ "$(e2e_field "$p" x)" == "$1" && "$(e2e_field "$p" y)" == "$2" ]]
+}
+place_file() { cat "$E2E_DATA/place" 2>/dev/null; }
+
+e2e_start_kestrix KX
+e2e_expand
+x0="$(e2e_field "$(e2e_panel)" x)"
+e2e_mouse_to $((x0 + 30)) 8
+xdotool mousedown 1
+for x in $(seq $((x0 + 30)) 20 1830); do
+  e2e_mouse_to "$x" 8
+  sleep 0.06 # the pace of a hand, not a wait
+done
+e2e_mouse_to 1830 8
+xdotool mouseup 1
+e2e_wait "the panel on the projector" 5 panel_at 1800 0
+# 2304 - 2095 = 209 px from the projector's right edge, 3135 twips.
+e2e_expect_bytes "the place kept" "$E2E_DATA/place" $'3135 0 1024x768 \\\\.\\DISPLAY2\r\n'
+
+# Closed and started again: on the projector, where it was put.
+e2e_close_kestrix "$KX"
+e2e_start_kestrix KX
+e2e_wait "the panel back on the projector at the start" 10 panel_at 1800 0
+e2e_log "ok: started again on the projector"
+
+# The projector unplugged: the panel comes to the laptop's top right (1800 twips, 120 px from its edge).
+e2e_unplug_projector
+e2e_wait "Wine to see one monitor" 10 e2e_monitor_count_is 1
+e2e_wait "the panel at the laptop's top right" 5 panel_at $((1280 - 120 - 295)) 0
+e2e_log "ok: unplugged, the panel is on the laptop"
+# Plugged back: the panel returns. What is remembered never changed.
+e2e_plug_projector
+e2e_wait "Wine to see two monitors" 10 e2e_monitor_count_is 2
+e2e_wait "the panel back on the projector" 5 panel_at 1800 0
+e2e_expect_bytes "the place unchanged" "$E2E_DATA/place" $'3135 0 1024x768 \\\\.\\DISPLAY2\r\n'
+e2e_log "ok: plugged back, the panel is on the projector"
+
+# The tray menu: "移到下一个显示器" above "退出"; the next monitor from the left, wrapping.
+tray_xid() { xdotool search --onlyvisible --name '^Wine System Tray$' | head -1; }
+menu() { e2e_window_list windows '#32768' | grep -a -m1 $'^W\t'; }
+no_menu() { ! menu >/dev/null; }
+# tray_choose ITEM_INDEX ITEMS: opens the menu from the icon and clicks the item (0: the top one of ITEMS).
+tray_choose() {
+  local xid tx ty rec h
+  e2e_wait "the tray window" 10 tray_xid
+  xid="$(tray_xid)"
+  xdotool windowraise "$xid"
+  read -r tx ty < <(xwininfo -id "$xid" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')
+  e2e_mouse_to $((tx + 10)) $((ty + 10))
+  xdotool click 3
+  e2e_wait "the tray menu" 10 menu
+  rec="$(menu)"
+  h="$(e2e_field "$rec" h)"
+  e2e_mouse_to $(($(e2e_field "$rec" x) + 20)) $(($(e2e_field "$rec" y) + h * (2 * $1 + 1) / (2 * $2)))
+  xdotool click 1
+  e2e_wait "the menu to close" 10 no_menu
+}
+tray_choose 0 2
+e2e_wait "the panel at the laptop's top right" 5 panel_at $((1280 - 120 - 295)) 0
+e2e_expect_bytes "the place chosen in the tray" "$E2E_DATA/place" $'1800 1 1280x800 \\\\.\\DISPLAY1\r\n'
+tray_choose 0 2
+e2e_wait "the panel at the projector's top right" 5 panel_at $((2304 - 120 - 295)) 0
+e2e_log "ok: the tray moves the panel to the next monitor and back"
+
+# With one monitor the menu holds "退出" alone: its one item ends the program.
+e2e_unplug_projector
+e2e_wait "the panel at the laptop's top right" 5 panel_at $((1280 - 120 - 295)) 0
+tray_choose 0 1
+e2e_wait_exit "$KX" "kestrix.exe to end after 退出, the menu's only item"
+e2e_expect_bytes "the place kept at the end" "$E2E_DATA/place" $'1800 0 1024x768 \\\\.\\DISPLAY2\r\n'
