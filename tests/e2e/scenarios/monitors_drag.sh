@@ -2,6 +2,7 @@
 # A laptop (1280x800) and a projector (1024x768) to its right, its top 312 px lower. The teacher drags the
 # panel by its name from the laptop onto the projector, once slowly and once at a hand's pace: each time the
 # panel follows the cursor, stays whole on a monitor, and sits at the projector's top edge when dropped there.
+# There it rolls up and down as on the laptop, and its message boxes open there.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
 e2e_begin monitors_drag
@@ -62,4 +63,12 @@ e2e_wait "the panel to roll up on the projector" 10 e2e_panel_height_is 21
 e2e_mouse_to 2100 316
 e2e_wait "the panel to unroll on the projector" 10 e2e_panel_height_is 216
 panel_at $((2304 - 295)) 312 || e2e_fail "the panel left the projector's top: $(e2e_panel)"
+
+# A message box opens on the panel's monitor.
+e2e_click_control '？'
+box_on_projector() { local b; b="$(e2e_dialog Kestrix)" && (($(e2e_field "$b" x) >= 1280)); }
+e2e_wait "the help box on the projector" 10 box_on_projector
+xdotool key Return
+e2e_wait "the help box to close" 10 e2e_no_dialog Kestrix
+e2e_log "ok: the message box opened on the projector"
 e2e_close_kestrix "$KX"
