@@ -34,8 +34,8 @@ trap stop_hogs EXIT
 
 # The first build and the set-up of the machine are not part of any run's time.
 kx_setup_machine
-kx_build_native -DKX_WERROR=ON
-kx_build_cross -DKX_WERROR=ON
+(kx_build_native -DKX_WERROR=ON && kx_build_cross -DKX_WERROR=ON) >"$SOAK/build.log" 2>&1 ||
+  kx_die "the build failed (see $SOAK/build.log)"
 
 for ((i = 0; i < HOGS; i++)); do
   sha256sum /dev/zero >/dev/null 2>&1 &
