@@ -2,8 +2,8 @@
 // It is the one place where the program keeps mutable state.
 #pragma once
 
-#include "core/controls.h"
 #include "core/update_check.h"
+#include "platform/controls.h"
 #include "platform/platform.h"
 
 #include <array>
