@@ -45,30 +45,30 @@ x0="$(e2e_field "$(e2e_panel)" x)"
 e2e_log "panel at x=$x0 on the laptop"
 # Slowly (5 px every 20 ms) from the title strip to the projector, 300 px into it and down onto it.
 drag $((x0 + 30)) 8 1580 400 5 0.02
-e2e_wait "the panel at the projector's top, its grab point under the cursor" 5 panel_at 1550 312
+e2e_wait "the panel at the projector's top, its grab point under the cursor" "$E2E_TIMEOUT" panel_at 1550 312
 e2e_log "ok: dropped slowly at 1550,312 on the projector"
 e2e_screenshot slow_drag >/dev/null
 
 # At a hand's pace (20 px every 60 ms) back onto the laptop, then past the projector's right edge.
 drag 1580 320 600 8 20 0.06
-e2e_wait "the panel back on the laptop's top" 5 panel_at 570 0
+e2e_wait "the panel back on the laptop's top" "$E2E_TIMEOUT" panel_at 570 0
 drag 600 8 2303 500 20 0.06
-e2e_wait "the panel whole at the projector's right edge" 5 panel_at $((2304 - 295)) 312
-e2e_wait "the panel whole on one head" 5 on_one_head
+e2e_wait "the panel whole at the projector's right edge" "$E2E_TIMEOUT" panel_at $((2304 - 295)) 312
+e2e_wait "the panel whole on one head" "$E2E_TIMEOUT" on_one_head
 e2e_log "ok: thrown at a hand's pace, the panel stays whole on the projector"
 
 # Rolled up there and down again by touching its strip.
 e2e_mouse_to 300 500
-e2e_wait "the panel to roll up on the projector" 10 e2e_panel_height_is 21
+e2e_wait "the panel to roll up on the projector" "$E2E_TIMEOUT" e2e_panel_height_is 21
 e2e_mouse_to 2100 316
-e2e_wait "the panel to unroll on the projector" 10 e2e_panel_height_is 216
+e2e_wait "the panel to unroll on the projector" "$E2E_TIMEOUT" e2e_panel_height_is 216
 panel_at $((2304 - 295)) 312 || e2e_fail "the panel left the projector's top: $(e2e_panel)"
 
 # A message box opens on the panel's monitor.
 e2e_click_control '？'
 box_on_projector() { local b; b="$(e2e_dialog Kestrix)" && (($(e2e_field "$b" x) >= 1280)); }
-e2e_wait "the help box on the projector" 10 box_on_projector
+e2e_wait "the help box on the projector" "$E2E_TIMEOUT" box_on_projector
 xdotool key Return
-e2e_wait "the help box to close" 10 e2e_no_dialog Kestrix
+e2e_wait "the help box to close" "$E2E_TIMEOUT" e2e_no_dialog Kestrix
 e2e_log "ok: the message box opened on the projector"
 e2e_close_kestrix "$KX"

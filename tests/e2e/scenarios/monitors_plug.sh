@@ -26,25 +26,25 @@ for x in $(seq $((x0 + 30)) 20 1830); do
 done
 e2e_mouse_to 1830 8
 xdotool mouseup 1
-e2e_wait "the panel on the projector" 5 panel_at 1800 0
+e2e_wait "the panel on the projector" "$E2E_TIMEOUT" panel_at 1800 0
 # 2304 - 2095 = 209 px from the projector's right edge, 3135 twips.
 e2e_expect_bytes "the place kept" "$E2E_DATA/place" $'3135 0 1024x768 \\\\.\\DISPLAY2\r\n'
 
 # Closed and started again: on the projector, where it was put.
 e2e_close_kestrix "$KX"
 e2e_start_kestrix KX
-e2e_wait "the panel back on the projector at the start" 10 panel_at 1800 0
+e2e_wait "the panel back on the projector at the start" "$E2E_TIMEOUT" panel_at 1800 0
 e2e_log "ok: started again on the projector"
 
 # The projector unplugged: the panel comes to the laptop's top right (1800 twips, 120 px from its edge).
 e2e_unplug_projector
-e2e_wait "Wine to see one monitor" 10 e2e_monitor_count_is 1
-e2e_wait "the panel at the laptop's top right" 5 panel_at $((1280 - 120 - 295)) 0
+e2e_wait "Wine to see one monitor" "$E2E_TIMEOUT" e2e_monitor_count_is 1
+e2e_wait "the panel at the laptop's top right" "$E2E_TIMEOUT" panel_at $((1280 - 120 - 295)) 0
 e2e_log "ok: unplugged, the panel is on the laptop"
 # Plugged back: the panel returns. What is remembered never changed.
 e2e_plug_projector
-e2e_wait "Wine to see two monitors" 10 e2e_monitor_count_is 2
-e2e_wait "the panel back on the projector" 5 panel_at 1800 0
+e2e_wait "Wine to see two monitors" "$E2E_TIMEOUT" e2e_monitor_count_is 2
+e2e_wait "the panel back on the projector" "$E2E_TIMEOUT" panel_at 1800 0
 e2e_expect_bytes "the place unchanged" "$E2E_DATA/place" $'3135 0 1024x768 \\\\.\\DISPLAY2\r\n'
 e2e_log "ok: plugged back, the panel is on the projector"
 
@@ -55,29 +55,29 @@ no_menu() { ! menu >/dev/null; }
 # tray_choose ITEM_INDEX ITEMS: opens the menu from the icon and clicks the item (0: the top one of ITEMS).
 tray_choose() {
   local xid tx ty rec h
-  e2e_wait "the tray window" 10 tray_xid
+  e2e_wait "the tray window" "$E2E_TIMEOUT" tray_xid
   xid="$(tray_xid)"
   xdotool windowraise "$xid"
   read -r tx ty < <(xwininfo -id "$xid" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')
   e2e_mouse_to $((tx + 10)) $((ty + 10))
   xdotool click 3
-  e2e_wait "the tray menu" 10 menu
+  e2e_wait "the tray menu" "$E2E_TIMEOUT" menu
   rec="$(menu)"
   h="$(e2e_field "$rec" h)"
   e2e_mouse_to $(($(e2e_field "$rec" x) + 20)) $(($(e2e_field "$rec" y) + h * (2 * $1 + 1) / (2 * $2)))
   xdotool click 1
-  e2e_wait "the menu to close" 10 no_menu
+  e2e_wait "the menu to close" "$E2E_TIMEOUT" no_menu
 }
 tray_choose 0 2
-e2e_wait "the panel at the laptop's top right" 5 panel_at $((1280 - 120 - 295)) 0
+e2e_wait "the panel at the laptop's top right" "$E2E_TIMEOUT" panel_at $((1280 - 120 - 295)) 0
 e2e_expect_bytes "the place chosen in the tray" "$E2E_DATA/place" $'1800 1 1280x800 \\\\.\\DISPLAY1\r\n'
 tray_choose 0 2
-e2e_wait "the panel at the projector's top right" 5 panel_at $((2304 - 120 - 295)) 0
+e2e_wait "the panel at the projector's top right" "$E2E_TIMEOUT" panel_at $((2304 - 120 - 295)) 0
 e2e_log "ok: the tray moves the panel to the next monitor and back"
 
 # With one monitor the menu holds "退出" alone: its one item ends the program.
 e2e_unplug_projector
-e2e_wait "the panel at the laptop's top right" 5 panel_at $((1280 - 120 - 295)) 0
+e2e_wait "the panel at the laptop's top right" "$E2E_TIMEOUT" panel_at $((1280 - 120 - 295)) 0
 tray_choose 0 1
 e2e_wait_exit "$KX" "kestrix.exe to end after 退出, the menu's only item"
 e2e_expect_bytes "the place kept at the end" "$E2E_DATA/place" $'1800 0 1024x768 \\\\.\\DISPLAY2\r\n'
