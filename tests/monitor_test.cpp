@@ -81,8 +81,9 @@ TEST(Monitors, ADragOntoTheProjectorPinsThePanelToItsTopAndRemembersIt) {
             s.dragTo(x, x < 1920 ? 8 : c.cursorY);
             const Monitor& m = x < 1920 ? laptop() : projector(c.top);
             expectWholeOn(s, m);
-            if (x - 30 >= m.rect.left && x - 30 + 295 <= m.rect.right)
+            if (x - 30 >= m.rect.left && x - 30 + 295 <= m.rect.right) {
                 EXPECT_EQ(s.panelPixels().left, x - 30) << "the grab point under the cursor at x " << x;
+            }
         }
         s.release();
         EXPECT_EQ(s.panelPixels(), (PixelRect{2395 - 30, c.top, 2395 - 30 + 295, c.top + 216}));
@@ -443,7 +444,7 @@ TEST(PowerCut, DuringTheWriteOfThePlaceItIsAllOldOrAllNew) {
         EXPECT_EQ(next.storeFile("place.new"), "<missing>");
         EXPECT_EQ(next.f.recent[1], 4);
         // The panel goes where the file that survived says.
-        EXPECT_EQ(store::placeLine(window::currentPlace(next.f)), oldPlace);
+        EXPECT_EQ(store::placeLine(window::currentPlace(next.f).value()), oldPlace);
     }
 }
 

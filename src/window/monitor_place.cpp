@@ -147,8 +147,10 @@ void pinToOwnMonitor(Form1& f) {
     putOnMonitor(f, f.monitors[own], f.self.left() / currentTwipsPerPixel(f));
 }
 
-PanelPlace currentPlace(const Form1& f) {
-    const Monitor& m = f.monitors.at(static_cast<std::size_t>(panelMonitor(f)));
+std::optional<PanelPlace> currentPlace(const Form1& f) {
+    const int own = panelMonitor(f);
+    if (own < 0) return std::nullopt;
+    const Monitor& m = f.monitors[static_cast<std::size_t>(own)];
     PanelPlace place;
     place.rightTwips = static_cast<std::int32_t>(std::lround(std::max(0.0, rightTwipsOn(f, m))));
     place.primary = m.primary;
@@ -159,8 +161,9 @@ PanelPlace currentPlace(const Form1& f) {
 }
 
 void rememberPlace(Form1& f) {
-    if (panelMonitor(f) < 0) return;
-    f.place = currentPlace(f);
+    const auto place = currentPlace(f);
+    if (!place) return;
+    f.place = place;
     store::savePlace(f); // should it fail, the close tries again
 }
 

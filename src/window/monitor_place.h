@@ -28,8 +28,8 @@ void putOnMonitor(Form1& f, const Monitor& m, double leftPixels);
 // The top pin: the panel back on its own monitor's top edge, whole on it.
 void pinToOwnMonitor(Form1& f);
 
-// The panel's place on its monitor as the place file keeps it.
-PanelPlace currentPlace(const Form1& f);
+// The panel's place on its monitor as the place file keeps it; nothing when no monitor is known.
+std::optional<PanelPlace> currentPlace(const Form1& f);
 
 // The teacher put the panel where it is now: that becomes the remembered place, written at once.
 void rememberPlace(Form1& f);

@@ -132,7 +132,7 @@ std::vector<Monitor> SimPlatform::monitors() {
     if (!monitorList.empty()) return monitorList;
     const PixelRect screen{0, 0, static_cast<std::int32_t>(screenWidthPixels),
                            static_cast<std::int32_t>(screenHeightPixels)};
-    return {monitor("\\.\DISPLAY1", screen, static_cast<int>(std::lround(1440 / twipsPerPixel)), true)};
+    return {monitor("\\\\.\\DISPLAY1", screen, static_cast<int>(std::lround(1440 / twipsPerPixel)), true)};
 }
 
 bool SimPlatform::topLevelWindowTitled(std::string_view title) {

@@ -28,6 +28,10 @@ UINT windowDpi(HWND window) {
 
 } // namespace
 
+UINT Dpi::ofWindow(HWND window) {
+    return windowDpi(window);
+}
+
 void Dpi::refresh(HWND window) {
     UINT dpi = window ? windowDpi(window) : 0;
     if (!dpi) {

@@ -19,6 +19,8 @@ class Dpi {
     void set(double dpi) { dpi_ = dpi > 0 ? dpi : 96; } // the program chose its monitor's
 
     double dotsPerInch() const { return dpi_; }
+    // The DPI Windows gives the window now (0 where it knows none per window).
+    static UINT ofWindow(HWND window);
     double twipsPerPixel() const { return kTwipsPerInch / dpi_; }
     int toPixels(double twips) const;
     // A control's place in pixels, in its parent's client area.

@@ -16,6 +16,7 @@ namespace kx::win32 {
 // Private messages of the main window.
 constexpr UINT kTrayCallbackMessage = WM_APP + 1;
 constexpr UINT kPageLoadedMessage = WM_APP + 2;
+constexpr UINT kDpiCheckMessage = WM_APP + 3; // after a WM_DPICHANGED: is the panel laid out for its DPI?
 
 // Window classes; tests tell the main window from message boxes (both titled "Kestrix") by its class.
 inline constexpr wchar_t kMainWindowClass[] = L"KestrixPanel";

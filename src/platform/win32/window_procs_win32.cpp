@@ -112,7 +112,13 @@ LRESULT WindowProcs::onMainOnly(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_DPICHANGED:
         // The program lays the panel out for its monitor's DPI as it moves it; a change it did not make (the
         // teacher set another scale) is the program's to follow. Windows' suggested rectangle is not taken.
-        if (!p_.widgets.laidOutFor(LOWORD(wp))) p_.events.report(Event(EventKind::DpiChanged));
+        // The message comes in the middle of a move (between its Left and its Top, say): the panel is looked
+        // at again once the program's handler has ended.
+        if (!p_.widgets.laidOutFor(LOWORD(wp))) PostMessageW(w.hwnd, kDpiCheckMessage, 0, 0);
+        return 0;
+    case kDpiCheckMessage:
+        if (const UINT dpi = Dpi::ofWindow(w.hwnd); dpi && !p_.widgets.laidOutFor(static_cast<int>(dpi)))
+            p_.events.report(Event(EventKind::DpiChanged));
         return 0;
     case WM_DISPLAYCHANGE:
         p_.pacing.forgetRate(); // the refresh rate may have changed too
