@@ -86,15 +86,14 @@ constexpr std::string_view kAppTitle = "Kestrix";
 
 enum class MessageButtons { Ok, YesNo };
 enum class MessageIcon { None, Exclamation };
-constexpr int kAnswerYes = 6;
-constexpr int kAnswerNo = 7;
-constexpr int kAnswerOk = 1;
+// The button that closed a box. A Yes/No box that could not be shown answers No.
+enum class MessageAnswer { Ok, Yes, No };
 
 // Modal message boxes, always captioned with the application title. Timers keep ticking while one is open.
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
-    virtual int messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon) = 0;
+    virtual MessageAnswer messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon) = 0;
 };
 
 // Files and folders with Windows path semantics (backslashes, case-insensitive names, drive letters;
@@ -119,6 +118,7 @@ class Files {
     virtual bool createFolder(std::string_view path) = 0; // one level; the parent must exist
 };
 
+// What a drive is; the numbers are those the state record has always kept.
 enum class DriveType : std::int32_t {
     Unknown = 0,
     NoRootDir = 1,
@@ -132,9 +132,9 @@ enum class DriveType : std::int32_t {
 class Shell {
   public:
     virtual ~Shell() = default;
-    virtual std::int32_t driveType(std::string_view root) = 0; // "d:" -> 0..6
-    virtual std::string profileFolder() = 0;                   // without trailing backslash; "" if unknown
-    virtual std::string programFolder() = 0;                   // without trailing backslash
+    virtual DriveType driveType(std::string_view root) = 0; // of "d:"
+    virtual std::string profileFolder() = 0;                // without trailing backslash; "" if unknown
+    virtual std::string programFolder() = 0;                // without trailing backslash
     virtual bool anotherInstanceRunning() = 0;
     virtual bool startProgram(std::string_view path) = 0;          // normal window with the focus
     virtual void runCommandLine(std::string_view commandLine) = 0; // result ignored
@@ -142,15 +142,17 @@ class Shell {
 };
 
 enum class RegistryRoot { LocalMachine };
+// An open key, as the registry hands it out; None: the key could not be opened.
+enum class RegistryKey : std::uintptr_t { None = 0 };
 
 // The registry, read only: a key is always opened with read rights alone, which every standard user has.
 class Registry {
   public:
     virtual ~Registry() = default;
-    virtual std::uintptr_t openKey(RegistryRoot root, std::string_view keyName) = 0; // 0: cannot be opened
+    virtual RegistryKey openKey(RegistryRoot root, std::string_view keyName) = 0;
     // The value, or nothing when it is missing or longer than kRegistryValueMaxBytes.
-    virtual std::optional<RegistryValue> queryValue(std::uintptr_t key, std::string_view valueName) = 0;
-    virtual void closeKey(std::uintptr_t key) = 0; // 0: nothing to close
+    virtual std::optional<RegistryValue> queryValue(RegistryKey key, std::string_view valueName) = 0;
+    virtual void closeKey(RegistryKey key) = 0; // None: nothing to close
 };
 
 enum class TrayMenuChoice { Dismissed, Exit };
