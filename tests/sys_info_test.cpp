@@ -296,10 +296,10 @@ TEST(StartSysInfo, TheAboutDialogsButtonStartsTheTool) {
     s.sim.putFile("C:\\Tools\\MSINFO32.EXE", "MZ");
     s.sim.putRegistryText(kLocationKey, "MSINFO", "C:\\Tools");
     ASSERT_TRUE(s.start());
-    ASSERT_TRUE(s.click(ControlId::cmdSysInfo));
+    ASSERT_TRUE(s.click(ControlId::frmAbout_cmdSysInfo));
     EXPECT_TRUE(s.sim.started.empty()) << "no dialog, no button";
     ASSERT_TRUE(s.clickAbout());
-    ASSERT_TRUE(s.click(ControlId::cmdSysInfo));
+    ASSERT_TRUE(s.click(ControlId::frmAbout_cmdSysInfo));
     EXPECT_EQ(s.sim.started, std::vector<std::string>{"C:\\Tools\\MSINFO32.EXE"});
     EXPECT_TRUE(s.sim.messages.empty());
 }

@@ -209,8 +209,8 @@ enum class EventKind {
 struct Event {
     explicit Event(EventKind kind) : kind(kind) {}
     EventKind kind;
-    ControlId control = ControlId::Form1;
-    float x = 0, y = 0; // mouse events: twips, relative to the control
+    ControlId control{}; // 0: the main window
+    float x = 0, y = 0;  // mouse events: twips, relative to the control
     std::string text;
     int value = 0;
     TrayMouse tray = TrayMouse::Other;

@@ -134,7 +134,7 @@ void SimPlatform::createForm(FormModel& form) {
         created[c->id()] = c;
     for (const TimerControl* t : form.timers)
         timerChanged(*t);
-    log(std::string("create form ") + controlName(form.self().id()));
+    log("create form " + std::string(form.self().design().name));
 }
 
 void SimPlatform::destroyForm(FormModel& form) {
@@ -142,14 +142,15 @@ void SimPlatform::destroyForm(FormModel& form) {
         created.erase(c->id());
     for (const TimerControl* t : form.timers)
         timers_.erase(t->id());
-    log(std::string("destroy form ") + controlName(form.self().id()));
+    log("destroy form " + std::string(form.self().design().name));
 }
 
 void SimPlatform::controlChanged(const Control& control, ControlProperty property) {
-    if (property == ControlProperty::Visible && control.id() == ControlId::Form1)
-        log(std::string("Form1 Visible ") + (control.visible() ? "1" : "0"));
+    const std::string name(control.design().name);
+    if (property == ControlProperty::Visible && control.kind() == ControlKind::Form)
+        log(name + " Visible " + (control.visible() ? "1" : "0"));
     else if (property != ControlProperty::Text && property != ControlProperty::Geometry)
-        log(std::string(controlName(control.id())) + " " + propertyName(property));
+        log(name + " " + propertyName(property));
 }
 
 void SimPlatform::showForm(FormModel& form) {
@@ -158,8 +159,9 @@ void SimPlatform::showForm(FormModel& form) {
 }
 
 bool SimPlatform::mainVisible() const {
-    const auto it = created.find(ControlId::Form1);
-    return it != created.end() && it->second->visible();
+    return std::any_of(created.begin(), created.end(), [](const auto& c) {
+        return c.second->kind() == ControlKind::Form && c.second->visible();
+    });
 }
 
 bool SimPlatform::setTranslucency(WindowHandle window, std::uint8_t value) {
