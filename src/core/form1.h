@@ -31,7 +31,7 @@ struct Form1 {
     // --- state record ---
     WindowHandle win = 0;       // where the focus goes back after a roll-up
     std::int16_t quickstep = 0; // step of the presenter-remote key sequence, 0..7
-    std::int16_t quicktime = 0; // set to 4 by start-up and read by nobody: kept as part of the record
+    std::int16_t quicktime = 0; // the design's record has it: start-up sets it to 4, no handler reads it
     std::string savedir;        // data folder, always ending in a backslash
     DriveType dDriveType = DriveType::Unknown;                 // of D:, which decides the default data folder
     std::int16_t current = 0;                                  // the number on display in Label3

@@ -162,7 +162,8 @@ class Tray {
     virtual ~Tray() = default;
     virtual bool addIcon(std::string_view tip) = 0; // tip: title, CR LF, hint
     virtual bool deleteIcon() = 0;
-    // Opens the tray menu (one item, "退出") at the cursor and returns once it has closed.
+    // Opens the tray menu (one item, "退出") at the cursor and returns once it has closed. With the program's
+    // window in the foreground (the caller's business) the menu closes when the user clicks anywhere else.
     virtual TrayMenuChoice popupMenu() = 0;
 };
 
