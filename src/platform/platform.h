@@ -116,7 +116,8 @@ class Files {
     virtual bool deleteFile(std::string_view path) = 0; // false when a file is still there
     virtual bool setFolderNormal(std::string_view path) = 0;
     virtual bool setFolderHidden(std::string_view path) = 0;
-    virtual bool createFolder(std::string_view path) = 0; // one level; the parent must exist
+    virtual bool createFolder(std::string_view path) = 0;      // one level; the parent must exist
+    virtual bool removeEmptyFolder(std::string_view path) = 0; // false when the folder is still there
 };
 
 enum class DriveType : std::int32_t {

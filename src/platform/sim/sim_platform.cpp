@@ -327,6 +327,18 @@ bool SimPlatform::createFolder(std::string_view path) {
     return true;
 }
 
+bool SimPlatform::removeEmptyFolder(std::string_view path) {
+    const auto p = normalise(path);
+    if (!folders.count(p)) return true;
+    const auto inside = [&](const auto& entry) { return parentOf(entry.first) == p; };
+    if (!writable(p) || std::any_of(files.begin(), files.end(), inside) ||
+        std::any_of(folders.begin(), folders.end(), inside))
+        return false;
+    fileOperation("rmdir " + p);
+    folders.erase(p);
+    return true;
+}
+
 // ---------------------------------------------------------------- shell
 
 std::int32_t SimPlatform::driveType(std::string_view root) {

@@ -109,10 +109,10 @@ class SimPlatform final : public Clock,
     std::set<std::string> lockedPaths;     // neither readable nor writable
     std::set<std::string> readOnlyFolders; // nothing can be created or changed inside them
     std::vector<std::string> writeLog;     // paths in the order they were written
-    std::vector<std::string> fileOps;      // "write P", "replace P", "delete P", "mkdir P" in order
+    std::vector<std::string> fileOps; // "write P", "replace P", "delete P", "mkdir P", "rmdir P" in order
     // Fault injection: the power fails during the n-th file operation from now (0: the next one). A write
     // it cuts leaves the first half of its bytes when powerCutTears, else nothing (the cut fell just
-    // before it); a replace, delete or mkdir it cuts does not happen.
+    // before it); a replace, delete, mkdir or rmdir it cuts does not happen.
     std::optional<int> powerCutAt;
     bool powerCutTears = true;
     void putFile(std::string_view path, std::string_view content, bool hidden = false);
@@ -187,6 +187,7 @@ class SimPlatform final : public Clock,
     bool setFolderNormal(std::string_view path) override;
     bool setFolderHidden(std::string_view path) override;
     bool createFolder(std::string_view path) override;
+    bool removeEmptyFolder(std::string_view path) override;
     // Shell
     std::int32_t driveType(std::string_view root) override;
     std::string profileFolder() override { return profile; }

@@ -243,6 +243,11 @@ bool Win32Platform::createFolder(std::string_view path) {
     return CreateDirectoryW(folderPath(path).c_str(), nullptr) != 0;
 }
 
+bool Win32Platform::removeEmptyFolder(std::string_view path) {
+    RemoveDirectoryW(folderPath(path).c_str()); // refuses a folder that holds anything
+    return !folderExists(path);
+}
+
 // ---------------------------------------------------------------- shell
 
 std::int32_t Win32Platform::driveType(std::string_view root) {

@@ -106,6 +106,7 @@ class Win32Platform final : public Clock,
     bool setFolderNormal(std::string_view path) override;
     bool setFolderHidden(std::string_view path) override;
     bool createFolder(std::string_view path) override;
+    bool removeEmptyFolder(std::string_view path) override;
     // Shell
     std::int32_t driveType(std::string_view root) override;
     std::string profileFolder() override;
