@@ -1,30 +1,33 @@
 #!/usr/bin/env python3
 """Checks that the includes under src/ point one way: every folder includes only itself and the folders
-below it, and no files include each other in a circle. Prints each offending include and exits 1.
+below it, and no files include each other in a circle. An include is judged by the layer of the file it
+names, so platform/ (the interfaces) and its backends platform/win32/ and platform/sim/ are three layers.
+Prints each offending include and exits 1.
 
-    core                        the Form1 record, the control model, the form designs, the store
-    window draw tray about      the subsystems, each on core alone
-    remote                      the clicker, which draws (draw) and shows the panel (window)
+    app                         wires the Win32 backend to the program
     program                     start-up, the dispatcher and the window buttons: everything
-    platform                    the interfaces, at the very bottom; its backends implement them for core's
-                                control model, and app/ wires a backend to the program
+    remote                      the clicker, which draws (draw) and shows the panel (window)
+    window draw tray about      the subsystems, each on core alone
+    core                        the Form1 record, the form designs, the store
+    platform/win32 platform/sim the backends, each on the interfaces alone
+    platform                    the interfaces and the control model, at the very bottom
 """
 import os
 import re
 import sys
 
 ALLOWED = {
-    "core": {"core", "platform"},
+    "app": {"app", "program", "core", "platform", "platform/win32"},
+    "program": {"program", "remote", "window", "draw", "tray", "about", "core", "platform"},
+    "remote": {"remote", "window", "draw", "core", "platform"},
     "window": {"window", "core", "platform"},
     "draw": {"draw", "core", "platform"},
     "tray": {"tray", "core", "platform"},
     "about": {"about", "core", "platform"},
-    "remote": {"remote", "window", "draw", "core", "platform"},
-    "program": {"program", "remote", "window", "draw", "tray", "about", "core", "platform"},
+    "core": {"core", "platform"},
+    "platform/win32": {"platform/win32", "platform"},
+    "platform/sim": {"platform/sim", "platform"},
     "platform": {"platform"},
-    "platform/sim": {"platform", "core"},
-    "platform/win32": {"platform", "core"},
-    "app": {"app", "program", "core", "platform"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
@@ -55,16 +58,12 @@ def main(src):
                         continue
                     target = m.group(1)
                     graph[path].append(target)
-                    top = target.split("/")[0]
-                    if top not in rules and layer(target) not in rules:
+                    if layer(target) not in rules:
                         bad.append(f"{path}:{number}: includes {target}, above its layer")
-    # Circles among the program's files: a header and its source count as one unit. (A backend is one class
-    # spread over several files, which include its header.)
+    # Circles among the files: a header and its source count as one unit.
     unit = lambda p: p.rsplit(".", 1)[0]
     edges = {}
     for path, targets in graph.items():
-        if layer(path).startswith("platform/"):
-            continue
         edges.setdefault(unit(path), set()).update(unit(t) for t in targets if unit(t) != unit(path))
     state = {}
 

@@ -21,7 +21,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     kx::program::Dispatcher dispatcher(form);
     platform.attach(dispatcher);
 
-    platform.createForm(form.model);
+    platform.platform().widgets.createForm(form.model);
     platform.report(kx::Event(kx::EventKind::Load));
     return platform.runMessageLoop();
 }

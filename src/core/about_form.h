@@ -1,7 +1,7 @@
 // frmAbout as a form: its controls, in stacking order from the topmost, with their design values.
 #pragma once
 
-#include "core/controls.h"
+#include "platform/controls.h"
 
 #include <string_view>
 

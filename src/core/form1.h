@@ -2,9 +2,9 @@
 // It is the one place where the program keeps mutable state.
 #pragma once
 
-#include "core/controls.h"
 #include "core/limit_rule.h"
 #include "core/update_check.h"
+#include "platform/controls.h"
 #include "platform/platform.h"
 
 #include <array>

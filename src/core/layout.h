@@ -1,7 +1,7 @@
 // Design values of the main window: every control as it is when the window is created, and the timers.
 #pragma once
 
-#include "core/controls.h"
+#include "platform/controls.h"
 
 namespace kx::layout {
 

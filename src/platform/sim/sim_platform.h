@@ -3,7 +3,7 @@
 // a registry, a tray, scripted message boxes and a recorded timeline of what the program did.
 #pragma once
 
-#include "core/controls.h"
+#include "platform/controls.h"
 #include "platform/platform.h"
 #include "platform/random_generator.h"
 

@@ -1,7 +1,6 @@
 // Fitting the labels' captions into their labels, whatever face stands in for the design font.
 #include "platform/win32/caption_fit_win32.h"
 
-#include "platform/win32/win32_platform.h"
 #include "platform/win32/win32_shared.h"
 
 #include <algorithm>
@@ -90,12 +89,12 @@ bool wrappedFits(HDC dc, HFONT font, const std::wstring& text, SIZE box) {
     return r.right <= box.cx && r.bottom <= box.cy;
 }
 
+} // namespace
+
 bool allDigits(const std::wstring& text) {
     return !text.empty() &&
            std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
 }
-
-} // namespace
 
 std::pair<LONG, POINT> fitDigits(HDC dc, const LOGFONTW& font, std::size_t count, SIZE box, int margin) {
     LOGFONTW lf = font;
@@ -122,57 +121,6 @@ LONG fitWrapped(HDC dc, const LOGFONTW& font, const std::wstring& text, SIZE box
         if (size <= smallest || wrappedFits(dc, trial.get(), text, box)) return lf.lfHeight;
     }
     return font.lfHeight;
-}
-
-// Only across: the main window's height changes as it rolls up and down, its width never. The hint line
-// reaches a little beyond the main window's right edge, so its text is wrapped where the window ends.
-SIZE Win32Platform::visibleSize(const Widget& w, SIZE size) const {
-    const HWND root = GetAncestor(w.hwnd, GA_ROOT);
-    RECT client{};
-    if (!root || root == w.hwnd || !GetClientRect(root, &client)) return size;
-    POINT origin{0, 0};
-    MapWindowPoints(w.hwnd, root, &origin, 1);
-    return SIZE{std::clamp<LONG>(client.right - origin.x, 0, size.cx), size.cy};
-}
-
-const CaptionFit& Win32Platform::fittedCaption(Widget& w, HDC dc, SIZE size) {
-    const HFONT base = w.font ? w.font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    const bool digits = w.model && w.model->design().inkInside && allDigits(w.text); // the big number
-    const bool oneLine = oneLineOnly(w.text);
-    std::wstring key = digits ? std::wstring(w.text.size(), L'0') : oneLine ? std::wstring() : w.text;
-    CaptionFit& fit = w.fit;
-    if (fit.made && fit.base == base && fit.size.cx == size.cx && fit.size.cy == size.cy && fit.key == key)
-        return fit;
-
-    fit.made = true;
-    fit.base = base;
-    fit.size = size;
-    fit.key = std::move(key);
-    fit.smaller.reset();
-    fit.font = base;
-    fit.origin = POINT{0, 0};
-    fit.rect = RECT{0, 0, size.cx, size.cy};
-    LOGFONTW lf{};
-    if (!GetObjectW(base, sizeof lf, &lf)) return fit;
-    LONG height = lf.lfHeight;
-    if (digits) {
-        // Two pixels at 96 DPI, more above: the controls above and beside the number overlap the label's
-        // edges by a rounded pixel, and smoothing may colour a pixel beyond a glyph's black box.
-        const int margin = std::max(2, static_cast<int>(std::lround(dpi_ / 48.0)));
-        const auto [fitted, origin] = fitDigits(dc, lf, w.text.size(), size, margin);
-        height = fitted;
-        fit.origin = origin;
-    } else if (!oneLine) {
-        const SIZE visible = visibleSize(w, size);
-        fit.rect.right = visible.cx;
-        height = fitWrapped(dc, lf, w.text, visible, static_cast<int>(std::lround(6 * dpi_ / 72.0)));
-    }
-    if (height != lf.lfHeight) {
-        lf.lfHeight = height;
-        fit.smaller = OwnedFont(CreateFontIndirectW(&lf));
-        if (fit.smaller.get()) fit.font = fit.smaller.get();
-    }
-    return fit;
 }
 
 } // namespace kx::win32

@@ -1,7 +1,7 @@
 // How a label's caption is fitted into the label. The design fonts (黑体, 宋体) are missing on many systems,
 // and a substitute face with a taller ascent or wider digits would overflow the label and be cut by its
 // edges. A fit is made once per font, label size and caption (for the big digits: per number of digits) and
-// kept, since the digits are redrawn up to 100 times a second.
+// kept, since the digits are redrawn at every refresh of the display while they roll.
 #pragma once
 
 #include <windows.h>
@@ -51,6 +51,9 @@ struct CaptionFit {
     POINT origin{};       // one-line captions: the top-left of the text cell
     RECT rect{};          // wrapped captions: the rectangle they are laid out in
 };
+
+// A caption of digits alone (the big number's).
+bool allDigits(const std::wstring& text);
 
 // The draw format of a wrapped caption.
 inline constexpr UINT kWrappedFormat = DT_LEFT | DT_TOP | DT_WORDBREAK | DT_EXPANDTABS;

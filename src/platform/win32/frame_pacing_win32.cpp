@@ -1,11 +1,4 @@
-// Captions at the display's pace. A timer that ticks faster than the monitor refreshes (the rolling digits:
-// every 3 ms, on a screen that shows 60 frames a second) would have a label drawn several times within one
-// refresh, each a full draw and copy of which the teacher sees nothing. So during a tick of such a timer, a
-// caption of a label that was already drawn in the current refresh only marks the label as waiting; it is
-// drawn by the first tick of the next refresh, or at once when a fast timer stops, so that the number the
-// digits stop on is always shown. Captions set by anything else (a click, a slower timer) are drawn at once.
-#include "platform/win32/win32_platform.h"
-#include "platform/win32/win32_shared.h"
+#include "platform/win32/frame_pacing_win32.h"
 
 #include <windows.h>
 
@@ -35,19 +28,39 @@ int refreshRateOf(HWND hwnd) {
 
 } // namespace
 
-int Win32Platform::refreshRate() {
-    if (refreshHz_ == 0) refreshHz_ = refreshRateOf(mainHwnd());
+void FramePacing::timerStarted(TimerId id, unsigned interval) {
+    timerIntervals_[static_cast<int>(id)] = interval;
+    forgetRate(); // the panel may have moved since the rate was read
+}
+
+void FramePacing::forgetRate() {
+    refreshHz_ = 0;
+}
+
+bool FramePacing::beginTick(TimerId id) {
+    const bool outer = pacedTick_;
+    pacedTick_ = pacesCaptions(id);
+    return outer;
+}
+
+void FramePacing::endTick(bool outerPaced) {
+    if (pacedTick_) drawPendingCaptions(false); // captions that waited, once their refresh is over
+    pacedTick_ = outerPaced;
+}
+
+int FramePacing::refreshRate() {
+    if (refreshHz_ == 0) refreshHz_ = refreshRateOf(table_.mainHwnd());
     return refreshHz_;
 }
 
 // A timer whose interval is shorter than one refresh of the panel's monitor.
-bool Win32Platform::pacesCaptions(TimerId id) {
+bool FramePacing::pacesCaptions(TimerId id) {
     const auto it = timerIntervals_.find(static_cast<int>(id));
     return it != timerIntervals_.end() && it->second * refreshRate() < 1000;
 }
 
 // The number of the refresh period we are in, counted from the performance counter's start.
-long long Win32Platform::currentFrame() {
+long long FramePacing::currentFrame() {
     const long long hz = refreshRate();
     LARGE_INTEGER now{}, frequency{};
     QueryPerformanceCounter(&now);
@@ -57,7 +70,7 @@ long long Win32Platform::currentFrame() {
     return t / f * hz + t % f * hz / f;
 }
 
-bool Win32Platform::deferCaptionDraw(Widget& w) {
+bool FramePacing::deferCaptionDraw(Widget& w) {
     const long long frame = currentFrame();
     if (pacedTick_ && frame == w.drawnFrame) {
         w.captionPending = true;
@@ -69,11 +82,11 @@ bool Win32Platform::deferCaptionDraw(Widget& w) {
     return false;
 }
 
-void Win32Platform::drawPendingCaptions(bool now) {
+void FramePacing::drawPendingCaptions(bool now) {
     if (!captionsPending_) return;
     captionsPending_ = false;
     const long long frame = currentFrame();
-    for (auto& [id, w] : widgets_) {
+    for (auto& [id, w] : table_.all()) {
         if (!w->captionPending) continue;
         if (!now && frame == w->drawnFrame) {
             captionsPending_ = true; // still within the refresh in which it was drawn
@@ -81,7 +94,7 @@ void Win32Platform::drawPendingCaptions(bool now) {
         }
         w->captionPending = false;
         w->drawnFrame = frame;
-        redrawLabelNow(*w);
+        painter_.redrawLabelNow(*w);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "platform/win32/page_fetcher_win32.h"
 
 #include "platform/win32/text_win32.h"
-#include "platform/win32/win32_platform.h"
+#include "platform/win32/win32_shared.h"
 
 #include <winhttp.h>
 

@@ -1,20 +1,15 @@
-// The tray icon and the menu of the hidden Form2 window.
+#include "platform/win32/tray_win32.h"
+
 #include "platform/win32/text_win32.h"
-#include "platform/win32/win32_platform.h"
 #include "platform/win32/win32_shared.h"
 
-#include <commctrl.h>
 #include <shellapi.h>
-#include <windows.h>
-#include <windowsx.h>
 
 #include <cwchar>
 
 namespace kx::win32 {
-
-// ---------------------------------------------------------------- tray
-
 namespace {
+
 NOTIFYICONDATAW trayRecord(HWND main, HICON icon) {
     NOTIFYICONDATAW d{};
     d.cbSize = sizeof d;
@@ -25,40 +20,81 @@ NOTIFYICONDATAW trayRecord(HWND main, HICON icon) {
     d.hIcon = icon;
     return d;
 }
-} // namespace
 
-bool Win32Platform::addIcon(std::string_view tip) {
-    const HWND main = mainHwnd();
-    if (!main) return false;
-    trayTip_ = widen(tip);
-    NOTIFYICONDATAW d = trayRecord(main, iconSmall_);
-    wcsncpy(d.szTip, trayTip_.c_str(), std::size(d.szTip) - 1);
-    trayAdded_ = Shell_NotifyIconW(NIM_ADD, &d) != 0;
-    return trayAdded_;
+// The mouse message that the tray icon's callback carries, in the program's terms.
+TrayMouse trayMouse(UINT message) {
+    switch (message) {
+    case WM_MOUSEMOVE: return TrayMouse::Move;
+    case WM_LBUTTONDOWN: return TrayMouse::LeftDown;
+    case WM_LBUTTONUP: return TrayMouse::LeftUp;
+    case WM_LBUTTONDBLCLK: return TrayMouse::LeftDouble;
+    case WM_RBUTTONDOWN: return TrayMouse::RightDown;
+    case WM_RBUTTONUP: return TrayMouse::RightUp;
+    case WM_RBUTTONDBLCLK: return TrayMouse::RightDouble;
+    case WM_MBUTTONDOWN: return TrayMouse::MiddleDown;
+    case WM_MBUTTONUP: return TrayMouse::MiddleUp;
+    case WM_MBUTTONDBLCLK: return TrayMouse::MiddleDouble;
+    default: return TrayMouse::Other;
+    }
 }
 
-bool Win32Platform::deleteIcon() {
-    const HWND main = mainHwnd();
+} // namespace
+
+Win32Tray::Win32Tray(const WidgetTable& table, WindowClasses& classes, EventPort& events)
+    : table_(table), classes_(classes), events_(events),
+      taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {}
+
+Win32Tray::~Win32Tray() {
+    if (menu_) DestroyMenu(menu_);
+}
+
+bool Win32Tray::addIcon(std::string_view tip) {
+    const HWND main = table_.mainHwnd();
     if (!main) return false;
-    NOTIFYICONDATAW d = trayRecord(main, iconSmall_);
+    tip_ = widen(tip);
+    NOTIFYICONDATAW d = trayRecord(main, classes_.smallIcon());
+    wcsncpy(d.szTip, tip_.c_str(), std::size(d.szTip) - 1);
+    added_ = Shell_NotifyIconW(NIM_ADD, &d) != 0;
+    return added_;
+}
+
+bool Win32Tray::deleteIcon() {
+    const HWND main = table_.mainHwnd();
+    if (!main) return false;
+    NOTIFYICONDATAW d = trayRecord(main, classes_.smallIcon());
     d.uFlags = 0;
-    trayAdded_ = false;
+    added_ = false;
     return Shell_NotifyIconW(NIM_DELETE, &d) != 0;
 }
 
-TrayMenuChoice Win32Platform::popupMenu() {
-    const HWND owner = helperWindow(); // Form2 owns the menu
-    if (!trayMenu_) {
-        trayMenu_ = CreatePopupMenu();
-        AppendMenuW(trayMenu_, MF_STRING, kExitCommand, L"退出");
+TrayMenuChoice Win32Tray::popupMenu() {
+    const HWND owner = classes_.helperWindow(); // Form2 owns the menu
+    if (!menu_) {
+        menu_ = CreatePopupMenu();
+        AppendMenuW(menu_, MF_STRING, kExitCommand, L"退出");
     }
-    const CursorPos p = cursorPos();
+    POINT p{};
+    GetCursorPos(&p);
     // With the program in the foreground the menu closes when the user clicks anywhere else.
-    bringToFront(mainHwnd());
-    const UINT chosen = static_cast<UINT>(TrackPopupMenu(
-        trayMenu_, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, p.x, p.y, 0, owner, nullptr));
+    bringToFront(table_.mainHwnd());
+    const UINT chosen = static_cast<UINT>(
+        TrackPopupMenu(menu_, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, p.x, p.y, 0, owner, nullptr));
     PostMessageW(owner, WM_NULL, 0, 0);
     return chosen == kExitCommand ? TrayMenuChoice::Exit : TrayMenuChoice::Dismissed;
+}
+
+void Win32Tray::onCallback(LPARAM lp) {
+    Event tray(EventKind::TrayIcon);
+    tray.tray = trayMouse(LOWORD(lp));
+    events_.report(tray);
+}
+
+bool Win32Tray::onTaskbarCreated(UINT message) {
+    if (message != taskbarCreated_ || !added_) return false;
+    // Explorer restarted: the icon has to be added again.
+    added_ = false;
+    addIcon(narrow(tip_));
+    return true;
 }
 
 } // namespace kx::win32

@@ -1,7 +1,8 @@
-// What the files of the Win32 backend share: window class names, control and timer ids, small helpers.
+// What the parts of the Win32 backend share: window classes and private messages, control and timer ids,
+// small helpers.
 #pragma once
 
-#include "core/controls.h"
+#include "platform/controls.h"
 #include "platform/platform.h"
 
 #include <windows.h>
@@ -12,6 +13,13 @@
 
 namespace kx::win32 {
 
+// Private messages of the main window.
+constexpr UINT kTrayCallbackMessage = WM_APP + 1;
+constexpr UINT kPageLoadedMessage = WM_APP + 2;
+
+// Window classes; tests tell the main window from message boxes (both titled "Kestrix") by its class.
+inline constexpr wchar_t kMainWindowClass[] = L"KestrixPanel";
+inline constexpr wchar_t kMainWindowTitle[] = L"Kestrix";
 inline constexpr wchar_t kAboutClass[] = L"KestrixAbout";
 inline constexpr wchar_t kLabelClass[] = L"KestrixLabel";
 inline constexpr wchar_t kBackdropClass[] =
@@ -48,6 +56,11 @@ inline HWND toHwnd(WindowHandle handle) {
 
 inline WindowHandle fromHwnd(HWND hwnd) {
     return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(hwnd));
+}
+
+// Brings a window to the foreground; a missing or stale window is left alone, and the result is not examined.
+inline void bringToFront(HWND hwnd) {
+    if (hwnd && IsWindow(hwnd)) SetForegroundWindow(hwnd);
 }
 
 // While the program itself changes a widget, the widget's notifications are not echoed back to the logic.

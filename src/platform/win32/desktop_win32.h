@@ -1,0 +1,42 @@
+// The local clock, and the desktop around the program: cursor, keys, the foreground window, the other
+// windows' titles and the screen's size.
+#pragma once
+
+#include "platform/platform.h"
+#include "platform/win32/dpi_win32.h"
+#include "platform/win32/timers_win32.h"
+
+#include <string>
+#include <vector>
+
+namespace kx::win32 {
+
+class Win32Clock final : public Clock {
+  public:
+    LocalTime now() override;
+};
+
+class Win32Desktop final : public Desktop {
+  public:
+    Win32Desktop(const Dpi& dpi, const Timers& timers) : dpi_(dpi), timers_(timers) {}
+
+    CursorPos cursorPos() override;
+    WindowHandle foregroundWindow() override;
+    void setForegroundWindow(WindowHandle window) override;
+    bool keyDown(VirtualKey key) override;
+    void releaseCapture() override;
+    bool topLevelWindowTitled(std::string_view title) override;
+    double screenWidthTwips() override;
+    double twipsPerPixelX() override;
+    double twipsPerPixelY() override;
+
+  private:
+    const Dpi& dpi_;
+    const Timers& timers_;
+    // Titles of the top-level windows, read once per timer tick (both eject titles are looked up in one
+    // tick).
+    std::vector<std::wstring> titles_;
+    unsigned titlesTick_ = 0; // the tick they were read in; 0: not in a tick
+};
+
+} // namespace kx::win32

@@ -1,0 +1,53 @@
+#include "platform/win32/dpi_win32.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kx::win32 {
+namespace {
+
+using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+
+// The window's own DPI where Windows knows one (Windows 10: GetDpiForWindow, 8.1: GetDpiForMonitor); 0 else.
+UINT windowDpi(HWND window) {
+    if (auto fn = reinterpret_cast<GetDpiForWindowFn>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow"))))
+        if (const UINT dpi = fn(window)) return dpi;
+    UINT dpi = 0;
+    if (HMODULE shcore = LoadLibraryW(L"shcore.dll")) {
+        if (auto fn = reinterpret_cast<GetDpiForMonitorFn>(
+                reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")))) {
+            UINT x = 0, y = 0;
+            if (SUCCEEDED(fn(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), 0, &x, &y))) dpi = x;
+        }
+        FreeLibrary(shcore);
+    }
+    return dpi;
+}
+
+} // namespace
+
+void Dpi::refresh(HWND window) {
+    UINT dpi = window ? windowDpi(window) : 0;
+    if (!dpi) {
+        HDC dc = GetDC(nullptr);
+        dpi = static_cast<UINT>(GetDeviceCaps(dc, LOGPIXELSX));
+        ReleaseDC(nullptr, dc);
+    }
+    dpi_ = dpi ? dpi : 96;
+}
+
+int Dpi::toPixels(double twips) const {
+    return static_cast<int>(std::lround(twips / twipsPerPixel()));
+}
+
+RECT Dpi::pixelRect(const Control& c) const {
+    // Edges rather than sizes are rounded, so that neighbouring controls meet without gaps.
+    const int x = toPixels(c.left()), y = toPixels(c.top());
+    const int cx = std::max(0, toPixels(c.left() + c.width()) - x);
+    const int cy = std::max(0, toPixels(c.top() + c.height()) - y);
+    return RECT{x, y, x + cx, y + cy};
+}
+
+} // namespace kx::win32

@@ -1,0 +1,149 @@
+#include "platform/win32/files_win32.h"
+
+#include "platform/win32/text_win32.h"
+
+#include <windows.h>
+
+namespace kx::win32 {
+namespace {
+
+class Handle {
+  public:
+    explicit Handle(HANDLE h) : h_(h) {}
+    ~Handle() {
+        if (valid()) CloseHandle(h_);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    bool valid() const { return h_ != INVALID_HANDLE_VALUE && h_ != nullptr; }
+    HANDLE get() const { return h_; }
+    bool close() {
+        const bool ok = CloseHandle(h_) != 0;
+        h_ = INVALID_HANDLE_VALUE;
+        return ok;
+    }
+
+  private:
+    HANDLE h_;
+};
+
+std::wstring folderPath(std::string_view path) {
+    return withoutTrailingSlashes(widen(path));
+}
+
+} // namespace
+
+// A folder path without trailing backslashes (a drive root keeps its one).
+std::wstring withoutTrailingSlashes(std::wstring p) {
+    while (p.size() > 1 && (p.back() == L'\\' || p.back() == L'/') && !(p.size() == 3 && p[1] == L':'))
+        p.pop_back();
+    return p;
+}
+
+bool Win32Files::plainFileExists(std::string_view path) {
+    const DWORD a = GetFileAttributesW(widen(path).c_str());
+    if (a == INVALID_FILE_ATTRIBUTES) return false;
+    return (a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
+}
+
+std::optional<std::string> Win32Files::readText(std::string_view path, std::size_t maxBytes) {
+    Handle file(CreateFileW(widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) return std::nullopt;
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 0 ||
+        static_cast<unsigned long long>(size.QuadPart) > maxBytes)
+        return std::nullopt;
+    // Read to the end, but never past maxBytes: the file may grow while it is read.
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+    char chunk[4096];
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(file.get(), chunk, sizeof chunk, &got, nullptr)) return std::nullopt;
+        if (got == 0) break;
+        bytes.append(chunk, got);
+        if (bytes.size() > maxBytes) return std::nullopt;
+    }
+    return fromCodePage(bytes, kCodePageGbk);
+}
+
+bool Win32Files::fileExists(std::string_view path) {
+    const DWORD a = GetFileAttributesW(widen(path).c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool Win32Files::folderExists(std::string_view path) {
+    const DWORD a = GetFileAttributesW(folderPath(path).c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+namespace {
+
+// A hidden, system or read-only file refuses to be overwritten or replaced; make it a plain file first.
+void makePlainFile(const std::wstring& path) {
+    const DWORD a = GetFileAttributesW(path.c_str());
+    if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+        (a & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_READONLY)))
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+bool writeAll(HANDLE file, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD wrote = 0;
+        if (!WriteFile(file, bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &wrote, nullptr) ||
+            wrote == 0)
+            return false;
+        done += wrote;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Win32Files::writeTextFlushed(std::string_view path, std::string_view text) {
+    const std::wstring target = widen(path);
+    if (target.empty()) return false;
+    makePlainFile(target);
+    Handle file(CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                            nullptr));
+    if (!file.valid()) return false;
+    bool ok = writeAll(file.get(), toCodePage(text, kCodePageGbk));
+    ok = ok && FlushFileBuffers(file.get());
+    return file.close() && ok;
+}
+
+bool Win32Files::replaceFile(std::string_view from, std::string_view to) {
+    const std::wstring source = widen(from), target = widen(to);
+    if (source.empty() || target.empty()) return false;
+    makePlainFile(target);
+    return MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
+           0;
+}
+
+bool Win32Files::deleteFile(std::string_view path) {
+    const std::wstring target = widen(path);
+    if (!fileExists(path)) return true;
+    makePlainFile(target);
+    return DeleteFileW(target.c_str()) != 0;
+}
+
+bool Win32Files::setFolderNormal(std::string_view path) {
+    return SetFileAttributesW(folderPath(path).c_str(), FILE_ATTRIBUTE_NORMAL) != 0;
+}
+
+bool Win32Files::setFolderHidden(std::string_view path) {
+    return SetFileAttributesW(folderPath(path).c_str(), FILE_ATTRIBUTE_HIDDEN) != 0;
+}
+
+bool Win32Files::createFolder(std::string_view path) {
+    return CreateDirectoryW(folderPath(path).c_str(), nullptr) != 0;
+}
+
+bool Win32Files::removeEmptyFolder(std::string_view path) {
+    RemoveDirectoryW(folderPath(path).c_str()); // refuses a folder that holds anything
+    return !folderExists(path);
+}
+
+} // namespace kx::win32

@@ -1,0 +1,45 @@
+// Captions at the display's pace. A timer that ticks faster than the monitor refreshes (the rolling digits:
+// every 3 ms, on a screen that shows 60 frames a second) would have a label drawn several times within one
+// refresh, each a full draw and copy of which the teacher sees nothing. So during a tick of such a timer, a
+// caption of a label that was already drawn in the current refresh only marks the label as waiting; it is
+// drawn by the first tick of the next refresh, or at once when a fast timer stops, so that the number the
+// digits stop on is always shown. Captions set by anything else (a click, a slower timer) are drawn at once.
+#pragma once
+
+#include "platform/platform.h"
+#include "platform/win32/painter_win32.h"
+#include "platform/win32/widget_table_win32.h"
+
+#include <map>
+
+namespace kx::win32 {
+
+class FramePacing {
+  public:
+    FramePacing(const WidgetTable& table, Painter& painter) : table_(table), painter_(painter) {}
+
+    void timerStarted(TimerId id, unsigned interval); // its interval decides whether it is paced
+    void forgetRate(); // the panel may be on another monitor, or the display changed: read the rate again
+
+    // Around a timer's handler: beginTick gives what endTick needs to restore (ticks can nest in a message
+    // box's loop).
+    bool beginTick(TimerId id);
+    void endTick(bool outerPaced);
+
+    bool deferCaptionDraw(Widget& w);   // true: the new caption waits for the next refresh
+    void drawPendingCaptions(bool now); // captions that waited: drawn at a new refresh, or now
+
+  private:
+    int refreshRate();
+    bool pacesCaptions(TimerId id);
+    long long currentFrame();
+
+    const WidgetTable& table_;
+    Painter& painter_;
+    int refreshHz_ = 0;                      // of the panel's monitor; 0: read it again before the next use
+    std::map<int, unsigned> timerIntervals_; // of the timers started so far, by id
+    bool captionsPending_ = false;           // some label's caption waits for the next refresh
+    bool pacedTick_ = false;                 // the innermost timer handler running is a fast timer's
+};
+
+} // namespace kx::win32

@@ -1,0 +1,99 @@
+#include "platform/win32/input_win32.h"
+
+#include "platform/win32/text_win32.h"
+#include "platform/win32/win32_shared.h"
+
+#include <windowsx.h>
+
+namespace kx::win32 {
+
+// A dialog's Enter and Esc are a click on its default and cancel buttons, as the design names them.
+Widget* Input::dialogButton(ControlId form, bool cancel) const {
+    for (const auto& [id, w] : table_.all())
+        if (w->form == form && w->model &&
+            (cancel ? w->model->design().isCancel : w->model->design().isDefault))
+            return w.get();
+    return nullptr;
+}
+
+Widget* Input::commandTarget(const Widget& form, int id) const {
+    Widget* w = nullptr;
+    if (form.kind == ControlKind::DialogForm && (id == IDOK || id == IDCANCEL))
+        w = dialogButton(form.id, id == IDCANCEL);
+    else if (id >= kControlIdBase)
+        w = table_.find(static_cast<ControlId>(id - kControlIdBase));
+    return w && w->form == form.id ? w : nullptr;
+}
+
+// The control is known only by its id: what a click on it means is the program's business.
+void Input::onCommand(const Widget& form, WPARAM wp) {
+    const int id = LOWORD(wp);
+    const int code = HIWORD(wp);
+    const Widget* w = commandTarget(form, id);
+    if (!w) return;
+    Event e(EventKind::Click);
+    e.control = w->id;
+    if (w->kind == ControlKind::TextBox) {
+        // What the program itself sets is not echoed back as an edit.
+        if (code == EN_CHANGE && !table_.applying()) {
+            e.kind = EventKind::TextEdited;
+            e.text = narrow(windowText(w->hwnd));
+        } else if (code == EN_KILLFOCUS) {
+            e.kind = EventKind::FocusLost;
+        } else {
+            return;
+        }
+    } else if (w->kind == ControlKind::CheckBox) {
+        if (code != BN_CLICKED || table_.applying()) return;
+        e.kind = EventKind::CheckToggled;
+        e.value = SendMessageW(w->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+    } else if (code != BN_CLICKED && id >= kControlIdBase) {
+        return;
+    }
+    events_.report(e);
+}
+
+void Input::onMouse(Widget& w, UINT msg, LPARAM lp) {
+    Event e(EventKind::MouseMove);
+    e.control = w.id;
+    e.x = static_cast<float>(GET_X_LPARAM(lp) * dpi_.twipsPerPixel());
+    e.y = static_cast<float>(GET_Y_LPARAM(lp) * dpi_.twipsPerPixel());
+    const HWND hwnd = w.hwnd;
+    switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        SetCapture(hwnd); // moves keep coming while the button is held, also outside the control
+        e.kind = EventKind::MouseDown;
+        events_.report(e);
+        break;
+    case WM_MOUSEMOVE: events_.report(e); break;
+    default: {
+        const bool anyHeld =
+            GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0 || GetKeyState(VK_MBUTTON) < 0;
+        e.kind = EventKind::MouseUp;
+        events_.report(e);
+        if (!anyHeld && GetCapture() == hwnd) ReleaseCapture();
+        pacing_.forgetRate(); // a drag may have taken the panel to another monitor
+        break;
+    }
+    }
+}
+
+// A click is the left button pressed and released on the label.
+void Input::onLabelMouse(Widget& w, UINT msg, LPARAM lp) {
+    RECT r{};
+    GetClientRect(w.hwnd, &r);
+    const POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+    const bool clicked = msg == WM_LBUTTONUP && w.pressed && PtInRect(&r, p);
+    if (msg == WM_LBUTTONDOWN) w.pressed = true;
+    if (msg == WM_LBUTTONUP) w.pressed = false;
+    onMouse(w, msg, lp);
+    if (clicked) {
+        Event click(EventKind::Click);
+        click.control = w.id;
+        events_.report(click);
+    }
+}
+
+} // namespace kx::win32

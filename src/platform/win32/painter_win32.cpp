@@ -1,0 +1,140 @@
+#include "platform/win32/painter_win32.h"
+
+#include "platform/win32/win32_shared.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kx::win32 {
+
+void Painter::eraseForm(const Widget& form, HDC dc) {
+    RECT r{};
+    GetClientRect(form.hwnd, &r);
+    FillRect(dc, &r, look_.brush(look_.backColour(form)));
+}
+
+LRESULT Painter::controlColour(HWND child, HDC dc, LRESULT fallback) {
+    const Widget* w = table_.of(child);
+    if (!w) return fallback;
+    SetTextColor(dc, look_.foreColour(*w));
+    SetBkColor(dc, look_.backColour(*w));
+    return reinterpret_cast<LRESULT>(look_.brush(look_.backColour(*w)));
+}
+
+// Every caption reaches the label in one step, so that a changing caption never flickers. A caption that can
+// only ever be one line (the digits, the clock) is drawn straight onto the label by one opaque ExtTextOutW,
+// background and text together, as DrawTextW would place it but without its line layout: the rolling digits
+// are drawn up to 60 times a second, and so each frame spares a fill and a copy of the whole label. A wrapped
+// caption is drawn off-screen and copied.
+void Painter::drawLabel(Widget& w, HDC target) {
+    RECT r{};
+    GetClientRect(w.hwnd, &r);
+    if (oneLineOnly(w.text)) {
+        const CaptionFit& fit = fittedCaption(w, target, SIZE{r.right, r.bottom});
+        const HGDIOBJ oldFont = SelectObject(target, fit.font);
+        SetBkColor(target, look_.backColour(w));
+        SetTextColor(target, look_.foreColour(w));
+        ExtTextOutW(target, fit.origin.x, fit.origin.y, ETO_OPAQUE | ETO_CLIPPED, &r, w.text.c_str(),
+                    static_cast<UINT>(w.text.size()), nullptr);
+        SelectObject(target, oldFont);
+        return;
+    }
+    const HDC dc = look_.backBuffer(r.right, r.bottom);
+    if (!dc) return;
+    FillRect(dc, &r, look_.brush(look_.backColour(w)));
+    const CaptionFit& fit = fittedCaption(w, dc, SIZE{r.right, r.bottom});
+    const HGDIOBJ oldFont = SelectObject(dc, fit.font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, look_.foreColour(w));
+    RECT box = fit.rect; // wrapped within the label's fixed width
+    DrawTextW(dc, w.text.c_str(), static_cast<int>(w.text.size()), &box, kWrappedFormat);
+    SelectObject(dc, oldFont);
+    BitBlt(target, 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
+}
+
+void Painter::paintLabel(Widget& w) {
+    PAINTSTRUCT ps{};
+    const HDC dc = BeginPaint(w.hwnd, &ps);
+    if (dc) drawLabel(w, dc);
+    EndPaint(w.hwnd, &ps);
+}
+
+// A label nothing of which can be seen (hidden, rolled up out of view, placed beyond its window's edge like
+// the cursor read-out) draws nothing: it is painted when it comes into view.
+void Painter::redrawLabelNow(Widget& w) {
+    if (!w.hwnd || !IsWindowVisible(w.hwnd)) return;
+    if (const HDC dc = GetDC(w.hwnd)) {
+        RECT shown{};
+        if (GetClipBox(dc, &shown) != NULLREGION) drawLabel(w, dc);
+        ReleaseDC(w.hwnd, dc);
+    }
+}
+
+void Painter::paintPanel(Widget& w) {
+    PAINTSTRUCT ps{};
+    const HDC target = BeginPaint(w.hwnd, &ps);
+    RECT r{};
+    GetClientRect(w.hwnd, &r);
+    if (const HDC dc = target ? look_.backBuffer(r.right, r.bottom) : nullptr) {
+        FillRect(dc, &r, look_.brush(look_.backColour(w)));
+        if (w.kind == ControlKind::Picture)
+            if (const HICON picture = classes_.pictureIcon())
+                DrawIconEx(dc, 0, 0, picture, kPictureIconSize, kPictureIconSize, 0, nullptr, DI_NORMAL);
+        BitBlt(target, 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
+    }
+    EndPaint(w.hwnd, &ps);
+}
+
+// Only across: the main window's height changes as it rolls up and down, its width never. The hint line
+// reaches a little beyond the main window's right edge, so its text is wrapped where the window ends.
+SIZE Painter::visibleSize(const Widget& w, SIZE size) const {
+    const HWND root = GetAncestor(w.hwnd, GA_ROOT);
+    RECT client{};
+    if (!root || root == w.hwnd || !GetClientRect(root, &client)) return size;
+    POINT origin{0, 0};
+    MapWindowPoints(w.hwnd, root, &origin, 1);
+    return SIZE{std::clamp<LONG>(client.right - origin.x, 0, size.cx), size.cy};
+}
+
+const CaptionFit& Painter::fittedCaption(Widget& w, HDC dc, SIZE size) {
+    const HFONT base = w.font ? w.font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    const bool digits = w.model && w.model->design().inkInside && allDigits(w.text); // the big number
+    const bool oneLine = oneLineOnly(w.text);
+    std::wstring key = digits ? std::wstring(w.text.size(), L'0') : oneLine ? std::wstring() : w.text;
+    CaptionFit& fit = w.fit;
+    if (fit.made && fit.base == base && fit.size.cx == size.cx && fit.size.cy == size.cy && fit.key == key)
+        return fit;
+
+    fit.made = true;
+    fit.base = base;
+    fit.size = size;
+    fit.key = std::move(key);
+    fit.smaller.reset();
+    fit.font = base;
+    fit.origin = POINT{0, 0};
+    fit.rect = RECT{0, 0, size.cx, size.cy};
+    LOGFONTW lf{};
+    if (!GetObjectW(base, sizeof lf, &lf)) return fit;
+    LONG height = lf.lfHeight;
+    const double dpi = dpi_.dotsPerInch();
+    if (digits) {
+        // Two pixels at 96 DPI, more above: the controls above and beside the number overlap the label's
+        // edges by a rounded pixel, and smoothing may colour a pixel beyond a glyph's black box.
+        const int margin = std::max(2, static_cast<int>(std::lround(dpi / 48.0)));
+        const auto [fitted, origin] = fitDigits(dc, lf, w.text.size(), size, margin);
+        height = fitted;
+        fit.origin = origin;
+    } else if (!oneLine) {
+        const SIZE visible = visibleSize(w, size);
+        fit.rect.right = visible.cx;
+        height = fitWrapped(dc, lf, w.text, visible, static_cast<int>(std::lround(6 * dpi / 72.0)));
+    }
+    if (height != lf.lfHeight) {
+        lf.lfHeight = height;
+        fit.smaller = OwnedFont(CreateFontIndirectW(&lf));
+        if (fit.smaller.get()) fit.font = fit.smaller.get();
+    }
+    return fit;
+}
+
+} // namespace kx::win32

@@ -1,0 +1,37 @@
+// How the program's own windows look on screen: the forms' background, the colours of the standard
+// controls, the labels' captions and the backdrop panels.
+#pragma once
+
+#include "platform/win32/dpi_win32.h"
+#include "platform/win32/look_win32.h"
+#include "platform/win32/widget_table_win32.h"
+#include "platform/win32/window_classes_win32.h"
+
+#include <windows.h>
+
+namespace kx::win32 {
+
+class Painter {
+  public:
+    Painter(const WidgetTable& table, Look& look, const Dpi& dpi, WindowClasses& classes)
+        : table_(table), look_(look), dpi_(dpi), classes_(classes) {}
+
+    void eraseForm(const Widget& form, HDC dc);
+    // WM_CTLCOLOR*: the design's colours for a standard control; `fallback` for a window not of the program.
+    LRESULT controlColour(HWND child, HDC dc, LRESULT fallback);
+    void paintLabel(Widget& w);     // WM_PAINT
+    void redrawLabelNow(Widget& w); // a new caption or font, drawn without a trip through WM_PAINT
+    void paintPanel(Widget& w);     // WM_PAINT
+
+  private:
+    void drawLabel(Widget& w, HDC target);
+    const CaptionFit& fittedCaption(Widget& w, HDC dc, SIZE size);
+    SIZE visibleSize(const Widget& w, SIZE size) const; // of a control, within its top-level window
+
+    const WidgetTable& table_;
+    Look& look_;
+    const Dpi& dpi_;
+    WindowClasses& classes_;
+};
+
+} // namespace kx::win32

@@ -1,0 +1,101 @@
+#include "platform/win32/shell_win32.h"
+
+#include "platform/win32/files_win32.h"
+#include "platform/win32/text_win32.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+namespace kx::win32 {
+
+Win32Shell::~Win32Shell() {
+    if (instanceMutex_) CloseHandle(instanceMutex_);
+}
+
+std::int32_t Win32Shell::driveType(std::string_view root) {
+    std::wstring r = widen(root);
+    if (r.empty()) return DRIVE_UNKNOWN;
+    if (r.back() != L'\\') r += L'\\';
+    return static_cast<std::int32_t>(GetDriveTypeW(r.c_str()));
+}
+
+std::string Win32Shell::profileFolder() {
+    wchar_t buffer[MAX_PATH + 1] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_PROFILE, nullptr, SHGFP_TYPE_CURRENT, buffer))) return {};
+    return narrow(withoutTrailingSlashes(buffer));
+}
+
+std::string Win32Shell::programFolder() {
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (n == 0) return {};
+        if (n < buffer.size()) {
+            buffer.resize(n);
+            break;
+        }
+        if (buffer.size() >= 32768) return {};
+        buffer.resize(buffer.size() * 2);
+    }
+    const auto cut = buffer.find_last_of(L"\\/");
+    if (cut == std::wstring::npos) return {};
+    buffer.resize(cut == 2 && buffer[1] == L':' ? 2 : cut); // "C:" for a program in a drive's root
+    return narrow(buffer);
+}
+
+bool Win32Shell::anotherInstanceRunning() {
+    if (!instanceChecked_) {
+        instanceChecked_ = true;
+        // The mutex stays open until the process ends; a second start finds it.
+        instanceMutex_ = CreateMutexW(nullptr, FALSE, L"Kestrix.SingleInstance.5E0C2F4B");
+        otherInstance_ = instanceMutex_ != nullptr && GetLastError() == ERROR_ALREADY_EXISTS;
+    }
+    return otherInstance_;
+}
+
+// ShellExecuteEx may hand the start to a shell extension, which needs COM on this thread. Only the About
+// dialog's system-information button starts a program this way, so ole32 (and the COM apartment with its
+// hidden window) is loaded on that first click rather than with the process.
+void Win32Shell::initComOnce() {
+    if (comInitialised_) return;
+    comInitialised_ = true;
+    using CoInitializeExFn = HRESULT(WINAPI*)(void*, DWORD);
+    if (HMODULE ole32 = LoadLibraryW(L"ole32.dll"))
+        if (auto init = reinterpret_cast<CoInitializeExFn>(
+                reinterpret_cast<void*>(GetProcAddress(ole32, "CoInitializeEx"))))
+            init(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+}
+
+bool Win32Shell::startProgram(std::string_view path) {
+    initComOnce();
+    const std::wstring file = widen(path);
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
+    info.hwnd = table_.mainHwnd();
+    info.lpVerb = L"open";
+    info.lpFile = file.c_str();
+    info.nShow = SW_SHOWNORMAL;
+    return ShellExecuteExW(&info) != 0;
+}
+
+void Win32Shell::runCommandLine(std::string_view commandLine) {
+    std::wstring line = widen(commandLine);
+    if (line.empty()) return;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_SHOWNORMAL;
+    PROCESS_INFORMATION process{};
+    if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                       &process)) {
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+}
+
+void Win32Shell::endProcess() {
+    ExitProcess(0);
+}
+
+} // namespace kx::win32

@@ -1,0 +1,40 @@
+// The tray icon with its tip and its one-item menu, and the messages that concern it: the icon's mouse
+// callback and Explorer's restart.
+#pragma once
+
+#include "platform/platform.h"
+#include "platform/win32/event_port_win32.h"
+#include "platform/win32/widget_table_win32.h"
+#include "platform/win32/window_classes_win32.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace kx::win32 {
+
+class Win32Tray final : public Tray {
+  public:
+    Win32Tray(const WidgetTable& table, WindowClasses& classes, EventPort& events);
+    ~Win32Tray() override;
+    Win32Tray(const Win32Tray&) = delete;
+    Win32Tray& operator=(const Win32Tray&) = delete;
+
+    bool addIcon(std::string_view tip) override;
+    bool deleteIcon() override;
+    TrayMenuChoice popupMenu() override;
+
+    void onCallback(LPARAM lp);          // kTrayCallbackMessage: the mouse on the icon
+    bool onTaskbarCreated(UINT message); // true: it was Explorer's restart, and the icon is back
+
+  private:
+    const WidgetTable& table_;
+    WindowClasses& classes_;
+    EventPort& events_;
+    HMENU menu_ = nullptr;
+    UINT taskbarCreated_ = 0;
+    bool added_ = false;
+    std::wstring tip_;
+};
+
+} // namespace kx::win32

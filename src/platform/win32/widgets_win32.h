@@ -1,0 +1,65 @@
+// The real windows behind the control model: forms and controls made from their designs, every change of
+// the model passed on at once, their stacking, translucency and timers, and a new layout when the DPI
+// changes.
+#pragma once
+
+#include "platform/platform.h"
+#include "platform/win32/dpi_win32.h"
+#include "platform/win32/focus_win32.h"
+#include "platform/win32/look_win32.h"
+#include "platform/win32/page_fetcher_win32.h"
+#include "platform/win32/timers_win32.h"
+#include "platform/win32/widget_table_win32.h"
+#include "platform/win32/window_classes_win32.h"
+
+#include <windows.h>
+
+#include <cstdint>
+
+namespace kx::win32 {
+
+struct WidgetsParts {
+    WidgetTable& table;
+    Dpi& dpi;
+    Look& look;
+    WindowClasses& classes;
+    Timers& timers;
+    Focus& focus;
+    Win32PageFetcher& fetcher; // its result is posted to the main window
+};
+
+class Win32Widgets final : public Widgets {
+  public:
+    explicit Win32Widgets(const WidgetsParts& parts) : p_(parts) {}
+
+    void createForm(FormModel& form) override;
+    void destroyForm(FormModel& form) override;
+    void controlChanged(const Control& control, ControlProperty property) override;
+    void timerChanged(const TimerControl& timer) override;
+    void showForm(FormModel& form) override;
+    WindowHandle mainWindow() override;
+    void makeTopmost() override;
+    bool setTranslucency(WindowHandle window, std::uint8_t alpha) override;
+
+    void onDpiChanged();     // WM_DPICHANGED of the main window
+    void onDisplayChanged(); // WM_DISPLAYCHANGE: the DPI may have changed with it
+
+  private:
+    void createFormWindow(Widget& form);
+    void createControls(FormModel& form, const Widget& fw);
+    void createControl(Widget& w, HWND parent);
+    void applyGeometry(Widget& w);
+    void applyFont(Widget& w);
+    void applyText(Widget& w, const Control& control);
+    void restack(HWND parent, ControlId form);
+    void centreOnPanelMonitor(HWND dialog);
+    void relayoutAll();
+
+    WidgetsParts p_;
+    struct {
+        HWND hwnd = nullptr;
+        std::uint8_t alpha = 0;
+    } layered_; // the window whose translucency was set last, with its alpha
+};
+
+} // namespace kx::win32

@@ -1,0 +1,4 @@
+// The Form1 record, above the interfaces.
+#pragma once
+
+#include "platform/platform.h"

@@ -1,0 +1,2 @@
+// The interfaces, at the bottom.
+#pragma once
