@@ -387,6 +387,36 @@ TEST(DataFolder, TheWarningOutlastsTheClickersHint) {
     EXPECT_EQ(s.f.Label6.text(), warning) << "back from the clicker's draw, the warning is there again";
 }
 
+// A network share is a root of its own, as on Windows: the data folder is made on the share, and a share
+// that cannot be reached cannot be saved to.
+TEST(DataFolder, ACustomFolderOnANetworkShareIsMadeThere) {
+    for (const bool reachable : {true, false}) {
+        Scenario s;
+        if (reachable) s.sim.makeFolder("\\\\srv\\share");
+        s.sim.putFile("E:\\Kestrix\\dareri.txt", "\\\\srv\\share\\7a\r\n");
+        ASSERT_TRUE(s.start());
+        EXPECT_EQ(s.f.savedir, "\\\\srv\\share\\7a\\Dareri\\");
+        EXPECT_EQ(s.sim.folderExists("\\\\srv\\share\\7a\\Dareri"), reachable);
+        EXPECT_FALSE(s.sim.folderExists("C:\\srv"));
+        EXPECT_EQ(s.f.Label6.text(),
+                  reachable ? "数据将保存在自定义位置" : "数据无法保存\r\n\\\\srv\\share\\...");
+    }
+}
+
+// Windows drops the trailing spaces and dots of each folder it creates: the folder is named as Windows
+// keeps it, so that it can be found again and no stray folder is left.
+TEST(DataFolder, AFolderNamedWithTrailingSpacesIsTheOneWindowsMakes) {
+    Scenario s;
+    s.sim.drives.insert('F');
+    s.sim.putFile("E:\\Kestrix\\dareri.txt", "F:\\class \\7a..\r\n");
+    ASSERT_TRUE(s.start());
+    EXPECT_EQ(s.f.Label6.text(), "数据将保存在自定义位置");
+    std::vector<std::string> onF;
+    for (const auto& [path, hidden] : s.sim.folders)
+        if (path.starts_with("F:")) onF.push_back(path);
+    EXPECT_EQ(onF, (std::vector<std::string>{"F:\\CLASS", "F:\\CLASS\\7A", "F:\\CLASS\\7A\\DARERI"}));
+}
+
 TEST(DataFolder, WindowsEndingTheSessionAsksNothing) {
     Scenario s;
     s.sim.readOnlyDrives.insert('C');
@@ -407,7 +437,11 @@ TEST(DataFolder, PathsAreShortenedInTheMiddleToFitTheHintLine) {
         {"C:\\Users\\t\\DAreri", "C:\\Users\\t\\DAreri"},
         {"C:\\a\\b\\c\\d\\e\\f\\Dareri", "C:\\...\\d\\e\\f\\Dareri"},
         {"E:\\班级资料\\七年级\\Dareri", "E:\\...\\七年级\\Dareri"},
-        {"\\\\server\\share\\Dareri", "...rver\\share\\Dareri"},
+        {"\\\\server\\share\\Dareri", "\\\\server\\share\\..."}, // the share stays whole when it fits
+        {"\\\\srv\\share\\7a\\Dareri", "\\\\srv\\share\\..."},
+        {"\\\\s\\share\\7a\\Dareri", "\\\\s\\share\\7a\\Dareri"},
+        {"\\\\s\\share\\七年级\\Dareri", "\\\\s\\share\\...\\Dareri"},
+        {"\\\\fileserver01\\classes\\Dareri", "...01\\classes\\Dareri"},
         {"C:\\averyveryverylongfoldername", "...erylongfoldername"},
         {"C:\\一二三四五六七八九十", "...三四五六七八九十"},
     };

@@ -67,6 +67,14 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"forwardSlashes", 3, "C:\\Users\\teacher", "F:/class/7a", "F:\\class\\7a\\Dareri\\", true},
         FolderCase{"networkShare", 3, "C:\\Users\\teacher", "\\\\srv\\share", "\\\\srv\\share\\Dareri\\",
                    true},
+        FolderCase{"trailingSpacesAndDotsAsWindowsDropsThem", 3, "C:\\Users\\teacher", "F:\\class \\7a. ",
+                   "F:\\class\\7a\\Dareri\\", true},
+        FolderCase{"aDriveWithItsBackslash", 3, "C:\\Users\\teacher", "F:\\", "F:\\Dareri\\", true},
+        FolderCase{"aFolderWithItsBackslash", 3, "C:\\Users\\teacher", "F:\\b\\", "F:\\b\\Dareri\\", true},
+        FolderCase{"lfLineEnds", 3, "C:\\Users\\teacher", "E:\\a\nF:\\b\n", "F:\\b\\Dareri\\", true},
+        FolderCase{"crLineEnds", 3, "C:\\Users\\teacher", "E:\\a\rF:\\b\r", "F:\\b\\Dareri\\", true},
+        FolderCase{"aShareWithItsBackslash", 3, "C:\\Users\\teacher", "\\\\srv\\share\\",
+                   "\\\\srv\\share\\Dareri\\", true},
         FolderCase{"binaryIsNotAFolder", 3, "C:\\Users\\teacher", std::string("F:\\x\0\x01\xff", 7),
                    "D:\\DAreri\\", false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -81,6 +89,52 @@ TEST(FolderChoice, UnusableCustomFileLeavesTheDefaultFolderAndClaimsNothing) {
         EXPECT_EQ(s.f.savedir, "C:\\Users\\teacher\\DAreri\\") << locked;
         EXPECT_FALSE(s.f.customFolder) << locked;
         EXPECT_EQ(s.f.Label6.text(), "拖动空白处可移动窗体\r\n鼠标移开可隐藏界面") << locked;
+    }
+}
+
+// dareri.txt as each editor writes it: the same folder, and the store lands there.
+TEST(FolderChoice, TheCustomFileIsReadInTheEncodingItsEditorWrote) {
+    const std::u16string wide = u"C:\\kxdata\\班级\\三年二班\r\n";
+    std::string littleEndian = "\xFF\xFE", bigEndian = "\xFE\xFF";
+    for (const char16_t unit : wide) {
+        littleEndian += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+        bigEndian += {static_cast<char>(unit >> 8), static_cast<char>(unit & 0xFF)};
+    }
+    struct Case {
+        const char* editor;
+        std::string bytes;
+        bool names;
+    };
+    const Case cases[] = {
+        {"UTF-8 (Notepad since 2019)", "C:\\kxdata\\班级\\三年二班\r\n", true},
+        {"UTF-8 with its mark",
+         "\xEF\xBB\xBF"
+         "C:\\kxdata\\班级\\三年二班\r\n",
+         true},
+        {"UTF-16 little endian with its mark", littleEndian, true},
+        {"UTF-16 big endian with its mark", bigEndian, true},
+        {"GBK (the ANSI code page)", "C:\\kxdata\\\xb0\xe0\xbc\xb6\\\xc8\xfd\xc4\xea\xb6\xfe\xb0\xe0\r\n",
+         true},
+        {"binary after a UTF-16 mark", std::string("\xFF\xFE\x00\xD8\x01\x02", 6), false},
+        {"binary",
+         std::string("\x7F"
+                     "ELF\x01\x01\x00\x00",
+                     8),
+         false},
+        {"empty", "", false},
+    };
+    for (const auto& c : cases) {
+        Scenario s;
+        s.sim.putFile("E:\\Kestrix\\dareri.txt", c.bytes);
+        ASSERT_TRUE(s.start());
+        EXPECT_EQ(s.f.savedir,
+                  c.names ? "C:\\kxdata\\班级\\三年二班\\Dareri\\" : "C:\\Users\\teacher\\DAreri\\")
+            << c.editor;
+        EXPECT_EQ(s.f.customFolder, c.names) << c.editor;
+        s.f.Timer1.setEnabled(true);
+        ASSERT_TRUE(s.advance(30));
+        ASSERT_TRUE(s.clickStop());
+        EXPECT_EQ(s.sim.fileContent(s.f.savedir + "count"), " 2 \r\n") << c.editor;
     }
 }
 

@@ -97,7 +97,9 @@ class SimPlatform final : public Clock,
     void scriptAnswer(ScriptedAnswer answer) { answers_.push_back(std::move(answer)); }
     std::vector<MessageRecord> messages;
 
-    // --- files: paths are normalised (upper case, backslashes, current drive C:) ---
+    // --- files: paths are normalised as Windows does (upper case, backslashes, current drive C:, a UNC path
+    // stays one, trailing spaces and dots of the last name dropped). A file's content is the program's text
+    // as readText gives it; readBytes gives the same bytes, and fromStoreCodePage decodes code page 936. ---
     struct SimFile {
         std::string content;
         bool hidden = false;
@@ -105,6 +107,7 @@ class SimPlatform final : public Clock,
     std::map<std::string, SimFile> files;
     std::map<std::string, bool> folders; // folder -> hidden
     std::set<char> drives{'C'};
+    std::set<std::string> shares; // network shares "\\SERVER\SHARE" that can be reached
     std::set<char> readOnlyDrives;
     std::set<std::string> lockedPaths;     // neither readable nor writable
     std::set<std::string> readOnlyFolders; // nothing can be created or changed inside them
@@ -181,6 +184,8 @@ class SimPlatform final : public Clock,
     bool fileExists(std::string_view path) override;
     bool folderExists(std::string_view path) override;
     std::optional<std::string> readText(std::string_view path, std::size_t maxBytes) override;
+    std::optional<std::string> readBytes(std::string_view path, std::size_t maxBytes) override;
+    std::string fromStoreCodePage(std::string_view bytes) override;
     bool writeTextFlushed(std::string_view path, std::string_view text) override;
     bool replaceFile(std::string_view from, std::string_view to) override;
     bool deleteFile(std::string_view path) override;

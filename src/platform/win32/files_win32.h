@@ -13,6 +13,8 @@ class Win32Files final : public Files {
     bool fileExists(std::string_view path) override;
     bool folderExists(std::string_view path) override;
     std::optional<std::string> readText(std::string_view path, std::size_t maxBytes) override;
+    std::optional<std::string> readBytes(std::string_view path, std::size_t maxBytes) override;
+    std::string fromStoreCodePage(std::string_view bytes) override;
     bool writeTextFlushed(std::string_view path, std::string_view text) override;
     bool replaceFile(std::string_view from, std::string_view to) override;
     bool deleteFile(std::string_view path) override;
