@@ -11,7 +11,7 @@ source "$(dirname "$0")/lib/display.sh"
 kx_setup_machine
 kx_build_cross
 
-# One user of the prefix and of the displays 95..99 at a time (the end-to-end tests take the same lock).
+# One user of the prefix at a time (the end-to-end tests take the same lock).
 kx_take_lock
 kx_ensure_prefix 9>&-
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8

@@ -47,6 +47,7 @@ TEST(StartUp, SecondInstanceShowsTheMessageAndLeavesTheStoreAlone) {
     s.putStore({4, 5}, 3, "41");
     s.putStoreFile("3.new", " 6 \r\n"); // the running instance is in the middle of a save
     s.putStoreFile("count.new", " 4 \r\n");
+    s.putStoreFile("probe.tmp", "\r\n"); // and in its write check
     const auto filesBefore = s.sim.files;
     s.sim.otherInstance = true;
     EXPECT_FALSE(s.start()) << "the second instance ends";

@@ -163,6 +163,23 @@ TEST(InterruptedSave, TheNextStartFinishesAWholeSetAndDropsAnyOther) {
     }
 }
 
+// A kill between the write check's write and its delete leaves probe.tmp behind, whole or torn; the next
+// start removes it with the interrupted save, so the teacher never sees it once the panel is up.
+TEST(InterruptedSave, AWriteCheckLeftBehindIsGoneBeforeThePanelShows) {
+    for (const std::string left : {"\r\n", "", "\r"}) {
+        Scenario s;
+        s.putStore({1, 2}, 3);
+        s.putStoreFile("probe.tmp", left);
+        ASSERT_TRUE(s.start());
+        ASSERT_EQ(s.sim.showCount, 1);
+        for (const auto& path : s.sim.filesWhenShown)
+            EXPECT_FALSE(path.ends_with("\\PROBE.TMP")) << "still there when the panel showed: " << path;
+        EXPECT_EQ(s.storeFile("probe.tmp"), "<missing>");
+        EXPECT_EQ(s.f.Label6.text(), "拖动空白处可移动窗体\r\n鼠标移开可隐藏界面")
+            << "the folder is writable";
+    }
+}
+
 // Discarding an incomplete set deletes count.new first: a power cut between the deletes must never leave
 // count.new alone, which the next start would take for a whole set.
 TEST(InterruptedSave, ACutWhileAnIncompleteSetIsThrownAwayNeverLeavesItsCountAlone) {

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# A private virtual display for runs without a screen: Xvfb on the first free display of 95..99 with openbox
-# as its window manager (without one, Wine freezes ~2 s whenever a window is hidden, and new windows get no focus).
+# A private virtual display for runs without a screen: Xvfb with openbox as its window manager (without one,
+# Wine freezes ~2 s whenever a window is hidden, and new windows get no focus). Xvfb picks a free display
+# number itself, so runs of several clones of the repository on one machine never meet on a display.
 # Needs scripts/lib/setup.sh sourced first.
-
-KX_DISPLAYS=(95 96 97 98 99)
 
 # kx_wait_until TIMEOUT_SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds; 1 on timeout.
 kx_wait_until() {
@@ -16,38 +15,63 @@ kx_wait_until() {
   done
 }
 
-kx_display_free() {
-  [[ ! -e "/tmp/.X$1-lock" && ! -e "/tmp/.X11-unix/X$1" ]]
-}
-
 kx_wm_ready() {
   xprop -display "$1" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# kx_xvfb_number STATE_DIR: prints the display number our Xvfb wrote once it accepts connections; fails
+# while it has not.
+kx_xvfb_number() {
+  local number
+  read -r number <"$1/display-number" 2>/dev/null && [[ "$number" =~ ^[0-9]+$ ]] || return 1
+  printf '%s\n' "$number"
 }
 
 # kx_display_start STATE_DIR: starts Xvfb + openbox; sets DISPLAY, KX_XVFB_PID, KX_OPENBOX_PID and writes
 # them to STATE_DIR/display.env so that a later process (the cleanup) can stop exactly these two.
 kx_display_start() {
-  local state="$1" n
+  local state="$1" number="" deadline=$((SECONDS + 60))
   mkdir -p "$state"
-  for n in "${KX_DISPLAYS[@]}"; do
-    kx_display_free "$n" || continue
-    Xvfb ":$n" -screen 0 1280x800x24 -dpi 96 -nolisten tcp -noreset >"$state/xvfb.log" 2>&1 &
-    KX_XVFB_PID=$!
-    if kx_wait_until 20 xdpyinfo -display ":$n"; then
-      export DISPLAY=":$n"
-      break
-    fi
-    kill "$KX_XVFB_PID" 2>/dev/null
-    wait "$KX_XVFB_PID" 2>/dev/null
-    KX_XVFB_PID=
+  rm -f "$state/display-number"
+  # -displayfd: the server takes the first display whose socket it can bind (an atomic step, so two servers
+  # starting at once never get the same one) and writes its number once it accepts connections.
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi 96 -nolisten tcp -noreset \
+    3>"$state/display-number" >"$state/xvfb.log" 2>&1 &
+  KX_XVFB_PID=$!
+  until number="$(kx_xvfb_number "$state")"; do
+    kill -0 "$KX_XVFB_PID" 2>/dev/null || kx_die "Xvfb ended at start: $(tail -3 "$state/xvfb.log")"
+    ((SECONDS < deadline)) || { kill "$KX_XVFB_PID" 2>/dev/null; kx_die "Xvfb did not start within 60 s"; }
+    sleep 0.1
   done
-  [[ -n "${KX_XVFB_PID:-}" ]] || kx_die "no free X display among ${KX_DISPLAYS[*]}"
+  export DISPLAY=":$number"
+  KX_OPENBOX_PID=
+  kx_display_record "$state" # from here on a cleanup stops what was started, even if the rest fails
+  kx_wait_until 60 xdpyinfo -display "$DISPLAY" || kx_die "Xvfb on $DISPLAY does not answer"
   mkdir -p "$state/openbox-home"
   HOME="$state/openbox-home" openbox --sm-disable >"$state/openbox.log" 2>&1 &
   KX_OPENBOX_PID=$!
-  kx_wait_until 20 kx_wm_ready "$DISPLAY" || kx_die "openbox did not come up on $DISPLAY"
+  kx_display_record "$state"
+  kx_wait_until 60 kx_wm_ready "$DISPLAY" || kx_die "openbox did not come up on $DISPLAY"
+}
+
+kx_display_record() {
   printf 'export DISPLAY=%q\nKX_XVFB_PID=%q\nKX_OPENBOX_PID=%q\n' "$DISPLAY" "$KX_XVFB_PID" "$KX_OPENBOX_PID" \
-    >"$state/display.env"
+    >"$1/display.env"
+}
+
+# kx_display_alive STATE_DIR: the Xvfb and openbox recorded there still run.
+kx_display_alive() {
+  [[ -f "$1/display.env" ]] || return 1
+  (
+    # shellcheck disable=SC1091
+    source "$1/display.env"
+    kx_is_process "$KX_XVFB_PID" Xvfb && kx_is_process "$KX_OPENBOX_PID" openbox
+  ) 2>/dev/null
+}
+
+# kx_is_process PID NAME: PID runs and is the program NAME (a recorded pid may since belong to another).
+kx_is_process() {
+  [[ -n "$1" && "$(cat "/proc/$1/comm" 2>/dev/null)" == "$2" ]]
 }
 
 # kx_display_stop STATE_DIR: stops the Xvfb and openbox recorded by kx_display_start (and nothing else).
@@ -56,8 +80,9 @@ kx_display_stop() {
   [[ -f "$state/display.env" ]] || return 0
   # shellcheck disable=SC1091
   source "$state/display.env"
-  for pid in "${KX_OPENBOX_PID:-}" "${KX_XVFB_PID:-}"; do
-    [[ -n "$pid" ]] || continue
+  for pid in "${KX_OPENBOX_PID:-}:openbox" "${KX_XVFB_PID:-}:Xvfb"; do
+    kx_is_process "${pid%:*}" "${pid#*:}" || continue
+    pid="${pid%:*}"
     kill "$pid" 2>/dev/null || continue
     # Our own child is reaped by wait; a process started by an earlier command is polled until it is gone.
     wait "$pid" 2>/dev/null || kx_wait_until 10 bash -c "! kill -0 $pid" || kill -9 "$pid" 2>/dev/null

@@ -6,7 +6,9 @@ KX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 KX_BUILD="$KX_ROOT/build"
 KX_PREFIX="${KX_PREFIX:-$KX_BUILD/wineprefix}"
 KX_EXE="$KX_BUILD/cross/src/app/kestrix.exe"
-KX_LOCK="/tmp/kestrix-e2e.lock"
+# One user at a time of this clone's build folder, Wine prefix and end-to-end state; each run has a display
+# of its own (scripts/lib/display.sh), so clones of the repository on one machine do not wait for each other.
+KX_LOCK="$KX_BUILD/e2e.lock"
 KX_JOBS="${KX_JOBS:-2}"
 
 kx_log() { printf '[kestrix] %s\n' "$*" >&2; }
@@ -68,9 +70,10 @@ kx_ensure_locale() {
   locale-gen >/dev/null
 }
 
-# kx_take_lock: takes the lock shared by every user of the prefix and of the displays 95..99 on fd 9,
-# waiting up to 30 minutes for a run that holds it.
+# kx_take_lock: takes the lock shared by every user of this clone's prefix on fd 9, waiting up to 30
+# minutes for a run that holds it.
 kx_take_lock() {
+  mkdir -p "$KX_BUILD"
   exec 9>"$KX_LOCK"
   if ! flock -n 9; then
     kx_log "waiting for another end-to-end run to finish (lock $KX_LOCK)"

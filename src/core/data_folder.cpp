@@ -78,6 +78,11 @@ bool dataFolderWritable(Form1& f) {
     return f.os.files.deleteFile(probe) && written;
 }
 
+void removeLeftoverProbe(Form1& f) {
+    const std::string probe = f.savedir + std::string(kProbeFile);
+    if (f.os.files.fileExists(probe)) f.os.files.deleteFile(probe);
+}
+
 std::string cannotSaveHint(const Form1& f) {
     return std::string(kCannotSaveHint) + "\r\n" + shortenPath(dataFolderPath(f), kHintPathColumns);
 }

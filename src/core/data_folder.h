@@ -28,6 +28,10 @@ bool ensureDataFolder(Form1& f);
 // removed there. Leaves no trace but the folder itself.
 bool dataFolderWritable(Form1& f);
 
+// At start-up, with the interrupted save: removes the write check's file that a run killed during its
+// check left behind, so that nobody sees it once the panel is up.
+void removeLeftoverProbe(Form1& f);
+
 // The hint line's text while the store cannot be written: the hint and the folder, shortened to fit.
 std::string cannotSaveHint(const Form1& f);
 

@@ -32,7 +32,10 @@ void startUp(Form1& f) {
 
     // Folder choice never fails; a damaged store file costs only itself.
     store::chooseDataFolder(f);
-    if (!f.secondInstance) store::finishInterruptedSave(f);
+    if (!f.secondInstance) {
+        store::finishInterruptedSave(f);
+        store::removeLeftoverProbe(f);
+    }
     if (store::loadStore(f).remoteSwitchedOn) remote::setCheck1Value(f, 1);
     store::noteLoadedStore(f);
 

@@ -8,9 +8,10 @@
 # Under ctest the fixture tests e2e.setup / e2e.cleanup start the display and the Wine server once for all
 # scenarios (state in build/e2e/state; ctest sets KX_E2E_FIXTURE=ctest for the scenarios); a scenario run by
 # hand sets up and cleans up its own (state in build/e2e/state-<pid>).
-# All runs on this machine share one lock (/tmp/kestrix-e2e.lock), so no two use a display or the prefix at
-# once. The lock is held by a small watcher process that ends with the run that took it (ctest, or the
-# scenario run by hand), so an interrupted run never keeps the lock; the next run stops what it left.
+# All runs of this clone share one lock (build/e2e.lock), so no two use the prefix at once; each run has an
+# Xvfb display of its own, so runs of other clones on the same machine go on at the same time. The lock is
+# held by a small watcher process that ends with the run that took it (ctest, or the scenario run by hand), so
+# an interrupted run never keeps the lock; the next run stops what it left.
 
 # No pipefail: the lookups below end pipes early with grep -m1 / -q, which would count as a failure.
 set -u
@@ -29,7 +30,7 @@ E2E_STATE="$E2E_WORK/state"
 # The helper programs, built by the cross preset beside kestrix.exe (tests/e2e/tools/CMakeLists.txt).
 E2E_TOOLS="${KX_E2E_TOOLS:-$KX_BUILD/cross/tests/e2e/tools}"
 E2E_LANG="${E2E_LANG:-zh_CN.UTF-8}"
-E2E_TIMEOUT="${E2E_TIMEOUT:-30}"
+E2E_TIMEOUT="${E2E_TIMEOUT:-60}" # the bound of every wait: generous, as the machine may be busy
 E2E_EXPANDED_PX=216 # the expanded panel's height (3240 twips) in pixels at the DPI of the run; 96 unless set
 E2E_NAME=""
 E2E_OWN_FIXTURE=0
@@ -81,7 +82,7 @@ e2e_fixture_alive() {
   [[ -f "$E2E_STATE/fixture.env" ]] || return 1
   # shellcheck disable=SC1091
   source "$E2E_STATE/fixture.env"
-  kill -0 "$E2E_HOLDER_PID" 2>/dev/null && [[ -f "$E2E_STATE/display.env" ]]
+  kill -0 "$E2E_HOLDER_PID" 2>/dev/null && kx_display_alive "$E2E_STATE"
 }
 
 # Stops what an interrupted earlier run left behind (only the processes it recorded). Runs under the lock, so
@@ -344,14 +345,33 @@ e2e_click_control() {
 # e2e_stop_digits: clicks 停止！ and waits until the button reads 继续！ (the number is committed).
 e2e_stop_digits() {
   e2e_click_control '停止！'
-  e2e_wait "the button to read 继续！" 10 e2e_control '继续！'
+  e2e_wait "the button to read 继续！" "$E2E_TIMEOUT" e2e_control '继续！'
 }
 
-# e2e_hold_key KEYSYM: holds a key down for about 100 ms, long enough for a 25 ms key poll to see it.
+# e2e_hold_key KEYSYM: presses and releases a key, for a window that takes key events (the slideshow).
 e2e_hold_key() {
   xdotool keydown "$1"
   sleep 0.1
   xdotool keyup "$1"
+}
+
+# e2e_clicker_step: the clicker's step as the program's key poll last showed it, on its hidden label (the one
+# hidden label whose text is a digit).
+e2e_clicker_step() {
+  local rec
+  rec="$(e2e_window_list windows KestrixPanel | grep -a -m1 -P '^C\t.*\tclass=KestrixLabel\ttext=[0-9]\t.*\tvisible=0(\t|$)')" || return 1
+  e2e_field "$rec" text
+}
+e2e_clicker_step_is() { [[ "$(e2e_clicker_step)" == "$1" ]]; }
+
+# e2e_clicker_key KEYSYM STEP_DOWN [STEP_UP]: a clicker key pressed until the program's key poll has seen it
+# down (its step is STEP_DOWN), then released, and with STEP_UP until the poll has seen it up. The poll reads
+# the key's state, so a press shorter than the time between two polls of a busy machine would go unseen.
+e2e_clicker_key() {
+  xdotool keydown "$1"
+  e2e_wait "the key poll to see $1 down (step $2)" "$E2E_TIMEOUT" e2e_clicker_step_is "$2"
+  xdotool keyup "$1"
+  (($# < 3)) || e2e_wait "the key poll to see $1 up (step $3)" "$E2E_TIMEOUT" e2e_clicker_step_is "$3"
 }
 
 e2e_panel_height_is() { [[ "$(e2e_field "$(e2e_panel)" h)" == "$1" ]]; }
@@ -503,7 +523,7 @@ e2e_start_notepad() {
   e2e_wait "notepad to open" "$E2E_TIMEOUT" e2e_notepad_visible
   e2e_activate_notepad
   xdotool key ctrl+End
-  e2e_wait "notepad's caret at the end" 10 e2e_notepad_caret_is "$(e2e_notepad_length)"
+  e2e_wait "notepad's caret at the end" "$E2E_TIMEOUT" e2e_notepad_caret_is "$(e2e_notepad_length)"
 }
 
 e2e_notepad_visible() { e2e_window_list windows Notepad | grep -q $'^W\t'; }
@@ -515,7 +535,7 @@ e2e_activate_notepad() {
   xid="$(e2e_notepad_xid)"
   [[ -n "$xid" ]] || e2e_fail "no notepad window"
   xdotool windowactivate --sync "$xid" 2>/dev/null || xdotool windowfocus --sync "$xid"
-  e2e_wait "notepad to be the foreground window" 10 e2e_foreground_is Notepad
+  e2e_wait "notepad to be the foreground window" "$E2E_TIMEOUT" e2e_foreground_is Notepad
 }
 
 e2e_notepad_edit() { e2e_window_list windows Notepad | grep -a -m1 -P '^C\t.*\tclass=Edit\t'; }

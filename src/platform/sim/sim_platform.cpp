@@ -172,6 +172,9 @@ void SimPlatform::controlChanged(const Control& control, ControlProperty propert
 void SimPlatform::showForm(FormModel& form) {
     ++showCount;
     (void)form;
+    filesWhenShown.clear();
+    for (const auto& [path, file] : files)
+        filesWhenShown.push_back(path);
 }
 
 bool SimPlatform::mainVisible() const {

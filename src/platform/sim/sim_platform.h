@@ -90,7 +90,8 @@ class SimPlatform final : public Clock,
     int alpha = 255;
     std::vector<int> alphaHistory;
     int showCount = 0;
-    std::vector<std::string> timeline; // "t=12 Timer1 off", "t=12 Form1 Visible 0", ...
+    std::vector<std::string> filesWhenShown; // the file paths there were when the main window was last shown
+    std::vector<std::string> timeline;       // "t=12 Timer1 off", "t=12 Form1 Visible 0", ...
     bool mainVisible() const;
 
     // --- dialogs ---

@@ -9,7 +9,7 @@ e2e_start_kestrix KX
 e2e_expand
 e2e_click_control '关于'
 e2e_wait "the About dialog" "$E2E_TIMEOUT" e2e_dialog '关于 Kestrix'
-e2e_wait "the build line 'Build 71'" 10 e2e_dialog_control '关于 Kestrix' 'Build 71'
+e2e_wait "the build line 'Build 71'" "$E2E_TIMEOUT" e2e_dialog_control '关于 Kestrix' 'Build 71'
 e2e_log "ok: the About dialog reads 'Build 71'"
 for text in '确定' '系统信息\(&S\)\.\.\.' '更新日志:'; do
   e2e_dialog_control '关于 Kestrix' "$text" >/dev/null || e2e_fail "About dialog has no /$text/"
@@ -31,7 +31,7 @@ e2e_never 2 "a second About dialog opened" two_dialogs
 xid="$(xdotool search --onlyvisible --name '^关于 Kestrix$' | head -1)"
 xdotool windowactivate --sync "$xid" 2>/dev/null
 xdotool key Escape
-e2e_wait "the About dialog to close on Esc" 10 e2e_no_dialog '关于 Kestrix'
+e2e_wait "the About dialog to close on Esc" "$E2E_TIMEOUT" e2e_no_dialog '关于 Kestrix'
 e2e_mouse_to 300 700
-e2e_wait "the panel to roll up after About" 10 e2e_panel_height_is 21
+e2e_wait "the panel to roll up after About" "$E2E_TIMEOUT" e2e_panel_height_is 21
 e2e_close_kestrix "$KX"

@@ -13,7 +13,7 @@ e2e_expand
 e2e_stop_digits
 n="$(e2e_big_number)"
 e2e_click_control '继续！'
-e2e_wait "the button to read 停止！" 10 e2e_control '停止！'
+e2e_wait "the button to read 停止！" "$E2E_TIMEOUT" e2e_control '停止！'
 
 e2e_wine "$E2E_TOOLS/kxclose.exe" KestrixPanel || e2e_fail "no KestrixPanel window to close"
 e2e_wait_exit "$KX" "kestrix.exe to end after WM_CLOSE"

@@ -27,24 +27,28 @@ triple_click_stop() {
   e2e_expand
   before="$(e2e_big_number)"
   rolled() { [[ "$(e2e_big_number)" != "$before" ]]; }
-  e2e_wait "the digits to roll" 10 rolled
+  e2e_wait "the digits to roll" "$E2E_TIMEOUT" rolled
   # shellcheck disable=SC2046
   e2e_mouse_to $(e2e_center "$(e2e_control '停止！')")
   xdotool click --repeat 3 --delay 1 1
 }
 
-# settle: waits until the history and the button stay the same for half a second (the clicks of a burst are
-# all handled before the next tick, so this is soon).
+# settle: waits until the history and the button have stayed the same for two seconds, as read again and
+# again (the clicks of a burst are queued at once and handled one after another, so this is soon even when
+# the machine is busy).
 settle() {
-  local state next tries=0
+  local state next since=$SECONDS deadline=$((SECONDS + E2E_TIMEOUT))
   state="$(panel_state)"
-  while ((tries++ < 20)); do
-    sleep 0.5
+  while ((SECONDS < deadline)); do
     next="$(panel_state)"
-    [[ "$next" == "$state" ]] && return 0
-    state="$next"
+    if [[ "$next" != "$state" ]]; then
+      state="$next" since=$SECONDS
+    elif ((SECONDS - since >= 2)); then
+      return 0
+    fi
+    sleep 0.2
   done
-  e2e_fail "the panel did not settle after a burst of clicks"
+  e2e_fail "the panel did not settle within ${E2E_TIMEOUT}s after a burst of clicks"
 }
 
 # Now and then one click of a burst does not reach the button under Wine: the digits then stand after one Stop,
@@ -54,7 +58,7 @@ bursts=4 whole=0
 for burst in $(seq 1 "$bursts"); do
   length="$(history_length)"
   triple_click_stop
-  e2e_wait "the first Stop of burst $burst" 10 history_length_over "$length"
+  e2e_wait "the first Stop of burst $burst" "$E2E_TIMEOUT" history_length_over "$length"
   settle
   read -r after state <<<"$(panel_state)"
   if [[ "$state" == stopped && "$after" == $((length + 2)) ]]; then
@@ -68,7 +72,7 @@ for burst in $(seq 1 "$bursts"); do
   e2e_expect_eq "digits after burst $burst show the last commit" "$last" "$(e2e_big_number)"
   if ((burst < bursts)); then
     e2e_click_control '继续！'
-    e2e_wait "the button to read 停止！" 10 e2e_control '停止！'
+    e2e_wait "the button to read 停止！" "$E2E_TIMEOUT" e2e_control '停止！'
   fi
 done
 ((whole > 0)) || e2e_fail "no burst of three clicks came through whole"
@@ -82,10 +86,10 @@ for n in "${drawn[@]}"; do
 done
 
 e2e_set_limit 40000
-e2e_wait "the refusal of 40000" 10 message_is '你输入的 随机数上限 不当，请重新输入一个'
+e2e_wait "the refusal of 40000" "$E2E_TIMEOUT" message_is '你输入的 随机数上限 不当，请重新输入一个'
 e2e_dialog_click Kestrix '确定'
-e2e_wait "the message to close" 10 e2e_no_dialog Kestrix
-e2e_wait "the stored limit 60 to come back" 10 limit_is 60
+e2e_wait "the message to close" "$E2E_TIMEOUT" e2e_no_dialog Kestrix
+e2e_wait "the stored limit 60 to come back" "$E2E_TIMEOUT" limit_is 60
 e2e_never 2 "a second message after the restore" e2e_dialog Kestrix
 
 e2e_close_kestrix "$KX"

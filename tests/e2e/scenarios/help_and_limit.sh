@@ -12,13 +12,13 @@ e2e_start_kestrix KX
 message_is() { [[ "$(e2e_message_box_text Kestrix)" == "$1" ]]; }
 answer_ok() {
   e2e_dialog_click Kestrix '确定'
-  e2e_wait "the message to close" 10 e2e_no_dialog Kestrix
+  e2e_wait "the message to close" "$E2E_TIMEOUT" e2e_no_dialog Kestrix
 }
 
 e2e_expand
 e2e_click_control '？'
 help='启用翻页笔遥控功能可以让教师在上课时直接用翻页笔遥控抽学号\r\n使用方法：依次按下翻页笔的↑键、↓键、↑键\r\n之后程序将会马上为您抽取一个学号并显示出来\r\n再次按↓键返回ppt并继续上课'
-e2e_wait "the help on the remote" 10 message_is "$help"
+e2e_wait "the help on the remote" "$E2E_TIMEOUT" message_is "$help"
 e2e_log "ok: help text of four lines"
 answer_ok
 
@@ -28,14 +28,14 @@ e2e_expand
 e2e_stop_digits
 n="$(e2e_big_number)"
 e2e_set_limit 20
-e2e_wait "the warning below 31" 10 message_is '你设定的【随机数上限】少于31，在这种情况下，我们将不会确保抽取结果不重复'
+e2e_wait "the warning below 31" "$E2E_TIMEOUT" message_is '你设定的【随机数上限】少于31，在这种情况下，我们将不会确保抽取结果不重复'
 answer_ok
 e2e_expect_eq "limit accepted" 20 "$(e2e_field "$(e2e_edit_box limit)" text)"
 
 e2e_set_limit 0
-e2e_wait "the refusal below 1" 10 message_is '【随机数上限】不能少于1'
+e2e_wait "the refusal below 1" "$E2E_TIMEOUT" message_is '【随机数上限】不能少于1'
 answer_ok
-e2e_wait "the stored limit 45 to come back" 10 limit_is 45
+e2e_wait "the stored limit 45 to come back" "$E2E_TIMEOUT" limit_is 45
 e2e_never 2 "a second message after the restore" e2e_dialog Kestrix
 e2e_log "ok: limit restored to 45"
 

@@ -104,7 +104,7 @@ for ((round = 1; round <= ROUNDS; round++)); do
       lowest=$((k + 1)) highest=$((k + 2))
       e2e_stop_digits
       e2e_click_control '继续！'
-      e2e_wait "the button to read 停止！ again" 10 e2e_control '停止！'
+      e2e_wait "the button to read 停止！ again" "$E2E_TIMEOUT" e2e_control '停止！'
       click_and_cut '停止！'
       ;;
     0)

@@ -14,14 +14,15 @@ e2e_start_kestrix KX
 e2e_expect_eq "remote switch restored" 1 "$(e2e_field "$(e2e_control '启用翻页笔遥控功能')" check)"
 e2e_activate_notepad
 e2e_mouse_to 300 500
-e2e_wait "the panel to roll up" 10 e2e_panel_height_is 21
-e2e_wait "the slideshow to have the foreground" 10 e2e_foreground_is Notepad
+e2e_wait "the panel to roll up" "$E2E_TIMEOUT" e2e_panel_height_is 21
+e2e_wait "the slideshow to have the foreground" "$E2E_TIMEOUT" e2e_foreground_is Notepad
 
 end="$(e2e_notepad_length)"
-e2e_hold_key Prior
-e2e_hold_key Next
-e2e_hold_key Prior
-e2e_wait "the panel to show the drawn number" 5 e2e_panel_height_is 216
+e2e_wait "the clicker's key poll to run" "$E2E_TIMEOUT" e2e_clicker_step_is 0
+e2e_clicker_key Prior 1 2
+e2e_clicker_key Next 3 4
+e2e_clicker_key Prior 5 6
+e2e_wait "the panel to show the drawn number" "$E2E_TIMEOUT" e2e_panel_height_is 216
 panel="$(e2e_panel)"
 e2e_expect_eq "alpha over the slideshow" 230 "$(e2e_field "$panel" alpha)"
 e2e_expect_eq "hint" '已生成随机数，按[下翻页]键返回并继续' "$(e2e_control_text '已生成随机数.*')"
@@ -34,9 +35,10 @@ e2e_log "ok: the slideshow received the keys (caret $caret of $end)"
 e2e_screenshot remote_number >/dev/null
 
 # Page Down returns: the panel rolls up and the slideshow keeps the focus.
-e2e_hold_key Next
-e2e_wait "the panel to roll up after Page Down" 10 e2e_panel_height_is 21
-e2e_wait "the slideshow to have the foreground" 10 e2e_foreground_is Notepad
+# Held, it is seen down (step 7) and, as Page Up is up, returns at once (step 0) on the next poll.
+e2e_clicker_key Next 0
+e2e_wait "the panel to roll up after Page Down" "$E2E_TIMEOUT" e2e_panel_height_is 21
+e2e_wait "the slideshow to have the foreground" "$E2E_TIMEOUT" e2e_foreground_is Notepad
 e2e_expect_eq "hint back" '拖动空白处可移动窗体\r\n鼠标移开可隐藏界面' "$(e2e_control_text '拖动空白处.*')"
 
 e2e_close_kestrix "$KX"

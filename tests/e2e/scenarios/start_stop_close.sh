@@ -37,7 +37,7 @@ big_number() { e2e_big_number; }
 first="$(big_number)"
 e2e_expect_match "big number" '^[0-9]{2}$' "$first"
 number_changes() { [[ "$(big_number)" != "$first" ]]; }
-e2e_wait "the big number to roll" 10 number_changes
+e2e_wait "the big number to roll" "$E2E_TIMEOUT" number_changes
 
 stop_and_read() { # -> the number committed; checks the button and the history
   e2e_expand
@@ -56,7 +56,7 @@ e2e_expect_eq "limit box enabled while stopped" 1 "$(e2e_field "$(e2e_edit_box l
 # Stopped: the number stays.
 e2e_expect_eq "number stays while stopped" "$n1" "$(big_number)"
 e2e_click_control '继续！'
-e2e_wait "the button to read 停止！ again" 10 e2e_control '停止！'
+e2e_wait "the button to read 停止！ again" "$E2E_TIMEOUT" e2e_control '停止！'
 n2="$(stop_and_read)" || exit 1
 e2e_expect_eq "history after two draws" "\\r\\n$n1\\r\\n$n2" "$(e2e_history)"
 

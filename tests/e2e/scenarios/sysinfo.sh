@@ -24,17 +24,17 @@ open_about() {
   e2e_expand
   e2e_click_control '关于'
   e2e_wait "the About dialog" "$E2E_TIMEOUT" e2e_dialog '关于 Kestrix'
-  e2e_wait "the system information button" 10 e2e_dialog_control '关于 Kestrix' '系统信息\(&S\)\.\.\.'
+  e2e_wait "the system information button" "$E2E_TIMEOUT" e2e_dialog_control '关于 Kestrix' '系统信息\(&S\)\.\.\.'
 }
 
 e2e_start_kestrix KX
 open_about
 e2e_dialog_click '关于 Kestrix' '系统信息\(&S\)\.\.\.'
 unavailable() { [[ "$(e2e_message_box_text Kestrix)" == '此时系统信息不可用' ]]; }
-e2e_wait "the message 此时系统信息不可用" 10 unavailable
+e2e_wait "the message 此时系统信息不可用" "$E2E_TIMEOUT" unavailable
 e2e_log "ok: message '$(e2e_message_box_text Kestrix)'"
 e2e_dialog_click Kestrix '确定'
-e2e_wait "the message to close" 10 e2e_no_dialog Kestrix
+e2e_wait "the message to close" "$E2E_TIMEOUT" e2e_no_dialog Kestrix
 [[ ! -e "$log" ]] || e2e_fail "a program was started with no registry entry"
 
 # The tool's folder registered under the second location (the first one holds no path).
@@ -45,7 +45,7 @@ for view in 32 64; do
     e2e_fail "could not write the registry"
 done
 e2e_dialog_click '关于 Kestrix' '系统信息\(&S\)\.\.\.'
-e2e_wait "the system information tool to start" 10 test -s "$log"
+e2e_wait "the system information tool to start" "$E2E_TIMEOUT" test -s "$log"
 e2e_expect_match "started program" 'MSINFO32\.EXE' "$(tr -d '\r' <"$log")"
 e2e_no_dialog Kestrix || e2e_fail "a message was shown although the tool started"
 
@@ -57,6 +57,6 @@ for view in 32 64; do
     e2e_fail "could not write the registry"
 done
 e2e_dialog_click '关于 Kestrix' '系统信息\(&S\)\.\.\.'
-e2e_wait "the registered tool to start" 10 test -s "$log"
+e2e_wait "the registered tool to start" "$E2E_TIMEOUT" test -s "$log"
 e2e_expect_match "started program" 'sysinfo-tool\.exe' "$(tr -d '\r' <"$log")"
 e2e_close_kestrix "$KX"

@@ -94,13 +94,13 @@ check_at() { # DPI
   e2e_wait "the About dialog" "$E2E_TIMEOUT" e2e_dialog_control '关于 Kestrix' '作者：.*'
   xid="$(xdotool search --onlyvisible --name '^关于 Kestrix$' | head -1)"
   xdotool windowmove --sync "$xid" 0 0
-  e2e_wait "the About dialog to move left of the panel" 10 left_of_panel
+  e2e_wait "the About dialog to move left of the panel" "$E2E_TIMEOUT" left_of_panel
   shot="$(e2e_screenshot "about-$dpi")"
   about="$(e2e_dialog '关于 Kestrix')"
   expect_whole "About description at $dpi DPI" rb "$shot" "$(e2e_dialog_control '关于 Kestrix' '作者：.*')" "$about"
   xdotool windowactivate --sync "$xid" 2>/dev/null
   xdotool key Escape
-  e2e_wait "the About dialog to close" 10 e2e_no_dialog '关于 Kestrix'
+  e2e_wait "the About dialog to close" "$E2E_TIMEOUT" e2e_no_dialog '关于 Kestrix'
   e2e_close_kestrix "$KX"
 }
 

@@ -15,7 +15,7 @@ e2e_stop_digits
 n="$(e2e_big_number)"
 
 tray_xid() { xdotool search --onlyvisible --name '^Wine System Tray$' | head -1; }
-e2e_wait "the tray window" 10 bash -c "xdotool search --onlyvisible --name '^Wine System Tray\$' | grep -q ."
+e2e_wait "the tray window" "$E2E_TIMEOUT" bash -c "xdotool search --onlyvisible --name '^Wine System Tray\$' | grep -q ."
 xid="$(tray_xid)"
 xdotool windowraise "$xid"
 read -r tx ty < <(xwininfo -id "$xid" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')
@@ -26,18 +26,18 @@ e2e_mouse_to $((tx + 10)) $((ty + 10))
 xdotool click 1
 e2e_never 1 "a left click on the icon opened a menu" menu
 xdotool click 3
-e2e_wait "the tray menu" 10 menu
+e2e_wait "the tray menu" "$E2E_TIMEOUT" menu
 e2e_screenshot tray_menu >/dev/null
 e2e_mouse_to 600 600
 xdotool click 1
 no_menu() { ! menu >/dev/null; }
-e2e_wait "the menu to close after a click elsewhere" 10 no_menu
+e2e_wait "the menu to close after a click elsewhere" "$E2E_TIMEOUT" no_menu
 kill -0 "$KX" || e2e_fail "kestrix.exe ended without 退出"
 
 # Right click again and choose 退出 (the menu's only item).
 e2e_mouse_to $((tx + 10)) $((ty + 10))
 xdotool click 3
-e2e_wait "the tray menu" 10 menu
+e2e_wait "the tray menu" "$E2E_TIMEOUT" menu
 rec="$(menu)"
 e2e_mouse_to $(($(e2e_field "$rec" x) + $(e2e_field "$rec" w) / 2)) $(($(e2e_field "$rec" y) + $(e2e_field "$rec" h) / 2))
 xdotool click 1

@@ -19,7 +19,7 @@ e2e_wait "the eject question" "$E2E_TIMEOUT" asked
 e2e_log "ok: question '$(e2e_message_box_text Kestrix)'"
 e2e_screenshot usb_question >/dev/null
 e2e_dialog_click Kestrix '否.*'
-e2e_wait "the question to close" 10 e2e_no_dialog Kestrix
+e2e_wait "the question to close" "$E2E_TIMEOUT" e2e_no_dialog Kestrix
 kill -0 "$KX" || e2e_fail "kestrix.exe ended after No"
 # The eject dialog is still there, and another one comes: no second question in this run.
 e2e_spawn EJECT2 "$E2E_TOOLS/kxtitlewin.exe" '弹出 USB Mass Storage Device 时出问题'
