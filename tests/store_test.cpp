@@ -230,6 +230,51 @@ TEST(StoreLoad, CountFileForms) {
     }
 }
 
+// A count that cannot be read must not send the next draw to slot 1: that student would leave the
+// no-repeat ring. The draws go on after the ring as it stands; a full ring wraps to slot 1 as after slot 30.
+TEST(StoreLoad, ADamagedCountGoesOnAfterTheRing) {
+    struct Case {
+        const char* what;
+        std::function<void(Scenario&)> damage;
+        int ringSize; // slots 1..ringSize hold 21, 22, ...
+        int slotDrawn;
+    };
+    const auto count = [](std::string text) {
+        return [text](Scenario& s) { s.putStoreFile("count", text); };
+    };
+    const Case cases[] = {
+        {"letters", count("abc\r\n"), 3, 4},
+        {"negative", count("-5\r\n"), 3, 4},
+        {"too large", count("99999999999\r\n"), 3, 4},
+        {"70 KB of digits", count(std::string(70'000, '7')), 3, 4},
+        {"binary", count(std::string("\x00\xff\x13\x37", 4)), 3, 4},
+        {"missing", [](Scenario& s) { s.removeStoreFile("count"); }, 3, 4},
+        {"a folder",
+         [](Scenario& s) {
+             s.removeStoreFile("count");
+             s.sim.makeFolder(std::string(Scenario::kDataDir) + "count");
+         },
+         3, 4},
+        {"letters, full ring", count("abc\r\n"), 30, 1},
+    };
+    for (const auto& c : cases) {
+        Scenario s;
+        std::vector<int> ring;
+        for (int i = 1; i <= c.ringSize; ++i)
+            ring.push_back(20 + i);
+        s.putStore(ring, 1, "60");
+        c.damage(s);
+        ASSERT_TRUE(s.start());
+        s.sim.scriptRandom({0.99});
+        s.f.Timer1.setEnabled(true);
+        ASSERT_TRUE(s.advance(3));
+        ASSERT_TRUE(s.clickStop());
+        EXPECT_EQ(s.f.recent[c.slotDrawn], 60) << c.what;
+        if (c.slotDrawn != 1) EXPECT_EQ(s.f.recent[1], 21) << c.what;
+        EXPECT_EQ(s.f.count, c.slotDrawn + 1) << c.what;
+    }
+}
+
 TEST(StoreLoad, MaxFileLinesAreTakenVerbatimLastWins) {
     for (const auto& [content, limit] :
          std::vector<std::pair<std::string, std::string>>{{"45\r\n50\r\n", "50"},
