@@ -22,8 +22,8 @@
     /* the history: every committed number, newest at the bottom */ \
     CONTROL(Text2, Row(TextBox, Form1, 2520, 1200, 1695, 975, "", kSimHei105, kPanelColour, \
                        5).readOnlyScrolling()) \
-    /* the upper limit N, as the teacher typed it ("60" at first) */ \
-    CONTROL(Text1, Row(TextBox, Form1, 1200, 480, 495, 225, "60", kSimHei9, kPanelColour, 3).disabled()) \
+    /* the upper limit N, as the teacher typed it (the default limit at first) */ \
+    CONTROL(Text1, Row(TextBox, Form1, 1200, 480, 495, 225, core::kDefaultLimit, kSimHei9, kPanelColour, 3).disabled()) \
     /* "停止！" / "继续！": commits the rolling number, or rolls again */ \
     CONTROL(Command1, Row(Button, Form1, 2640, 2520, 1335, 495, "停止！", kSimSun15Bold, kPanelColour, 2)) \
     /* the light cyan backdrop panel that holds the labels */ \

@@ -1,6 +1,7 @@
 #include "core/layout.h"
 
 #include "core/control_design.h"
+#include "core/limit_rule.h"
 
 #include <stdexcept>
 
