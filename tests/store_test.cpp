@@ -270,7 +270,9 @@ TEST(StoreLoad, ADamagedCountGoesOnAfterTheRing) {
         ASSERT_TRUE(s.advance(3));
         ASSERT_TRUE(s.clickStop());
         EXPECT_EQ(s.f.recent[c.slotDrawn], 60) << c.what;
-        if (c.slotDrawn != 1) EXPECT_EQ(s.f.recent[1], 21) << c.what;
+        if (c.slotDrawn != 1) {
+            EXPECT_EQ(s.f.recent[1], 21) << c.what;
+        }
         EXPECT_EQ(s.f.count, c.slotDrawn + 1) << c.what;
     }
 }
