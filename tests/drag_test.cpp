@@ -18,7 +18,7 @@ struct Dragged : Scenario {
 
 TEST(Drag, EverySurfaceMovesTheWindowAndSharesOneFlag) {
     for (ControlId surface : {ControlId::Form1, ControlId::Label1, ControlId::Label3}) {
-        SCOPED_TRACE(controlName(surface));
+        SCOPED_TRACE(static_cast<int>(surface));
         Dragged s;
         ASSERT_EQ(s.left0, 951 * 15);
         s.pressAt(1000, 50, surface);

@@ -17,7 +17,7 @@ bool savePlace(Form1& f) {
     if (!f.place || f.secondInstance) return true;
     const std::string line = placeLine(*f.place);
     if (line == f.placeOnDisk) return true;
-    if (!writeStoreFiles(f, {{std::string(kPlaceFile), line}})) return false;
+    if (!writeOneFile(f, {std::string(kPlaceFile), line})) return false;
     f.placeOnDisk = line;
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kx {
@@ -26,6 +27,7 @@ struct Font {
 // Design values of a control: what it is when created.
 struct ControlDesign {
     ControlId id;
+    std::string_view name; // as the program calls it, for logs and test output
     ControlKind kind;
     ControlId container;
     float left, top, width, height; // twips, relative to the container's client area
@@ -58,8 +60,11 @@ class Control {
     const std::string& text() const { return d_.text; }
     void setText(std::string text) {
         d_.text = std::move(text);
+        ++textRevision_;
         changed(ControlProperty::Text);
     }
+    // Counts the changes of the text, from 1 at creation: a reader of the text can tell whether it changed.
+    std::uint32_t textRevision() const { return textRevision_; }
     bool enabled() const { return d_.enabled; }
     void setEnabled(bool on) {
         d_.enabled = on;
@@ -108,7 +113,10 @@ class Control {
     }
 
     // What the user typed or clicked, reported by the widget: stored without echoing it back.
-    void takeTextFromWidget(std::string text) { d_.text = std::move(text); }
+    void takeTextFromWidget(std::string text) {
+        d_.text = std::move(text);
+        ++textRevision_;
+    }
     void takeValueFromWidget(int value) { value_ = value; }
 
   private:
@@ -118,6 +126,7 @@ class Control {
     Widgets& widgets_;
     int value_ = 0;
     int selStart_ = 0;
+    std::uint32_t textRevision_ = 1;
 };
 
 class TimerControl {

@@ -111,15 +111,14 @@ constexpr std::string_view kAppTitle = "Kestrix";
 
 enum class MessageButtons { Ok, YesNo };
 enum class MessageIcon { None, Exclamation };
-constexpr int kAnswerYes = 6;
-constexpr int kAnswerNo = 7;
-constexpr int kAnswerOk = 1;
+// The button that closed a box. A Yes/No box that could not be shown answers No.
+enum class MessageAnswer { Ok, Yes, No };
 
 // Modal message boxes, always captioned with the application title. Timers keep ticking while one is open.
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
-    virtual int messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon) = 0;
+    virtual MessageAnswer messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon) = 0;
 };
 
 // Files and folders with Windows path semantics (backslashes, case-insensitive names, drive letters;
@@ -133,6 +132,10 @@ class Files {
     virtual bool folderExists(std::string_view path) = 0;
     // The whole file as text, or nothing when it is missing, unreadable or larger than maxBytes.
     virtual std::optional<std::string> readText(std::string_view path, std::size_t maxBytes) = 0;
+    // The same, as the bytes on the disk, unconverted.
+    virtual std::optional<std::string> readBytes(std::string_view path, std::size_t maxBytes) = 0;
+    // Bytes in the code page of the store files (936) as the program's text.
+    virtual std::string fromStoreCodePage(std::string_view bytes) = 0;
     // Creates or overwrites the file and flushes it to the disk; false when any of that failed.
     virtual bool writeTextFlushed(std::string_view path, std::string_view text) = 0;
     // Moves `from` over `to` in one step, flushed to the disk: afterwards `to` holds its old or its new
@@ -141,9 +144,11 @@ class Files {
     virtual bool deleteFile(std::string_view path) = 0; // false when a file is still there
     virtual bool setFolderNormal(std::string_view path) = 0;
     virtual bool setFolderHidden(std::string_view path) = 0;
-    virtual bool createFolder(std::string_view path) = 0; // one level; the parent must exist
+    virtual bool createFolder(std::string_view path) = 0;      // one level; the parent must exist
+    virtual bool removeEmptyFolder(std::string_view path) = 0; // false when the folder is still there
 };
 
+// What a drive is; the numbers are those the state record has always kept.
 enum class DriveType : std::int32_t {
     Unknown = 0,
     NoRootDir = 1,
@@ -157,9 +162,9 @@ enum class DriveType : std::int32_t {
 class Shell {
   public:
     virtual ~Shell() = default;
-    virtual std::int32_t driveType(std::string_view root) = 0; // "d:" -> 0..6
-    virtual std::string profileFolder() = 0;                   // without trailing backslash; "" if unknown
-    virtual std::string programFolder() = 0;                   // without trailing backslash
+    virtual DriveType driveType(std::string_view root) = 0; // of "d:"
+    virtual std::string profileFolder() = 0;                // without trailing backslash; "" if unknown
+    virtual std::string programFolder() = 0;                // without trailing backslash
     virtual bool anotherInstanceRunning() = 0;
     virtual bool startProgram(std::string_view path) = 0;          // normal window with the focus
     virtual void runCommandLine(std::string_view commandLine) = 0; // result ignored
@@ -167,15 +172,17 @@ class Shell {
 };
 
 enum class RegistryRoot { LocalMachine };
+// An open key, as the registry hands it out; None: the key could not be opened.
+enum class RegistryKey : std::uintptr_t { None = 0 };
 
 // The registry, read only: a key is always opened with read rights alone, which every standard user has.
 class Registry {
   public:
     virtual ~Registry() = default;
-    virtual std::uintptr_t openKey(RegistryRoot root, std::string_view keyName) = 0; // 0: cannot be opened
+    virtual RegistryKey openKey(RegistryRoot root, std::string_view keyName) = 0;
     // The value, or nothing when it is missing or longer than kRegistryValueMaxBytes.
-    virtual std::optional<RegistryValue> queryValue(std::uintptr_t key, std::string_view valueName) = 0;
-    virtual void closeKey(std::uintptr_t key) = 0; // 0: nothing to close
+    virtual std::optional<RegistryValue> queryValue(RegistryKey key, std::string_view valueName) = 0;
+    virtual void closeKey(RegistryKey key) = 0; // None: nothing to close
 };
 
 enum class TrayMenuChoice { Dismissed, NextMonitor, Exit };
@@ -190,7 +197,9 @@ class Tray {
     virtual ~Tray() = default;
     virtual bool addIcon(std::string_view tip) = 0; // tip: title, CR LF, hint
     virtual bool deleteIcon() = 0;
-    // Opens the tray menu with these items, top to bottom, at the cursor; returns once it has closed.
+    // Opens the tray menu with these items, top to bottom, at the cursor, and returns once it has closed.
+    // With the program's window in the foreground (the caller's business) the menu closes when the user
+    // clicks anywhere else.
     virtual TrayMenuChoice popupMenu(const std::vector<TrayMenuItem>& items) = 0;
 };
 
@@ -239,9 +248,9 @@ enum class EventKind {
 struct Event {
     explicit Event(EventKind kind) : kind(kind) {}
     EventKind kind;
-    ControlId control = ControlId::Form1;
-    float x = 0, y = 0; // mouse events: twips, relative to the control
-    CursorPos cursor;   // mouse events: where the cursor was on the desktop when it happened, pixels
+    ControlId control{}; // 0: the main window
+    float x = 0, y = 0;  // mouse events: twips, relative to the control
+    CursorPos cursor;    // mouse events: where the cursor was on the desktop when it happened, pixels
     std::string text;
     int value = 0;
     TrayMouse tray = TrayMouse::Other;

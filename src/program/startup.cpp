@@ -39,6 +39,7 @@ void startUp(Form1& f) {
         store::removeLeftoverProbe(f);
     }
     if (store::loadStore(f).remoteSwitchedOn) remote::setCheck1Value(f, 1);
+    store::noteLoadedStore(f);
     store::loadPlace(f);
 
     if (f.secondInstance) {
@@ -52,14 +53,15 @@ void startUp(Form1& f) {
 
     f.Label6.setText(std::string(f.customFolder ? core::kHintCustomFolder : core::kHintDefault));
 
-    f.self.setTop(0);
+    f.self.setTop(0); // shown at the top of the desktop first, then placed on its monitor (below)
     f.self.setVisible(true);
     f.os.widgets.showForm(f.model);
     // After the window: the teacher sees the panel without waiting for the notification area.
     f.trayIconAdded = true;
     f.os.tray.addIcon(std::string(kAppTitle) + "\r\n" + std::string(kTrayHint));
     // Also after it: the check writes and flushes a file, which may wait on the disk.
-    if (!store::dataFolderWritable(f)) store::showCannotSave(f);
+    // A folder in the way of a store file's ".new" would stop every save of that file: an empty one goes.
+    if (!store::dataFolderWritable(f) || !store::clearFoldersInTheWay(f)) store::showCannotSave(f);
     window::cachePixelRect(f); // before the move below: pxLeft keeps the design position
 
     window::placeAtStart(f);

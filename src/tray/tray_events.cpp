@@ -15,13 +15,9 @@ TrayMenuChoice iconEvent(Form1& f, TrayMouse what) {
         items.push_back({TrayMenuChoice::NextMonitor, std::string(kNextMonitorItem)});
     items.push_back({TrayMenuChoice::Exit, std::string(kExitItem)});
     const TrayMenuChoice choice = f.os.tray.popupMenu(items);
-    if (choice == TrayMenuChoice::Exit) exitCommand(f);
+    // Exit: unloading Form1 saves the store and removes the icon; the hidden menu form ends with the process.
+    if (choice == TrayMenuChoice::Exit) core::closeProgram(f);
     return choice;
-}
-
-// Unloading Form1 saves the store and removes the icon; the hidden menu form ends with the process.
-void exitCommand(Form1& f) {
-    core::closeProgram(f);
 }
 
 } // namespace kx::tray

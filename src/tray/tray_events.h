@@ -1,4 +1,4 @@
-// The tray icon's events and the Exit command of its menu.
+// The tray icon's events: the menu on a right click, and its Exit command.
 #pragma once
 
 #include "core/form1.h"
@@ -11,6 +11,5 @@ constexpr std::string_view kExitItem = "退出";
 // A right click opens the menu; "退出" ends the program here. Returns what was chosen, for the caller to
 // carry out "移到下一个显示器" (offered only while two or more monitors are attached).
 TrayMenuChoice iconEvent(Form1& f, TrayMouse what);
-[[noreturn]] void exitCommand(Form1& f);
 
 } // namespace kx::tray

@@ -1,4 +1,4 @@
-// Rolling up to the title strip and down to the full panel, and the pin to the top edge.
+// Rolling up to the title strip and down to the full panel, and the pin to the top edge of its monitor.
 #pragma once
 
 #include "core/form1.h"

@@ -35,14 +35,15 @@ struct MessageRecord {
     std::uint64_t atMs;
     bool mainWindowVisible;
     bool pollTimerEnabled; // the cursor poll `Timer`
-    int answer;
+    MessageAnswer answer;
 };
 
 // What a scripted message box answers, and how much virtual time passes while it is open.
 struct ScriptedAnswer {
-    ScriptedAnswer(int answer = kAnswerOk, unsigned msOpen = 0, std::function<void()> whileOpen = {})
+    ScriptedAnswer(MessageAnswer answer = MessageAnswer::Ok, unsigned msOpen = 0,
+                   std::function<void()> whileOpen = {})
         : answer(answer), msOpen(msOpen), whileOpen(std::move(whileOpen)) {}
-    int answer;
+    MessageAnswer answer;
     unsigned msOpen;
     std::function<void()> whileOpen; // runs while the box is open, before the time passes
 };
@@ -103,7 +104,9 @@ class SimPlatform final : public Clock,
     void scriptAnswer(ScriptedAnswer answer) { answers_.push_back(std::move(answer)); }
     std::vector<MessageRecord> messages;
 
-    // --- files: paths are normalised (upper case, backslashes, current drive C:) ---
+    // --- files: paths are normalised as Windows does (upper case, backslashes, current drive C:, a UNC path
+    // stays one, trailing spaces and dots of the last name dropped). A file's content is the program's text
+    // as readText gives it; readBytes gives the same bytes, and fromStoreCodePage decodes code page 936. ---
     struct SimFile {
         std::string content;
         bool hidden = false;
@@ -111,14 +114,15 @@ class SimPlatform final : public Clock,
     std::map<std::string, SimFile> files;
     std::map<std::string, bool> folders; // folder -> hidden
     std::set<char> drives{'C'};
+    std::set<std::string> shares; // network shares "\\SERVER\SHARE" that can be reached
     std::set<char> readOnlyDrives;
     std::set<std::string> lockedPaths;     // neither readable nor writable
     std::set<std::string> readOnlyFolders; // nothing can be created or changed inside them
     std::vector<std::string> writeLog;     // paths in the order they were written
-    std::vector<std::string> fileOps;      // "write P", "replace P", "delete P", "mkdir P" in order
+    std::vector<std::string> fileOps; // "write P", "replace P", "delete P", "mkdir P", "rmdir P" in order
     // Fault injection: the power fails during the n-th file operation from now (0: the next one). A write
     // it cuts leaves the first half of its bytes when powerCutTears, else nothing (the cut fell just
-    // before it); a replace, delete or mkdir it cuts does not happen.
+    // before it); a replace, delete, mkdir or rmdir it cuts does not happen.
     std::optional<int> powerCutAt;
     bool powerCutTears = true;
     void putFile(std::string_view path, std::string_view content, bool hidden = false);
@@ -128,7 +132,7 @@ class SimPlatform final : public Clock,
     static std::string normalise(std::string_view path);
 
     // --- shell ---
-    std::map<char, std::int32_t> driveTypes; // missing: no root directory (1)
+    std::map<char, DriveType> driveTypes; // missing: no root directory
     std::string profile = "C:\\Users\\teacher";
     std::string programDir = "E:\\Kestrix";
     bool otherInstance = false;
@@ -183,20 +187,23 @@ class SimPlatform final : public Clock,
     bool setTranslucency(WindowHandle window, std::uint8_t alpha) override;
     void useDpi(int dpi) override;
     // Dialogs
-    int messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon) override;
+    MessageAnswer messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon) override;
     // Files
     bool plainFileExists(std::string_view path) override;
     bool fileExists(std::string_view path) override;
     bool folderExists(std::string_view path) override;
     std::optional<std::string> readText(std::string_view path, std::size_t maxBytes) override;
+    std::optional<std::string> readBytes(std::string_view path, std::size_t maxBytes) override;
+    std::string fromStoreCodePage(std::string_view bytes) override;
     bool writeTextFlushed(std::string_view path, std::string_view text) override;
     bool replaceFile(std::string_view from, std::string_view to) override;
     bool deleteFile(std::string_view path) override;
     bool setFolderNormal(std::string_view path) override;
     bool setFolderHidden(std::string_view path) override;
     bool createFolder(std::string_view path) override;
+    bool removeEmptyFolder(std::string_view path) override;
     // Shell
-    std::int32_t driveType(std::string_view root) override;
+    DriveType driveType(std::string_view root) override;
     std::string profileFolder() override { return profile; }
     std::string programFolder() override { return programDir; }
     bool anotherInstanceRunning() override { return otherInstance; }
@@ -204,9 +211,9 @@ class SimPlatform final : public Clock,
     void runCommandLine(std::string_view commandLine) override { commandLines.emplace_back(commandLine); }
     [[noreturn]] void endProcess() override;
     // Registry
-    std::uintptr_t openKey(RegistryRoot root, std::string_view keyName) override;
-    std::optional<RegistryValue> queryValue(std::uintptr_t key, std::string_view valueName) override;
-    void closeKey(std::uintptr_t key) override;
+    RegistryKey openKey(RegistryRoot root, std::string_view keyName) override;
+    std::optional<RegistryValue> queryValue(RegistryKey key, std::string_view valueName) override;
+    void closeKey(RegistryKey key) override;
     // Tray
     bool addIcon(std::string_view tip) override;
     bool deleteIcon() override;
@@ -235,7 +242,8 @@ class SimPlatform final : public Clock,
     std::deque<double> scriptedRandom_;
     RandomGenerator generator_{20261212};
     std::deque<ScriptedAnswer> answers_;
-    std::vector<std::string> openKeys_; // handle - 1 -> key name ("" for closed)
+    std::string* openKeyName(RegistryKey key); // null: not a key that is open
+    std::vector<std::string> openKeys_;        // handle - 1 -> key name ("" for closed)
 };
 
 } // namespace kx::sim

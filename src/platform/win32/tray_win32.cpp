@@ -72,8 +72,6 @@ TrayMenuChoice Win32Tray::popupMenu(const std::vector<TrayMenuItem>& items) {
         AppendMenuW(menu, MF_STRING, i + 1, widen(items[i].text).c_str());
     POINT p{};
     GetCursorPos(&p);
-    // With the program in the foreground the menu closes when the user clicks anywhere else.
-    bringToFront(table_.mainHwnd());
     const auto chosen = static_cast<std::size_t>(
         TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, p.x, p.y, 0, owner, nullptr));
     PostMessageW(owner, WM_NULL, 0, 0);
