@@ -33,24 +33,24 @@ TEST(Rolling, EveryTickShowsAFreshNumberInRange) {
 
 TEST(Rolling, BelowThirtyOneRepeatsAreAllowed) {
     Scenario s;
-    s.putStore(Scenario::ringWithout(31), 31, "30.5");
+    s.putStore(Scenario::ringWithout(31), 31, "30");
     ASSERT_TRUE(s.start());
     std::set<int> seen;
     for (int tick = 0; tick < 400; ++tick) {
         ASSERT_TRUE(s.advance(3));
         seen.insert(s.f.current);
     }
-    EXPECT_EQ(seen.size(), 31u) << "every number of 1..31 occurs, the ring is not consulted";
+    EXPECT_EQ(seen.size(), 30u) << "every number of 1..30 occurs, although all are in the ring";
 }
 
 TEST(CandidateDraw, RejectedCandidatesAreDrawnAgainWithAFreshReseed) {
     Scenario s;
-    s.putStore({32, 1}, 3, "31.5");
+    s.putStore({32, 1}, 3, "32");
     ASSERT_TRUE(s.start());
     s.sim.scriptRandom({0.999, 0.0, 0.5});
     const int reseeds = s.sim.reseedCount;
     ASSERT_TRUE(draw::candidateDraw(s.f));
-    EXPECT_EQ(s.f.current, 16);
+    EXPECT_EQ(s.f.current, 17);
     EXPECT_EQ(s.sim.reseedCount - reseeds, 3);
 }
 
@@ -111,16 +111,19 @@ TEST(StopAndContinue, ThirtyFirstCommitWrapsTheRing) {
     EXPECT_EQ(distinct.size(), 31u) << "with N >= 31 no number repeats within 30 draws";
 }
 
-TEST(StopAndContinue, CountOutsideTheRingRestartsAtSlotOne) {
+// A stored count outside the ring would send the draw to slot 1, and that student would leave the
+// no-repeat ring: the draws go on after the ring as it stands.
+TEST(StopAndContinue, CountOutsideTheRingGoesOnAfterTheRing) {
     for (int stored : {0, -5, 32, 1000}) {
         Scenario s;
         s.putStore({40, 41}, stored, "60");
         ASSERT_TRUE(s.start());
         ASSERT_TRUE(s.advance(9));
         ASSERT_TRUE(s.clickStop());
-        EXPECT_EQ(s.f.recent[1], s.f.current) << stored;
+        EXPECT_EQ(s.f.recent[3], s.f.current) << stored;
+        EXPECT_EQ(s.f.recent[1], 40) << stored;
         EXPECT_EQ(s.f.recent[2], 41) << stored;
-        EXPECT_EQ(s.f.count, 2) << stored;
+        EXPECT_EQ(s.f.count, 4) << stored;
     }
 }
 
@@ -358,10 +361,11 @@ TEST(DrawWays, MapTheRandomValueOntoOneToN) {
     const Case cases[] = {
         {"the smallest value gives 1", "60", 0.0, 1, 60},
         {"a value just below 1 gives the limit", "60", 0.999999, 60, 60},
-        {"a fractional limit reaches the number above it", "31.5", 0.99, 32, 32},
-        {"just below the step to 32", "31.5", 31.0 / 31.5 - 1e-12, 31, 32},
-        {"at the step to 32", "31.5", 31.0 / 31.5, 32, 32},
-        {"a fractional limit below 31", "30.5", 0.999, 31, 31},
+        {"a value close to 1 gives the limit", "31", 0.99, 31, 31},
+        {"just below the step to 31", "31", 30.0 / 31.0 - 1e-12, 30, 31},
+        {"at the step to 31", "31", 30.0 / 31.0, 31, 31},
+        {"a limit below 31", "30", 0.999, 30, 30},
+        {"a whole limit written with a fraction", "45.0", 0.999, 45, 45},
         {"the largest limit, five digits", "32767", 0.9999999999, 32767, 32767},
         {"the largest limit, a value less close to 1", "32767", 0.999999, 32767, 32767},
         {"the middle of 100", "100", 0.5, 51, 100},

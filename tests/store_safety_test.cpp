@@ -10,6 +10,7 @@ namespace kx::test {
 namespace {
 
 const std::string kDir = Scenario::kDataDir;
+const std::string kDefaultHintText = "拖动空白处可移动窗体\r\n鼠标移开可隐藏界面";
 
 // The next start on the files that a scenario left behind.
 void restartOn(const Scenario& before, Scenario& after) {
@@ -179,6 +180,135 @@ TEST(InterruptedSave, AWriteCheckLeftBehindIsGoneBeforeThePanelShows) {
     }
 }
 
+// Discarding an incomplete set deletes count.new first: a power cut between the deletes must never leave
+// count.new alone, which the next start would take for a whole set.
+TEST(InterruptedSave, ACutWhileAnIncompleteSetIsThrownAwayNeverLeavesItsCountAlone) {
+    for (int cut = 0; cut < 4; ++cut) {
+        Scenario s;
+        s.putStore({11, 12}, 3);
+        s.putStoreFile("3.new", " 9"); // torn: the save was cut while writing it
+        s.putStoreFile("count.new", " 4 \r\n");
+        s.sim.powerCutAt = cut;
+        try {
+            s.start();
+        } catch (const sim::PowerCut&) {
+        }
+        const Loaded after = loadAfter(s);
+        EXPECT_EQ(after.recent[3], 0) << "cut at operation " << cut;
+        EXPECT_EQ(after.count, 3) << "cut at operation " << cut;
+    }
+}
+
+// -------------------------------------------------------------------- a store file that cannot be stored
+
+const std::string kCannotSaveHint = "数据无法保存\r\nC:\\...\\DAreri";
+
+// A set of ".new" files cut during its replaces, beside a folder where slot 5 should be: the start
+// finishes what it can, and no ".new" is left to join a later save.
+TEST(BlockedStoreFile, TheStartFinishesWhatItCanAndLeavesNoNewFile) {
+    Scenario s;
+    s.putStore({1, 2, 3, 4, 0, 6, 7}, 8, "45");
+    s.removeStoreFile("5");
+    s.sim.makeFolder(kDir + "5");
+    for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
+             {"5", " 50 "}, {"6", " 60 "}, {"max", "99"}, {"count", " 9 "}})
+        s.putStoreFile(name + ".new", text + "\r\n");
+    ASSERT_TRUE(s.start());
+    EXPECT_EQ(s.f.recent[5], 0);
+    EXPECT_EQ(s.f.recent[6], 60);
+    EXPECT_EQ(s.f.Text1.text(), "99");
+    EXPECT_EQ(s.f.count, 9);
+    for (const auto& [path, file] : s.sim.files)
+        EXPECT_FALSE(path.ends_with(".NEW")) << path;
+    EXPECT_TRUE(s.sim.folderExists(kDir + "5")) << "a folder of the teacher's is left alone";
+    EXPECT_EQ(s.f.Label6.text(), kDefaultHintText);
+}
+
+// A folder where a slot should be (as with a file another program holds open): every cut of a commit or of
+// the save at shut-down still leaves a store that loads all-old or all-new for what could be written, also
+// when an earlier save of that kind left its ".new" files behind.
+TEST(PowerCut, WithAReplaceThatAlwaysFailsTheStoreIsStillAllOldOrAllNew) {
+    const auto blocked = [](Scenario& s) {
+        s.putStore({1, 2, 3, 4, 0, 6, 7}, 8, "45");
+        s.removeStoreFile("5");
+        s.sim.makeFolder(kDir + "5");
+    };
+    SCOPED_TRACE("a commit, with an earlier save's leftovers");
+    cutEveryOperation(
+        [&](Scenario& s) {
+            blocked(s);
+            s.putStoreFile("5.new", " 50 \r\n");
+            s.putStoreFile("count.new", " 30 \r\n");
+            ASSERT_TRUE(s.start());
+            s.sim.scriptRandom({0.99});
+            s.f.Timer1.setEnabled(true);
+        },
+        [](Scenario& s) { s.sim.deliver(Scenario::event(EventKind::Click, ControlId::Command1)); });
+    SCOPED_TRACE("a commit into the blocked slot");
+    cutEveryOperation(
+        [&](Scenario& s) {
+            blocked(s);
+            s.putStore({1, 2, 3, 4, 0, 6, 7}, 5, "45");
+            s.removeStoreFile("5");
+            ASSERT_TRUE(s.start());
+            s.sim.scriptRandom({0.99});
+            s.f.Timer1.setEnabled(true);
+        },
+        [](Scenario& s) { s.sim.deliver(Scenario::event(EventKind::Click, ControlId::Command1)); });
+    SCOPED_TRACE("the save at shut-down");
+    cutEveryOperation(
+        [&](Scenario& s) {
+            blocked(s);
+            ASSERT_TRUE(s.start());
+            for (int slot = 5; slot <= 30; ++slot)
+                s.f.recent[slot] = static_cast<std::int16_t>(slot + 10);
+            s.f.count = 31;
+            s.f.Text1.setText("50");
+        },
+        [](Scenario& s) { s.closeFromOutside(); });
+}
+
+// The commit that fails on the blocked slot is said at once; a lesson whose draws all landed closes
+// without a word, although slot 5 can never be written.
+TEST(BlockedStoreFile, OnlyWhatThisLessonLostIsSaid) {
+    for (const int count : {8, 5}) {
+        Scenario s;
+        s.putStore({1, 2, 3, 4, 0, 6, 7}, count);
+        s.removeStoreFile("5");
+        s.sim.makeFolder(kDir + "5");
+        ASSERT_TRUE(s.start());
+        EXPECT_EQ(s.f.Label6.text(), kDefaultHintText);
+        stopOnce(s);
+        EXPECT_EQ(s.f.Label6.text(), count == 5 ? kCannotSaveHint : kDefaultHintText) << count;
+        EXPECT_EQ(s.storeFile("count"), numberForm(static_cast<std::int16_t>(count + 1))) << count;
+        EXPECT_FALSE(s.clickClose());
+        EXPECT_EQ(s.messageTexts().size(), count == 5 ? 1u : 0u) << count;
+        for (const auto& [path, file] : s.sim.files)
+            EXPECT_FALSE(path.ends_with(".NEW")) << path;
+    }
+}
+
+// An empty folder bearing a store file's ".new" name would stop every save of that file: the start
+// removes it. One that holds something stays, and the hint line says at once that the store cannot be
+// written.
+TEST(BlockedStoreFile, AFolderNamedLikeANewFileIsRemovedWhenEmptyElseSaidAtOnce) {
+    for (const bool empty : {true, false}) {
+        Scenario s;
+        s.putStore({11, 12}, 3);
+        s.sim.makeFolder(kDir + "7.new");
+        s.sim.makeFolder(kDir + "count.new");
+        if (!empty) s.putStoreFile("count.new\\notes.txt", "x");
+        ASSERT_TRUE(s.start());
+        EXPECT_EQ(s.sim.folderExists(kDir + "7.new"), false) << empty;
+        EXPECT_EQ(s.sim.folderExists(kDir + "count.new"), !empty) << empty;
+        EXPECT_EQ(s.f.Label6.text(), empty ? kDefaultHintText : kCannotSaveHint) << empty;
+        stopOnce(s);
+        EXPECT_EQ(s.storeFile("count"), empty ? " 4 \r\n" : " 3 \r\n") << empty;
+        EXPECT_FALSE(s.clickClose());
+        EXPECT_EQ(s.messageTexts().size(), empty ? 0u : 1u) << empty;
+    }
+}
+
 // -------------------------------------------------------------------- a folder that cannot be written
 
 const std::string kDefaultHint = "拖动空白处可移动窗体\r\n鼠标移开可隐藏界面";
@@ -274,6 +404,36 @@ TEST(DataFolder, TheWarningOutlastsTheClickersHint) {
     EXPECT_EQ(s.f.Label6.text(), warning) << "back from the clicker's draw, the warning is there again";
 }
 
+// A network share is a root of its own, as on Windows: the data folder is made on the share, and a share
+// that cannot be reached cannot be saved to.
+TEST(DataFolder, ACustomFolderOnANetworkShareIsMadeThere) {
+    for (const bool reachable : {true, false}) {
+        Scenario s;
+        if (reachable) s.sim.makeFolder("\\\\srv\\share");
+        s.sim.putFile("E:\\Kestrix\\dareri.txt", "\\\\srv\\share\\7a\r\n");
+        ASSERT_TRUE(s.start());
+        EXPECT_EQ(s.f.savedir, "\\\\srv\\share\\7a\\Dareri\\");
+        EXPECT_EQ(s.sim.folderExists("\\\\srv\\share\\7a\\Dareri"), reachable);
+        EXPECT_FALSE(s.sim.folderExists("C:\\srv"));
+        EXPECT_EQ(s.f.Label6.text(),
+                  reachable ? "数据将保存在自定义位置" : "数据无法保存\r\n\\\\srv\\share\\...");
+    }
+}
+
+// Windows drops the trailing spaces and dots of each folder it creates: the folder is named as Windows
+// keeps it, so that it can be found again and no stray folder is left.
+TEST(DataFolder, AFolderNamedWithTrailingSpacesIsTheOneWindowsMakes) {
+    Scenario s;
+    s.sim.drives.insert('F');
+    s.sim.putFile("E:\\Kestrix\\dareri.txt", "F:\\class \\7a..\r\n");
+    ASSERT_TRUE(s.start());
+    EXPECT_EQ(s.f.Label6.text(), "数据将保存在自定义位置");
+    std::vector<std::string> onF;
+    for (const auto& [path, hidden] : s.sim.folders)
+        if (path.starts_with("F:")) onF.push_back(path);
+    EXPECT_EQ(onF, (std::vector<std::string>{"F:\\CLASS", "F:\\CLASS\\7A", "F:\\CLASS\\7A\\DARERI"}));
+}
+
 TEST(DataFolder, WindowsEndingTheSessionAsksNothing) {
     Scenario s;
     s.sim.readOnlyDrives.insert('C');
@@ -294,7 +454,11 @@ TEST(DataFolder, PathsAreShortenedInTheMiddleToFitTheHintLine) {
         {"C:\\Users\\t\\DAreri", "C:\\Users\\t\\DAreri"},
         {"C:\\a\\b\\c\\d\\e\\f\\Dareri", "C:\\...\\d\\e\\f\\Dareri"},
         {"E:\\班级资料\\七年级\\Dareri", "E:\\...\\七年级\\Dareri"},
-        {"\\\\server\\share\\Dareri", "...rver\\share\\Dareri"},
+        {"\\\\server\\share\\Dareri", "\\\\server\\share\\..."}, // the share stays whole when it fits
+        {"\\\\srv\\share\\7a\\Dareri", "\\\\srv\\share\\..."},
+        {"\\\\s\\share\\7a\\Dareri", "\\\\s\\share\\7a\\Dareri"},
+        {"\\\\s\\share\\七年级\\Dareri", "\\\\s\\share\\...\\Dareri"},
+        {"\\\\fileserver01\\classes\\Dareri", "...01\\classes\\Dareri"},
         {"C:\\averyveryverylongfoldername", "...erylongfoldername"},
         {"C:\\一二三四五六七八九十", "...三四五六七八九十"},
     };

@@ -67,6 +67,14 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"forwardSlashes", 3, "C:\\Users\\teacher", "F:/class/7a", "F:\\class\\7a\\Dareri\\", true},
         FolderCase{"networkShare", 3, "C:\\Users\\teacher", "\\\\srv\\share", "\\\\srv\\share\\Dareri\\",
                    true},
+        FolderCase{"trailingSpacesAndDotsAsWindowsDropsThem", 3, "C:\\Users\\teacher", "F:\\class \\7a. ",
+                   "F:\\class\\7a\\Dareri\\", true},
+        FolderCase{"aDriveWithItsBackslash", 3, "C:\\Users\\teacher", "F:\\", "F:\\Dareri\\", true},
+        FolderCase{"aFolderWithItsBackslash", 3, "C:\\Users\\teacher", "F:\\b\\", "F:\\b\\Dareri\\", true},
+        FolderCase{"lfLineEnds", 3, "C:\\Users\\teacher", "E:\\a\nF:\\b\n", "F:\\b\\Dareri\\", true},
+        FolderCase{"crLineEnds", 3, "C:\\Users\\teacher", "E:\\a\rF:\\b\r", "F:\\b\\Dareri\\", true},
+        FolderCase{"aShareWithItsBackslash", 3, "C:\\Users\\teacher", "\\\\srv\\share\\",
+                   "\\\\srv\\share\\Dareri\\", true},
         FolderCase{"binaryIsNotAFolder", 3, "C:\\Users\\teacher", std::string("F:\\x\0\x01\xff", 7),
                    "D:\\DAreri\\", false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -81,6 +89,52 @@ TEST(FolderChoice, UnusableCustomFileLeavesTheDefaultFolderAndClaimsNothing) {
         EXPECT_EQ(s.f.savedir, "C:\\Users\\teacher\\DAreri\\") << locked;
         EXPECT_FALSE(s.f.customFolder) << locked;
         EXPECT_EQ(s.f.Label6.text(), "拖动空白处可移动窗体\r\n鼠标移开可隐藏界面") << locked;
+    }
+}
+
+// dareri.txt as each editor writes it: the same folder, and the store lands there.
+TEST(FolderChoice, TheCustomFileIsReadInTheEncodingItsEditorWrote) {
+    const std::u16string wide = u"C:\\kxdata\\班级\\三年二班\r\n";
+    std::string littleEndian = "\xFF\xFE", bigEndian = "\xFE\xFF";
+    for (const char16_t unit : wide) {
+        littleEndian += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+        bigEndian += {static_cast<char>(unit >> 8), static_cast<char>(unit & 0xFF)};
+    }
+    struct Case {
+        const char* editor;
+        std::string bytes;
+        bool names;
+    };
+    const Case cases[] = {
+        {"UTF-8 (Notepad since 2019)", "C:\\kxdata\\班级\\三年二班\r\n", true},
+        {"UTF-8 with its mark",
+         "\xEF\xBB\xBF"
+         "C:\\kxdata\\班级\\三年二班\r\n",
+         true},
+        {"UTF-16 little endian with its mark", littleEndian, true},
+        {"UTF-16 big endian with its mark", bigEndian, true},
+        {"GBK (the ANSI code page)", "C:\\kxdata\\\xb0\xe0\xbc\xb6\\\xc8\xfd\xc4\xea\xb6\xfe\xb0\xe0\r\n",
+         true},
+        {"binary after a UTF-16 mark", std::string("\xFF\xFE\x00\xD8\x01\x02", 6), false},
+        {"binary",
+         std::string("\x7F"
+                     "ELF\x01\x01\x00\x00",
+                     8),
+         false},
+        {"empty", "", false},
+    };
+    for (const auto& c : cases) {
+        Scenario s;
+        s.sim.putFile("E:\\Kestrix\\dareri.txt", c.bytes);
+        ASSERT_TRUE(s.start());
+        EXPECT_EQ(s.f.savedir,
+                  c.names ? "C:\\kxdata\\班级\\三年二班\\Dareri\\" : "C:\\Users\\teacher\\DAreri\\")
+            << c.editor;
+        EXPECT_EQ(s.f.customFolder, c.names) << c.editor;
+        s.f.Timer1.setEnabled(true);
+        ASSERT_TRUE(s.advance(30));
+        ASSERT_TRUE(s.clickStop());
+        EXPECT_EQ(s.sim.fileContent(s.f.savedir + "count"), " 2 \r\n") << c.editor;
     }
 }
 
@@ -162,10 +216,11 @@ TEST(StoreLoad, CountFileForms) {
         int count;
         bool ringLoaded;
     };
-    // A file with a line that is not a number keeps count at its start value; the ring loads all the same.
+    // A count that cannot be used goes on after the ring as it stands ({21, 22}: slot 3); the ring loads
+    // all the same.
     for (const Case& c : {Case{"3\r\n9\r\n", 9, true}, Case{"3.5", 4, true}, Case{"2.5", 2, true},
-                          Case{" 4 \r\n\r\n", 1, true}, Case{"abc", 1, true}, Case{"40000", 1, true},
-                          Case{"", 1, true}, Case{"7\n8\r\n", 1, true}}) {
+                          Case{" 4 \r\n\r\n", 3, true}, Case{"abc", 3, true}, Case{"40000", 3, true},
+                          Case{"", 3, true}, Case{"7\n8\r\n", 3, true}, Case{"31", 31, true}}) {
         Scenario s;
         s.putStore({21, 22}, 3);
         s.putStoreFile("count", c.content);
@@ -175,12 +230,59 @@ TEST(StoreLoad, CountFileForms) {
     }
 }
 
+// A count that cannot be read must not send the next draw to slot 1: that student would leave the
+// no-repeat ring. The draws go on after the ring as it stands; a full ring wraps to slot 1 as after slot 30.
+TEST(StoreLoad, ADamagedCountGoesOnAfterTheRing) {
+    struct Case {
+        const char* what;
+        std::function<void(Scenario&)> damage;
+        int ringSize; // slots 1..ringSize hold 21, 22, ...
+        int slotDrawn;
+    };
+    const auto count = [](std::string text) {
+        return [text](Scenario& s) { s.putStoreFile("count", text); };
+    };
+    const Case cases[] = {
+        {"letters", count("abc\r\n"), 3, 4},
+        {"negative", count("-5\r\n"), 3, 4},
+        {"too large", count("99999999999\r\n"), 3, 4},
+        {"70 KB of digits", count(std::string(70'000, '7')), 3, 4},
+        {"binary", count(std::string("\x00\xff\x13\x37", 4)), 3, 4},
+        {"missing", [](Scenario& s) { s.removeStoreFile("count"); }, 3, 4},
+        {"a folder",
+         [](Scenario& s) {
+             s.removeStoreFile("count");
+             s.sim.makeFolder(std::string(Scenario::kDataDir) + "count");
+         },
+         3, 4},
+        {"letters, full ring", count("abc\r\n"), 30, 1},
+    };
+    for (const auto& c : cases) {
+        Scenario s;
+        std::vector<int> ring;
+        for (int i = 1; i <= c.ringSize; ++i)
+            ring.push_back(20 + i);
+        s.putStore(ring, 1, "60");
+        c.damage(s);
+        ASSERT_TRUE(s.start());
+        s.sim.scriptRandom({0.99});
+        s.f.Timer1.setEnabled(true);
+        ASSERT_TRUE(s.advance(3));
+        ASSERT_TRUE(s.clickStop());
+        EXPECT_EQ(s.f.recent[c.slotDrawn], 60) << c.what;
+        if (c.slotDrawn != 1) EXPECT_EQ(s.f.recent[1], 21) << c.what;
+        EXPECT_EQ(s.f.count, c.slotDrawn + 1) << c.what;
+    }
+}
+
 TEST(StoreLoad, MaxFileLinesAreTakenVerbatimLastWins) {
     for (const auto& [content, limit] :
          std::vector<std::pair<std::string, std::string>>{{"45\r\n50\r\n", "50"},
                                                           {" 45 \r\n", " 45 "},
                                                           {"６０\r\n", "６０"},
-                                                          {"30.5\r\n", "30.5"},
+                                                          {"30.5\r\n", "60"},
+                                                          {"45\r\n45.5\r\n", "60"},
+                                                          {"45.5\r\n45\r\n", "45"},
                                                           {"32767\r\n", "32767"},
                                                           {"", "60"}}) {
         Scenario s;
@@ -194,7 +296,8 @@ TEST(StoreLoad, MaxFileLinesAreTakenVerbatimLastWins) {
 // A stored limit the draw cannot use would leave the digits rolling with a limit no Stop accepts and the
 // limit box disabled: it is replaced by the layout's limit, and the teacher can draw at once.
 TEST(StoreLoad, AStoredLimitTheDrawCannotUseGivesTheLayoutLimit) {
-    for (const std::string max : {"0", "-5", "0.4", "abc", "四十", "32768", "32767.5", "40000", "1e9", " "}) {
+    for (const std::string max :
+         {"0", "-5", "0.4", "abc", "四十", "32768", "32767.5", "40000", "1e9", " ", "45.5", "1.5", "30.5"}) {
         Scenario s;
         s.putStore({}, 1, max);
         ASSERT_TRUE(s.start());
@@ -297,13 +400,15 @@ TEST(StoreSave, RoundTripsThroughARestart) {
     EXPECT_EQ(second.f.Check1.value(), 1);
 }
 
-// A store file that cannot be written spoils the whole save rather than mixing old and new files: the
-// teacher is told, and the next start or save finishes the job once the obstacle is gone.
-TEST(StoreSave, AFileThatCannotBeWrittenKeepsTheStoreAllOldAndSaysSo) {
+// count.new cannot be written (a folder that holds something has its name): the set cannot be closed,
+// so nothing is replaced and the store stays all-old. The hint says so from the start, and the close
+// tells what this lesson lost.
+TEST(StoreSave, WhenCountNewCannotBeWrittenTheStoreStaysAllOldAndSaysSo) {
     Scenario s;
     s.putStore({1, 2, 3}, 4);
-    s.sim.makeFolder(std::string(Scenario::kDataDir) + "count.new"); // a folder where count.new should go
+    s.putStoreFile("count.new\\kept.txt", "x"); // a folder where count.new should go, not empty
     ASSERT_TRUE(s.start());
+    EXPECT_EQ(s.f.Label6.text(), "数据无法保存\r\nC:\\...\\DAreri");
     s.f.recent[4] = 30;
     s.f.count = 5;
     EXPECT_FALSE(s.clickClose());
@@ -316,37 +421,55 @@ TEST(StoreSave, AFileThatCannotBeWrittenKeepsTheStoreAllOldAndSaysSo) {
     EXPECT_EQ(s.sim.messages[0].icon, MessageIcon::Exclamation);
 }
 
-TEST(StoreSave, AFileThatCannotBeReplacedIsFinishedByTheNextStart) {
+// A file that another program holds open costs only itself: the rest of the save lands, no ".new" is
+// left to be taken for part of a later save, and the close says that the lesson's draw in it was lost.
+TEST(StoreSave, AFileThatCannotBeReplacedCostsOnlyItself) {
     Scenario first;
     first.putStore({1, 2, 3}, 4);
     ASSERT_TRUE(first.start());
     first.sim.lockedPaths.insert("C:\\USERS\\TEACHER\\DARERI\\4"); // held open by a virus scanner
     first.f.recent[4] = 30;
-    first.f.count = 5;
+    first.f.recent[5] = 31;
+    first.f.count = 6;
     EXPECT_FALSE(first.clickClose());
-    EXPECT_EQ(first.sim.messages.size(), 1u);
-    EXPECT_EQ(first.storeFile("count"), " 4 \r\n") << "count is replaced last";
+    EXPECT_EQ(first.messageTexts().size(), 1u);
+    EXPECT_EQ(first.storeFile("5"), " 31 \r\n");
+    EXPECT_EQ(first.storeFile("count"), " 6 \r\n");
+    EXPECT_EQ(first.storeFile("4.new"), "<missing>");
 
     Scenario second;
     second.sim.files = first.sim.files;
     second.sim.folders = first.sim.folders;
     ASSERT_TRUE(second.start());
-    EXPECT_EQ(second.f.recent[4], 30);
-    EXPECT_EQ(second.f.count, 5);
-    EXPECT_EQ(second.storeFile("count.new"), "<missing>");
+    EXPECT_EQ(second.f.recent[4], 0);
+    EXPECT_EQ(second.f.recent[5], 31);
+    EXPECT_EQ(second.f.count, 6);
 }
 
+// The close speaks only of what this lesson really lost: with no draw, a folder that cannot be written
+// loses nothing (the hint line has said so since the start).
 TEST(StoreSave, UnwritableFolderLosesNothingElseAndStillRemovesTheIcon) {
-    Scenario s;
-    s.sim.driveTypes['D'] = 3; // D: reported fixed, but the drive is not there
-    ASSERT_TRUE(s.start());
-    EXPECT_EQ(s.f.savedir, "D:\\DAreri\\");
-    EXPECT_FALSE(s.clickClose());
-    EXPECT_TRUE(s.sim.writeLog.empty());
-    EXPECT_EQ(s.messageTexts(),
-              std::vector<std::string>{"本节课抽取的号码未能保存，数据文件夹无法写入：\r\nD:\\DAreri"});
-    EXPECT_EQ(s.sim.trayDeleteCount, 1);
-    EXPECT_TRUE(s.sim.processEnded);
+    for (const bool drawn : {false, true}) {
+        Scenario s;
+        s.sim.driveTypes['D'] = 3; // D: reported fixed, but the drive is not there
+        ASSERT_TRUE(s.start());
+        EXPECT_EQ(s.f.savedir, "D:\\DAreri\\");
+        EXPECT_EQ(s.f.Label6.text(), "数据无法保存\r\nD:\\DAreri");
+        if (drawn) {
+            s.f.Timer1.setEnabled(true);
+            ASSERT_TRUE(s.advance(30));
+            ASSERT_TRUE(s.clickStop());
+        }
+        EXPECT_FALSE(s.clickClose());
+        EXPECT_TRUE(s.sim.writeLog.empty());
+        EXPECT_EQ(
+            s.messageTexts(),
+            drawn ? std::vector<std::string>{"本节课抽取的号码未能保存，数据文件夹无法写入：\r\nD:\\DAreri"}
+                  : std::vector<std::string>{})
+            << drawn;
+        EXPECT_EQ(s.sim.trayDeleteCount, 1);
+        EXPECT_TRUE(s.sim.processEnded);
+    }
 }
 
 } // namespace

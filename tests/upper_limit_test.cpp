@@ -48,7 +48,10 @@ TEST(UpperLimit, CheckOnFocusLoss) {
         {"60", "60\r\n", {}, "60"},
         {"31", "60\r\n", {}, "31"},
         {"20", "60\r\n", {kMayRepeat}, "20"},
-        {"30.5", "60\r\n", {kMayRepeat}, "30.5"},
+        {"30.5", "60\r\n", {kBad}, "60"}, // not a whole number: the draw would give 31
+        {"45.5", "45\r\n", {kBad}, "45"},
+        {"1.5", "60\r\n", {kBad}, "60"},
+        {"45.0", "60\r\n", {}, "45.0"}, // a whole number, however written
         {"1", "60\r\n", {kMayRepeat}, "1"},
         {"0", "60\r\n", {kRefused}, "60"},
         {"-5", "60\r\n", {kRefused}, "60"},
@@ -98,8 +101,8 @@ TEST(UpperLimit, LimitsTheDrawCannotUseAreRefusedBeforeTheDigitsRoll) {
         std::string typed;
         std::string message;
     };
-    const Case cases[] = {{"32768", kBad}, {"32767.5", kBad}, {"40000", kBad},
-                          {"0", kRefused}, {"-1", kRefused},  {"abc", kBad}};
+    const Case cases[] = {{"32768", kBad},  {"32767.5", kBad}, {"40000", kBad}, {"0", kRefused},
+                          {"-1", kRefused}, {"abc", kBad},     {"59.5", kBad}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         LimitBox s("60\r\n");

@@ -1,7 +1,7 @@
 #include "core/data_folder.h"
 
-#include "core/number_text.h"
-#include "core/store_files.h"
+#include "core/custom_folder_file.h"
+#include "core/folder_path.h"
 
 #include <algorithm>
 
@@ -9,56 +9,8 @@ namespace kx::store {
 namespace {
 
 constexpr std::string_view kDefaultDataDir = "D:\\DAreri\\";
-constexpr std::string_view kCustomFolderFile = "dareri.txt";
-constexpr std::string_view kCustomLeaf = "\\Dareri\\";
+constexpr std::string_view kCustomLeaf = "Dareri";
 constexpr std::string_view kProbeFile = "probe.tmp";
-
-// Length of the part of a path that names its drive: "C:" or "\\server\share"; 0 for none.
-std::size_t rootLength(const std::string& path) {
-    if (path.starts_with("\\\\")) {
-        const auto serverEnd = path.find('\\', 2);
-        if (serverEnd == std::string::npos) return path.size();
-        const auto shareEnd = path.find('\\', serverEnd + 1);
-        return shareEnd == std::string::npos ? path.size() : shareEnd;
-    }
-    return path.size() >= 2 && path[1] == ':' ? 2 : 0;
-}
-
-// Text a teacher could have typed: no control characters but tabs and line ends (binary files have them).
-bool looksLikeText(std::string_view text) {
-    return std::none_of(text.begin(), text.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return (u < 0x20 && c != '\t' && c != '\r' && c != '\n') || u == 0x7F;
-    });
-}
-
-std::string trimBlanks(std::string text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// A folder named in dareri.txt, made absolute against the program's folder.
-std::string resolveAgainst(std::string folder, const std::string& programFolder) {
-    std::replace(folder.begin(), folder.end(), '/', '\\');
-    if (rootLength(folder) > 0) return folder;
-    if (folder.starts_with("\\")) return programFolder.substr(0, rootLength(programFolder)) + folder;
-    return programFolder + "\\" + folder;
-}
-
-// The folder that dareri.txt names, or nothing when it names none that can be used.
-std::optional<std::string> customFolder(Form1& f) {
-    const std::string programFolder = f.os.shell.programFolder();
-    const std::string file = programFolder + "\\" + std::string(kCustomFolderFile);
-    if (!f.os.files.plainFileExists(file)) return std::nullopt;
-    const auto text = f.os.files.readText(file, kMaxStoreFileBytes);
-    if (!text || !looksLikeText(*text)) return std::nullopt;
-    std::optional<std::string> folder;
-    for (const auto& line : splitLines(*text)) // the last line that names something wins
-        if (auto named = trimBlanks(line); !named.empty()) folder = std::move(named);
-    if (!folder) return std::nullopt;
-    return resolveAgainst(*folder, programFolder);
-}
 
 int columnsOf(std::string_view text) {
     int columns = 0;
@@ -96,7 +48,7 @@ void chooseDataFolder(Form1& f) {
 
     const auto custom = customFolder(f);
     f.customFolder = custom.has_value();
-    if (custom) f.savedir = *custom + std::string(kCustomLeaf);
+    if (custom) f.savedir = joinPath(*custom, kCustomLeaf) + "\\";
 }
 
 std::string dataFolderPath(const Form1& f) {
@@ -150,6 +102,8 @@ std::string shortenPath(const std::string& path, int columns) {
         cut = slash;
     }
     if (!tail.empty()) return head + tail;
+    // A network share is where the teacher looks first: its "\\server\share" stays whole when it fits.
+    if (path.starts_with("\\\\") && left >= 0) return head;
     return "..." + tailOf(path, columns - 3);
 }
 

@@ -38,4 +38,12 @@ TimerControl& Form1::timer(TimerId id) {
     return *model.timers.at(static_cast<std::size_t>(id));
 }
 
+const core::LimitReading& Form1::typedLimit() {
+    if (typedLimitRevision_ != Text1.textRevision()) {
+        typedLimit_ = core::readLimit(Text1.text());
+        typedLimitRevision_ = Text1.textRevision();
+    }
+    return typedLimit_;
+}
+
 } // namespace kx

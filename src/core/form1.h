@@ -2,12 +2,14 @@
 // It is the one place where the program keeps mutable state.
 #pragma once
 
+#include "core/limit_rule.h"
 #include "core/update_check.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -47,9 +49,13 @@ struct Form1 {
 
     bool customFolder = false;    // dareri.txt chose the data folder
     bool storeUnwritable = false; // the data folder refused a write; the hint line says so
-    bool secondInstance = false;  // another copy runs: this one leaves the store alone and ends
-    bool trayIconAdded = false;   // so that shut-down removes only an icon that is there
-    bool unloaded = false;        // shut down: no handler runs any more
+    bool staleNewFiles = false;   // a ".new" file could not be removed: the next save removes it first
+    // Each store file's text as start-up left it: a file that cannot be stored but still holds this loses
+    // nothing of the lesson, so the close does not claim that draws were lost.
+    std::map<std::string, std::string> storeAsLoaded;
+    bool secondInstance = false; // another copy runs: this one leaves the store alone and ends
+    bool trayIconAdded = false;  // so that shut-down removes only an icon that is there
+    bool unloaded = false;       // shut down: no handler runs any more
 
     // Where the About dialog asks whether a newer version exists. Only the end-to-end test build of the
     // program points it elsewhere (a page server on the loopback); kestrix.exe always asks its own host.
@@ -91,6 +97,13 @@ struct Form1 {
     std::unique_ptr<FrmAbout> about;
 
     TimerControl& timer(TimerId id);
+
+    // The limit in Text1, read once per change of its text (the rolling digits ask for it every tick).
+    const core::LimitReading& typedLimit();
+
+  private:
+    core::LimitReading typedLimit_;
+    std::uint32_t typedLimitRevision_ = 0; // Text1's text revision that typedLimit_ was read from
 };
 
 } // namespace kx

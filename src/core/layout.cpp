@@ -1,5 +1,7 @@
 #include "core/layout.h"
 
+#include "core/limit_rule.h"
+
 #include <stdexcept>
 
 namespace kx::layout {
@@ -43,7 +45,7 @@ ControlDesign mainWindowDesign(ControlId id) {
         return d;
     }
     case Text1: {
-        auto d = make(Text1, ControlKind::TextBox, W, 1200, 480, 495, 225, "60", {"黑体", 9, false, false}, kPanelColour, 3);
+        auto d = make(Text1, ControlKind::TextBox, W, 1200, 480, 495, 225, std::string(core::kDefaultLimit), {"黑体", 9, false, false}, kPanelColour, 3);
         d.enabled = false;
         return d;
     }

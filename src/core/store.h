@@ -1,5 +1,5 @@
 // The store: the ring of recent numbers, `count`, the upper limit and the remote switch, one small text
-// file each in the data folder.
+// file each in the data folder (their names: storeFileNames() in store_files.h).
 #pragma once
 
 #include "core/form1.h"
@@ -15,22 +15,27 @@ struct Loaded {
     bool remoteSwitchedOn = false; // `key` holds 1: the caller switches the clicker on
 };
 
-// Loads key, count, 1..30, max. A file that is missing or damaged costs only itself: it keeps its
-// start-up value and the others still load. A stored limit that the draw cannot use gives "60".
+// Loads every store file. A file that is missing or damaged costs only itself: it keeps its start-up
+// value and the others still load. A stored limit that the draw cannot use gives the default limit; a
+// `count` that cannot be used goes on after the ring as it stands (its first empty slot).
 Loaded loadStore(Form1& f);
 
-// Writes every store file whose content changed, as one step (see store_files.h), and hides the
-// folder. False when the store could not be written.
+// Remembers each store file's text as start-up leaves it (after loading and switching the clicker).
+void noteLoadedStore(Form1& f);
+
+// Writes every store file whose content changed, as one step (see store_files.h), and hides the folder.
+// False when something this lesson changed could not be stored; a file that cannot be stored but still
+// holds what start-up found loses nothing.
 bool saveStore(Form1& f);
 
 // Writes what a commit changed: the ring slot just written and `count`, so that a crash or a power cut
-// loses at most the draw in progress. When that fails, the hint line says so from then on.
+// loses at most the draw in progress. When any of it fails, the hint line says so from then on.
 bool saveCommit(Form1& f);
 
 // The store cannot be written: the hint line says so, with the folder.
 void showCannotSave(Form1& f);
 
-// The lines of a store file, or nothing when it is missing, unreadable or too large.
-std::optional<std::vector<std::string>> readStoreLines(Form1& f, std::string_view name);
+// The limit saved at the last shut-down: the last line of `max`, when the draw can use it.
+std::optional<std::string> storedLimit(Form1& f);
 
 } // namespace kx::store

@@ -1,5 +1,6 @@
 #include "core/store_files.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace kx::store {
@@ -11,44 +12,68 @@ std::string pendingPath(const Form1& f, std::string_view name) {
     return f.savedir + std::string(name) + std::string(kNewSuffix);
 }
 
-// Every name a save may write, `count` last.
-std::vector<std::string> storeFileNames() {
-    std::vector<std::string> names;
-    for (int slot = 1; slot <= kRingSlots; ++slot)
-        names.push_back(std::to_string(slot));
-    names.insert(names.end(), {"max", "key", "count"});
-    return names;
-}
-
 // A ".new" file that a save wrote to its end: exactly one line, ending in CR LF.
 bool wholeStoreLine(const std::optional<std::string>& text) {
     if (!text || text->size() < 2 || !text->ends_with("\r\n")) return false;
     return text->find_first_of("\r\n") == text->size() - 2;
 }
 
-void discardPending(Form1& f, const std::vector<std::string>& names) {
+// Deletes the ".new" files of the names, count.new first: without it, whatever a cut leaves of the rest
+// is an incomplete set that the next start throws away, never one it completes. False when one is left.
+bool discardPending(Form1& f, std::vector<std::string> names) {
+    std::stable_partition(names.begin(), names.end(), [](const std::string& n) { return n == kCountFile; });
+    bool allGone = true;
     for (const auto& name : names)
-        f.os.files.deleteFile(pendingPath(f, name));
+        allGone = f.os.files.deleteFile(pendingPath(f, name)) && allGone;
+    return allGone;
 }
 
-bool replaceAll(Form1& f, const std::vector<std::string>& names) {
+// Replaces each target by its ".new" in the given order (count last); a replace that fails costs only
+// its own file. Returns the names that could not be replaced.
+std::vector<std::string> replaceEach(Form1& f, const std::vector<std::string>& names) {
+    std::vector<std::string> failed;
     for (const auto& name : names)
-        if (!f.os.files.replaceFile(pendingPath(f, name), f.savedir + name)) return false;
-    return true;
+        if (!f.os.files.replaceFile(pendingPath(f, name), f.savedir + name)) failed.push_back(name);
+    return failed;
+}
+
+// After the replaces: the ".new" files that could not be moved go, so that none waits to be taken for part
+// of a later save. One that cannot even be deleted is tried again before the next save.
+void clearLeftovers(Form1& f, const std::vector<std::string>& names) {
+    if (!discardPending(f, names)) f.staleNewFiles = true;
+}
+
+std::vector<std::string> namesOf(const std::vector<StoreFile>& files) {
+    std::vector<std::string> names;
+    for (const auto& file : files)
+        names.push_back(file.name);
+    return names;
 }
 
 } // namespace
 
-bool writeStoreFiles(Form1& f, const std::vector<StoreFile>& files) {
-    std::vector<std::string> written;
-    for (const auto& file : files) {
-        if (!f.os.files.writeTextFlushed(pendingPath(f, file.name), file.text)) {
-            discardPending(f, written); // nothing replaced yet: the store stays all-old
-            return false;
-        }
-        written.push_back(file.name);
+std::vector<std::string> storeFileNames() {
+    std::vector<std::string> names;
+    for (int slot = 1; slot <= kRingSlots; ++slot)
+        names.push_back(std::to_string(slot));
+    names.insert(names.end(), {std::string(kLimitFile), std::string(kRemoteFile), std::string(kCountFile)});
+    return names;
+}
+
+std::vector<std::string> writeStoreFiles(Form1& f, const std::vector<StoreFile>& files) {
+    if (f.staleNewFiles) f.staleNewFiles = !discardPending(f, storeFileNames());
+    std::vector<std::string> written, failed;
+    for (const auto& file : files)
+        (f.os.files.writeTextFlushed(pendingPath(f, file.name), file.text) ? written : failed)
+            .push_back(file.name);
+    if (written.empty() || written.back() != kCountFile) {
+        clearLeftovers(f, written); // the set cannot be closed: nothing replaced, the store stays all-old
+        return namesOf(files);
     }
-    return replaceAll(f, written);
+    const auto notReplaced = replaceEach(f, written);
+    clearLeftovers(f, notReplaced);
+    failed.insert(failed.end(), notReplaced.begin(), notReplaced.end());
+    return failed;
 }
 
 void finishInterruptedSave(Form1& f) {
@@ -60,13 +85,18 @@ void finishInterruptedSave(Form1& f) {
         allWhole = allWhole && wholeStoreLine(f.os.files.readText(pendingPath(f, name), kMaxStoreFileBytes));
     }
     if (pending.empty()) return;
-    // Without count.new the save was cut before its last write: the set is incomplete. A replace that
-    // fails now leaves the rest waiting for the next start.
-    if (allWhole && pending.back() == "count") {
-        replaceAll(f, pending);
-        return;
+    // Without count.new the save was cut before its last write: the set is incomplete.
+    if (allWhole && pending.back() == kCountFile) pending = replaceEach(f, pending);
+    clearLeftovers(f, pending);
+}
+
+bool clearFoldersInTheWay(Form1& f) {
+    bool clear = true;
+    for (const auto& name : storeFileNames()) {
+        const std::string path = pendingPath(f, name);
+        if (f.os.files.folderExists(path) && !f.os.files.removeEmptyFolder(path)) clear = false;
     }
-    discardPending(f, pending);
+    return clear;
 }
 
 } // namespace kx::store

@@ -24,8 +24,8 @@ bool acceptable(const Form1& f, std::int16_t number, double limit) {
 
 // The number on display is committed as it stands only when it was drawn for this round and the limit now in
 // the box still allows it: the box may have been changed while the digits stood still.
-bool displayCommittable(const Form1& f) {
-    const auto limit = core::usableLimit(f.Text1.text());
+bool displayCommittable(Form1& f) {
+    const auto limit = f.typedLimit().usable;
     return f.drawnSinceCommit && limit && acceptable(f, f.current, *limit);
 }
 
@@ -48,7 +48,7 @@ void refuseLimit(Form1& f, std::string_view message) {
 bool candidateDraw(Form1& f) {
     for (;;) {
         f.os.random.reseed(f.os.clock.now().secondsSinceMidnight());
-        const auto limit = core::usableLimit(f.Text1.text());
+        const auto limit = f.typedLimit().usable;
         if (!limit) return false;
         const auto drawn = static_cast<std::int16_t>(std::floor(f.os.random.next() * *limit) + 1);
         if (!acceptable(f, drawn, *limit)) continue;
@@ -89,7 +89,7 @@ void timer1Tick(Form1& f) {
 }
 
 void command1Click(Form1& f) {
-    const auto limit = textToNumber(f.Text1.text());
+    const auto limit = f.typedLimit().number;
     if (!limit || *limit < core::kSmallestLimit)
         return refuseLimit(f, limit ? kLimitBelowOne : core::kBadLimit); // not a number: nothing to draw from
     if (!f.Timer1.enabled()) return continueRolling(f);

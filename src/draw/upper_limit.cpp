@@ -2,24 +2,22 @@
 
 #include "core/limit_rule.h"
 #include "core/message.h"
-#include "core/number_text.h"
 #include "core/store.h"
 
 namespace kx::draw {
 namespace {
 
-// The limit saved at the last shut-down (the last line of `max`), when the draw can use it: a refused
-// text must never come back from the store.
+// The limit saved at the last shut-down, when the draw can use it: a refused text must never come back
+// from the store.
 bool restoreStoredLimit(Form1& f) {
-    const auto lines = store::readStoreLines(f, "max");
-    if (!lines || lines->empty() || !core::usableLimit(lines->back())) return false;
-    f.Text1.setText(lines->back());
-    return true;
+    const auto stored = store::storedLimit(f);
+    if (stored) f.Text1.setText(*stored);
+    return stored.has_value();
 }
 
-// Below 1 has its own message; a text that is not a number or a number above 32767 is simply improper.
-std::string_view refusal(const Form1& f) {
-    const auto limit = textToNumber(f.Text1.text());
+// Below 1 has its own message; a text that is not a whole number, or one above 32767, is simply improper.
+std::string_view refusal(Form1& f) {
+    const auto limit = f.typedLimit().number;
     return limit && *limit < core::kSmallestLimit ? kLimitRefused : core::kBadLimit;
 }
 
@@ -27,13 +25,13 @@ std::string_view refusal(const Form1& f) {
 
 void text1LostFocus(Form1& f) {
     // Only limits the draw can use pass: any other would fail at some later tick, at random.
-    if (!core::usableLimit(f.Text1.text())) {
+    if (!f.typedLimit().usable) {
         core::showMessage(f, refusal(f));
         // The restored value is not checked again; only the fallback goes on to the check below.
         if (restoreStoredLimit(f)) return;
-        f.Text1.setText(std::string(kDefaultLimit));
+        f.Text1.setText(std::string(core::kDefaultLimit));
     }
-    const auto accepted = textToNumber(f.Text1.text());
+    const auto accepted = f.typedLimit().number;
     if (accepted && *accepted < core::kNoRepeatFrom) core::showMessage(f, kLimitMayRepeat);
 }
 

@@ -10,7 +10,6 @@ namespace kx::draw {
 constexpr std::string_view kLimitRefused = "【随机数上限】不能少于1";
 constexpr std::string_view kLimitMayRepeat =
     "你设定的【随机数上限】少于31，在这种情况下，我们将不会确保抽取结果不重复";
-constexpr std::string_view kDefaultLimit = "60";
 
 void text1LostFocus(Form1& f);
 

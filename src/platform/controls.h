@@ -58,8 +58,11 @@ class Control {
     const std::string& text() const { return d_.text; }
     void setText(std::string text) {
         d_.text = std::move(text);
+        ++textRevision_;
         changed(ControlProperty::Text);
     }
+    // Counts the changes of the text, from 1 at creation: a reader of the text can tell whether it changed.
+    std::uint32_t textRevision() const { return textRevision_; }
     bool enabled() const { return d_.enabled; }
     void setEnabled(bool on) {
         d_.enabled = on;
@@ -108,7 +111,10 @@ class Control {
     }
 
     // What the user typed or clicked, reported by the widget: stored without echoing it back.
-    void takeTextFromWidget(std::string text) { d_.text = std::move(text); }
+    void takeTextFromWidget(std::string text) {
+        d_.text = std::move(text);
+        ++textRevision_;
+    }
     void takeValueFromWidget(int value) { value_ = value; }
 
   private:
@@ -118,6 +124,7 @@ class Control {
     Widgets& widgets_;
     int value_ = 0;
     int selStart_ = 0;
+    std::uint32_t textRevision_ = 1;
 };
 
 class TimerControl {

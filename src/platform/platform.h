@@ -108,6 +108,10 @@ class Files {
     virtual bool folderExists(std::string_view path) = 0;
     // The whole file as text, or nothing when it is missing, unreadable or larger than maxBytes.
     virtual std::optional<std::string> readText(std::string_view path, std::size_t maxBytes) = 0;
+    // The same, as the bytes on the disk, unconverted.
+    virtual std::optional<std::string> readBytes(std::string_view path, std::size_t maxBytes) = 0;
+    // Bytes in the code page of the store files (936) as the program's text.
+    virtual std::string fromStoreCodePage(std::string_view bytes) = 0;
     // Creates or overwrites the file and flushes it to the disk; false when any of that failed.
     virtual bool writeTextFlushed(std::string_view path, std::string_view text) = 0;
     // Moves `from` over `to` in one step, flushed to the disk: afterwards `to` holds its old or its new
@@ -116,7 +120,8 @@ class Files {
     virtual bool deleteFile(std::string_view path) = 0; // false when a file is still there
     virtual bool setFolderNormal(std::string_view path) = 0;
     virtual bool setFolderHidden(std::string_view path) = 0;
-    virtual bool createFolder(std::string_view path) = 0; // one level; the parent must exist
+    virtual bool createFolder(std::string_view path) = 0;      // one level; the parent must exist
+    virtual bool removeEmptyFolder(std::string_view path) = 0; // false when the folder is still there
 };
 
 enum class DriveType : std::int32_t {

@@ -3,26 +3,6 @@
 #include "platform/utf8.h"
 
 namespace kx {
-namespace {
-
-std::string utf16ToUtf8(const std::vector<char16_t>& units) {
-    std::string out;
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        const char32_t u = units[i];
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-            units[i + 1] <= 0xDFFF) {
-            appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00));
-            ++i;
-        } else if (u >= 0xD800 && u <= 0xDFFF) {
-            appendUtf8(out, 0xFFFD);
-        } else {
-            appendUtf8(out, u);
-        }
-    }
-    return out;
-}
-
-} // namespace
 
 RegistryValue decodeRegistryValue(const StoredRegistryValue& stored) {
     const auto& bytes = stored.bytes;
@@ -33,7 +13,7 @@ RegistryValue decodeRegistryValue(const StoredRegistryValue& stored) {
             units.push_back(static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8)));
         if (!units.empty() && units.back() == 0) units.pop_back();
         value.kind = RegistryValue::Kind::Text;
-        value.text = utf16ToUtf8(units);
+        value.text = utf16ToUtf8(std::u16string_view(units.data(), units.size()));
     } else if (stored.type == kRegDword) {
         std::uint32_t number = 0;
         for (std::size_t i = 0; i < bytes.size() && i < 4; ++i)

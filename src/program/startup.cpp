@@ -37,6 +37,7 @@ void startUp(Form1& f) {
         store::removeLeftoverProbe(f);
     }
     if (store::loadStore(f).remoteSwitchedOn) remote::setCheck1Value(f, 1);
+    store::noteLoadedStore(f);
 
     if (f.secondInstance) {
         core::showMessage(f, kAlreadyRunning, MessageIcon::Exclamation);
@@ -56,7 +57,8 @@ void startUp(Form1& f) {
     f.trayIconAdded = true;
     f.os.tray.addIcon(std::string(kAppTitle) + "\r\n" + std::string(kTrayHint));
     // Also after it: the check writes and flushes a file, which may wait on the disk.
-    if (!store::dataFolderWritable(f)) store::showCannotSave(f);
+    // A folder in the way of a store file's ".new" would stop every save of that file: an empty one goes.
+    if (!store::dataFolderWritable(f) || !store::clearFoldersInTheWay(f)) store::showCannotSave(f);
     window::cachePixelRect(f); // before the move below: pxLeft keeps the design position
 
     f.self.setLeft(static_cast<float>(f.os.desktop.screenWidthTwips()) - f.self.width() - kRightMarginTwips);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <iconv.h>
+
 namespace kx::sim {
 namespace {
 
@@ -18,8 +20,23 @@ std::string parentOf(const std::string& path) {
     return cut == std::string::npos ? std::string() : path.substr(0, cut);
 }
 
+bool isUncRoot(const std::string& path) {
+    return path.starts_with("\\\\") && path.size() > 2 &&
+           std::count(path.begin() + 2, path.end(), '\\') == 1 && path.back() != '\\';
+}
+
+// A drive "C:" or a network share "\\SERVER\SHARE": there when the machine has it, never created.
 bool isDriveRoot(const std::string& path) {
-    return path.size() == 2 && path[1] == ':';
+    return (path.size() == 2 && path[1] == ':') || isUncRoot(path);
+}
+
+// Windows drops the spaces and dots at the end of a path's last name ("." and ".." stay as they are).
+void dropTrailingSpacesAndDots(std::string& path) {
+    const auto nameStart = path.find_last_of('\\') + 1; // 0 when there is no backslash
+    const std::string_view name = std::string_view(path).substr(nameStart);
+    if (name == "." || name == ".." || (path.size() == 2 && path[1] == ':')) return;
+    while (path.size() > nameStart && (path.back() == ' ' || path.back() == '.'))
+        path.pop_back();
 }
 
 const char* propertyName(ControlProperty property) {
@@ -194,10 +211,11 @@ int SimPlatform::messageBox(std::string_view text, MessageButtons buttons, Messa
 std::string SimPlatform::normalise(std::string_view path) {
     std::string p = upper(path);
     std::replace(p.begin(), p.end(), '/', '\\');
-    if (!p.empty() && p[0] == '\\') p = "C:" + p;
+    if (!p.empty() && p[0] == '\\' && !p.starts_with("\\\\")) p = "C:" + p;
     while (p.size() > 3 && p.back() == '\\')
         p.pop_back();
     if (p.size() == 3 && p[1] == ':' && p[2] == '\\') p.pop_back();
+    dropTrailingSpacesAndDots(p);
     return p;
 }
 
@@ -216,6 +234,10 @@ std::optional<std::string> SimPlatform::fileContent(std::string_view path) const
 void SimPlatform::makeFolder(std::string_view path, bool hidden) {
     const auto p = normalise(path);
     if (p.empty()) return;
+    if (isUncRoot(p)) {
+        shares.insert(p);
+        return;
+    }
     if (isDriveRoot(p)) {
         drives.insert(p[0]);
         return;
@@ -225,6 +247,7 @@ void SimPlatform::makeFolder(std::string_view path, bool hidden) {
 }
 
 bool SimPlatform::hasFolder(const std::string& p) const {
+    if (isUncRoot(p)) return shares.count(p) > 0;
     return isDriveRoot(p) ? drives.count(p[0]) > 0 : folders.count(p) > 0;
 }
 
@@ -273,6 +296,31 @@ std::optional<std::string> SimPlatform::readText(std::string_view path, std::siz
     if (it == files.end() || lockedPaths.count(p) || it->second.content.size() > maxBytes)
         return std::nullopt;
     return it->second.content;
+}
+
+std::optional<std::string> SimPlatform::readBytes(std::string_view path, std::size_t maxBytes) {
+    return readText(path, maxBytes);
+}
+
+// Through the C library's converter, as Windows decodes code page 936: a byte that is no character in it
+// becomes '?'.
+std::string SimPlatform::fromStoreCodePage(std::string_view bytes) {
+    const iconv_t converter = iconv_open("UTF-8", "CP936");
+    if (converter == reinterpret_cast<iconv_t>(-1)) return std::string(bytes.size(), '?');
+    std::string in(bytes), out(4 * bytes.size() + 4, '\0');
+    char* inPtr = in.data();
+    char* outPtr = out.data();
+    std::size_t inLeft = in.size(), outLeft = out.size();
+    while (inLeft > 0) {
+        if (iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1)) break;
+        *outPtr++ = '?';
+        --outLeft;
+        ++inPtr;
+        --inLeft;
+    }
+    iconv_close(converter);
+    out.resize(out.size() - outLeft);
+    return out;
 }
 
 bool SimPlatform::writeTextFlushed(std::string_view path, std::string_view text) {
@@ -327,6 +375,18 @@ bool SimPlatform::createFolder(std::string_view path) {
     if (p.empty() || isDriveRoot(p) || folders.count(p) || files.count(p) || !writable(p)) return false;
     fileOperation("mkdir " + p);
     folders[p] = false;
+    return true;
+}
+
+bool SimPlatform::removeEmptyFolder(std::string_view path) {
+    const auto p = normalise(path);
+    if (!folders.count(p)) return true;
+    const auto inside = [&](const auto& entry) { return parentOf(entry.first) == p; };
+    if (!writable(p) || std::any_of(files.begin(), files.end(), inside) ||
+        std::any_of(folders.begin(), folders.end(), inside))
+        return false;
+    fileOperation("rmdir " + p);
+    folders.erase(p);
     return true;
 }
 

@@ -98,7 +98,9 @@ class SimPlatform final : public Clock,
     void scriptAnswer(ScriptedAnswer answer) { answers_.push_back(std::move(answer)); }
     std::vector<MessageRecord> messages;
 
-    // --- files: paths are normalised (upper case, backslashes, current drive C:) ---
+    // --- files: paths are normalised as Windows does (upper case, backslashes, current drive C:, a UNC path
+    // stays one, trailing spaces and dots of the last name dropped). A file's content is the program's text
+    // as readText gives it; readBytes gives the same bytes, and fromStoreCodePage decodes code page 936. ---
     struct SimFile {
         std::string content;
         bool hidden = false;
@@ -106,14 +108,15 @@ class SimPlatform final : public Clock,
     std::map<std::string, SimFile> files;
     std::map<std::string, bool> folders; // folder -> hidden
     std::set<char> drives{'C'};
+    std::set<std::string> shares; // network shares "\\SERVER\SHARE" that can be reached
     std::set<char> readOnlyDrives;
     std::set<std::string> lockedPaths;     // neither readable nor writable
     std::set<std::string> readOnlyFolders; // nothing can be created or changed inside them
     std::vector<std::string> writeLog;     // paths in the order they were written
-    std::vector<std::string> fileOps;      // "write P", "replace P", "delete P", "mkdir P" in order
+    std::vector<std::string> fileOps; // "write P", "replace P", "delete P", "mkdir P", "rmdir P" in order
     // Fault injection: the power fails during the n-th file operation from now (0: the next one). A write
     // it cuts leaves the first half of its bytes when powerCutTears, else nothing (the cut fell just
-    // before it); a replace, delete or mkdir it cuts does not happen.
+    // before it); a replace, delete, mkdir or rmdir it cuts does not happen.
     std::optional<int> powerCutAt;
     bool powerCutTears = true;
     void putFile(std::string_view path, std::string_view content, bool hidden = false);
@@ -182,12 +185,15 @@ class SimPlatform final : public Clock,
     bool fileExists(std::string_view path) override;
     bool folderExists(std::string_view path) override;
     std::optional<std::string> readText(std::string_view path, std::size_t maxBytes) override;
+    std::optional<std::string> readBytes(std::string_view path, std::size_t maxBytes) override;
+    std::string fromStoreCodePage(std::string_view bytes) override;
     bool writeTextFlushed(std::string_view path, std::string_view text) override;
     bool replaceFile(std::string_view from, std::string_view to) override;
     bool deleteFile(std::string_view path) override;
     bool setFolderNormal(std::string_view path) override;
     bool setFolderHidden(std::string_view path) override;
     bool createFolder(std::string_view path) override;
+    bool removeEmptyFolder(std::string_view path) override;
     // Shell
     std::int32_t driveType(std::string_view root) override;
     std::string profileFolder() override { return profile; }

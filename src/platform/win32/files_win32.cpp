@@ -47,6 +47,16 @@ bool Win32Files::plainFileExists(std::string_view path) {
 }
 
 std::optional<std::string> Win32Files::readText(std::string_view path, std::size_t maxBytes) {
+    const auto bytes = readBytes(path, maxBytes);
+    if (!bytes) return std::nullopt;
+    return fromStoreCodePage(*bytes);
+}
+
+std::string Win32Files::fromStoreCodePage(std::string_view bytes) {
+    return fromCodePage(bytes, kCodePageGbk);
+}
+
+std::optional<std::string> Win32Files::readBytes(std::string_view path, std::size_t maxBytes) {
     Handle file(CreateFileW(widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) return std::nullopt;
@@ -65,7 +75,7 @@ std::optional<std::string> Win32Files::readText(std::string_view path, std::size
         bytes.append(chunk, got);
         if (bytes.size() > maxBytes) return std::nullopt;
     }
-    return fromCodePage(bytes, kCodePageGbk);
+    return bytes;
 }
 
 bool Win32Files::fileExists(std::string_view path) {
@@ -139,6 +149,11 @@ bool Win32Files::setFolderHidden(std::string_view path) {
 
 bool Win32Files::createFolder(std::string_view path) {
     return CreateDirectoryW(folderPath(path).c_str(), nullptr) != 0;
+}
+
+bool Win32Files::removeEmptyFolder(std::string_view path) {
+    RemoveDirectoryW(folderPath(path).c_str()); // refuses a folder that holds anything
+    return !folderExists(path);
 }
 
 } // namespace kx::win32

@@ -6,6 +6,9 @@
 # one line ending in CR LF, no .new left, and for the ring slots the round could fill (k and k + 1, both empty
 # before) every slot below `count` holds a number 1..60 found nowhere else in the ring, every slot from `count`
 # on is still empty, and all other files are as before.
+# Every second round a folder (holding a file of the teacher's) stands where another ring slot should be, so that
+# every save at close has a replace that fails in its middle: the rest of the store must still be all-old or
+# all-new, and the folder is left alone.
 # KX_POWER_CUT_ROUNDS sets the number of rounds (default 16), KX_POWER_CUT_SEED the random choices.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
@@ -20,9 +23,10 @@ declare -A outcomes=()
 interrupted=0
 kills_too_late=0 # the program had ended by itself (a clean 关闭) before the kill
 
-# prepare K: a store whose slots K and K + 1 are empty and count is K; every other slot holds slot + 30.
+# prepare K BLOCKED: a store whose slots K and K + 1 are empty and count is K; every other slot holds slot + 30,
+# but slot BLOCKED (0: none) is a folder.
 prepare() {
-  local k="$1" i
+  local k="$1" blocked="$2" i
   E2E_RING=()
   for i in $(seq 1 30); do
     if ((i == k || i == k + 1)); then E2E_RING+=(0); else E2E_RING+=($((i + 30))); fi
@@ -30,15 +34,25 @@ prepare() {
   E2E_COUNT=$k E2E_MAX=60 E2E_KEY=0
   rm -rf "$E2E_DATA"
   e2e_store_write
+  if ((blocked)); then
+    rm "$E2E_DATA/$blocked"
+    mkdir "$E2E_DATA/$blocked"
+    printf 'x\r\n' >"$E2E_DATA/$blocked/note.txt"
+  fi
 }
 
 # number_in FILE: the number a store file holds (" 7 \r\n" -> 7).
 number_in() { tr -d ' \r\n' <"$1"; }
 
-# check_store K LOWEST HIGHEST: the store after the round is whole and consistent, with count in LOWEST..HIGHEST.
+# check_store K LOWEST HIGHEST BLOCKED: the store after the round is whole and consistent, with count in
+# LOWEST..HIGHEST; slot BLOCKED (0: none) is still the teacher's folder.
 check_store() {
-  local k="$1" lowest="$2" highest="$3" c i v j
+  local k="$1" lowest="$2" highest="$3" blocked="$4" c i v j
+  if ((blocked)); then
+    [[ -f "$E2E_DATA/$blocked/note.txt" ]] || e2e_fail "the folder in place of slot $blocked is gone"
+  fi
   for i in $(seq 1 30) count max key; do
+    [[ "$i" == "$blocked" ]] && continue
     e2e_store_line "$E2E_DATA/$i" || e2e_fail "store file $i is not one whole line: [$(od -An -c "$E2E_DATA/$i" | tr -s ' ')]"
   done
   e2e_expect_no_leftovers "$E2E_DATA"
@@ -51,13 +65,13 @@ check_store() {
       if ((i < c)); then
         [[ "$v" =~ ^[0-9]+$ ]] && ((v >= 1 && v <= 60)) || e2e_fail "slot $i holds '$v' below count $c (a mix)"
         for j in $(seq 1 30); do
-          ((j == i)) && continue
+          ((j == i || j == blocked)) && continue
           [[ "$(number_in "$E2E_DATA/$j")" != "$v" ]] || e2e_fail "slot $i holds $v, which slot $j holds too"
         done
       else
         e2e_expect_bytes "slot $i from count $c on (a mix otherwise)" "$E2E_DATA/$i" $' 0 \r\n'
       fi
-    else
+    elif ((i != blocked)); then
       e2e_expect_bytes "slot $i" "$E2E_DATA/$i" "$(e2e_number_form "${E2E_RING[i - 1]}")"$'\n'
     fi
   done
@@ -87,7 +101,12 @@ click_and_cut() {
 for ((round = 1; round <= ROUNDS; round++)); do
   k=$((1 + RANDOM % 29))
   delay=$((RANDOM % 61))
-  prepare "$k"
+  blocked=0
+  if ((round % 2 == 0)); then
+    blocked=$((1 + RANDOM % 30))
+    while ((blocked == k || blocked == k + 1)); do blocked=$((1 + RANDOM % 30)); done
+  fi
+  prepare "$k" "$blocked"
   printf -v pause '0.%03d' "$delay"
   e2e_start_kestrix KX
   # The pid is the Windows process itself (wine execs into it), so the kill leaves it no time to tidy up.
@@ -136,12 +155,14 @@ for ((round = 1; round <= ROUNDS; round++)); do
   e2e_start_kestrix KX
   e2e_expect_no_leftovers "$E2E_DATA"
   e2e_close_kestrix "$KX"
-  check_store "$k" "$lowest" "$highest"
+  check_store "$k" "$lowest" "$highest" "$blocked"
   e2e_expect_eq "count after the next start" "$expected_count" "$CHECKED_COUNT"
   if ((CHECKED_COUNT == k)); then result=old; else result="new+$((CHECKED_COUNT - k))"; fi
   outcomes[$result]=$((${outcomes[$result]:-0} + 1))
   [[ "$KILLED" == yes ]] || kills_too_late=$((kills_too_late + 1))
-  e2e_log "round $round: slot $k, $acts, kill after $delay ms (hit a live process: $KILLED): $result${pending:+ (cut save: $pending)}"
+  note=""
+  ((blocked)) && note=" (slot $blocked a folder)"
+  e2e_log "round $round: slot $k$note, $acts, kill after $delay ms (hit a live process: $KILLED): $result${pending:+ (cut save: $pending)}"
 done
 
 summary=""
