@@ -55,9 +55,18 @@ SHOT="$STATE/kestrix-$(date +%Y%m%d-%H%M%S).png"
 import -window root "$SHOT"
 echo "screenshot: $SHOT"
 
-# The Close button "关闭" sits at the right end of the title strip: twips 3810..4425 wide, 0..255 high.
-read -r X Y W _ < <(geometry "$ID")
-xdotool mousemove $((X + W * (3810 + 4425) / 2 / 4425)) $((Y + 8)) click 1
+# The Close button is found as the end-to-end tests find it: the panel's control captioned "关闭" in the
+# window list of kxwindows (built with the program), clicked in its middle.
+close_button_middle() {
+  wine "$KX_BUILD/cross/tests/e2e/tools/kxwindows.exe" windows KestrixPanel 2>/dev/null 9>&- | tr -d '\r\000' |
+    awk -F'\t' '$1 == "C" {
+      split("", f)
+      for (i = 2; i <= NF; i++) { eq = index($i, "="); f[substr($i, 1, eq - 1)] = substr($i, eq + 1) }
+      if (f["text"] == "关闭") { print f["x"] + int(f["w"] / 2), f["y"] + int(f["h"] / 2); exit }
+    }'
+}
+read -r CX CY < <(close_button_middle) || kx_die "no 关闭 button on the panel"
+xdotool mousemove "$CX" "$CY" click 1
 if ! kx_wait_until 30 bash -c "! kill -0 $KX_PID"; then
   kx_die "kestrix.exe did not end after a click on 关闭"
 fi

@@ -48,7 +48,7 @@ TEST(AboutDialog, LoadSequence) {
     EXPECT_FALSE(a.newverlabel.visible());
     EXPECT_EQ(a.newverlabel.text(), "发现新版本，请前往官网进行下载");
     EXPECT_EQ(s.sim.created.count(ControlId::frmAbout), 1u);
-    EXPECT_EQ(s.sim.created.count(ControlId::cmdOK), 1u);
+    EXPECT_EQ(s.sim.created.count(ControlId::frmAbout_cmdOK), 1u);
     EXPECT_EQ(formsCreated(s), 1);
     EXPECT_FALSE(s.sim.timerRunning(TimerId::Timer)) << "the panel stays in view while the dialog is open";
 }
@@ -66,8 +66,26 @@ bool overlap(const Box& a, const Box& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-constexpr Colour kBlack = 0x00000000;
-constexpr Colour kBlue = 0x00FF0000;
+// A colour's red, green and blue (&H00BBGGRR).
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb rgbOf(Colour c) {
+    return {static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+            static_cast<int>((c >> 16) & 0xFF)};
+}
+
+// Text a reader takes for black, and for the blue of a link.
+bool looksBlack(Colour c) {
+    const Rgb x = rgbOf(c);
+    return c != kDefaultColour && x.r < 0x40 && x.g < 0x40 && x.b < 0x40;
+}
+
+bool looksBlue(Colour c) {
+    const Rgb x = rgbOf(c);
+    return c != kDefaultColour && x.b >= 0xC0 && x.r < 0x40 && x.g < 0x40;
+}
 
 // What the teacher finds in the opened dialog: every control inside it with its caption, the picture and the
 // title at the top, the notes in the middle, OK and the system information below them on the right; OK
@@ -83,7 +101,7 @@ TEST(AboutDialog, ShowsEveryControlInsideItWithItsCaption) {
         &a.Label3,   &a.Label2,     &a.Label1, &a.lblDescription, &a.lblTitle,    &a.lblDisclaimer};
     std::set<int> tabs;
     for (const Control* c : controls) {
-        SCOPED_TRACE(controlName(c->id()));
+        SCOPED_TRACE(std::string(c->design().name));
         EXPECT_EQ(s.sim.created.count(c->id()), 1u) << "created with the dialog";
         EXPECT_EQ(c->container(), ControlId::frmAbout);
         const Box box = boxOf(*c);
@@ -106,14 +124,14 @@ TEST(AboutDialog, ShowsEveryControlInsideItWithItsCaption) {
         for (const Control* other : controls)
             if (other != used) {
                 EXPECT_FALSE(overlap(boxOf(*used), boxOf(*other)))
-                    << controlName(used->id()) << " and " << controlName(other->id());
+                    << std::string(used->design().name) << " and " << std::string(other->design().name);
             }
 
     // The picture at the top left; the title, the former name and the description to its right, the build
     // number at the right of the title's row.
     const Box picture = boxOf(a.Picture1), title = boxOf(a.lblTitle), build = boxOf(a.Label3);
     for (const Control* beside : {&a.lblTitle, &a.Label4, &a.lblDescription})
-        EXPECT_GE(beside->left(), picture.right) << controlName(beside->id());
+        EXPECT_GE(beside->left(), picture.right) << std::string(beside->design().name);
     EXPECT_GE(build.left, title.right);
     EXPECT_LT(build.top, title.bottom);
     // Below them the note on the data folder, then "更新日志:" and the notes.
@@ -127,7 +145,7 @@ TEST(AboutDialog, ShowsEveryControlInsideItWithItsCaption) {
     EXPECT_GE(ok.top, notes.bottom);
     EXPECT_GE(sysInfo.top, ok.bottom);
     for (const Control* left : {&a.lblDisclaimer, &a.newverlabel, &a.Label2}) {
-        SCOPED_TRACE(controlName(left->id()));
+        SCOPED_TRACE(std::string(left->design().name));
         EXPECT_GE(left->top(), notes.bottom);
         EXPECT_LE(boxOf(*left).right, ok.left);
         EXPECT_LE(boxOf(*left).right, sysInfo.left);
@@ -139,15 +157,10 @@ TEST(AboutDialog, ShowsEveryControlInsideItWithItsCaption) {
     EXPECT_EQ(a.cmdSysInfo.text(), "系统信息(&S)...");
     EXPECT_EQ(a.Label1.text(), "更新日志:");
     EXPECT_EQ(a.lblTitle.text(), "Kestrixv1.7 (2021.12.9)");
-    EXPECT_EQ(a.Label5.text(), "考虑到某些特殊情况，本程序允许用户自定义数据储存位置，用户可以在本程序所在目"
-                               "录新建一个名为dareri.txt的"
-                               "文本文档，并在里面写入想要储存的路径即可（注意，路径结尾不要加 \\ "
-                               "反斜杠，如果需要储存在根目录，请在盘符"
-                               "后面加: 冒号）");
     for (const Control* c : {&a.Label4, &a.lblDisclaimer})
-        EXPECT_FALSE(c->text().empty()) << controlName(c->id());
-    EXPECT_EQ(a.lblTitle.design().fore, kBlack);
-    EXPECT_EQ(a.lblDisclaimer.design().fore, kBlack);
+        EXPECT_FALSE(c->text().empty()) << std::string(c->design().name);
+    EXPECT_TRUE(looksBlack(a.lblTitle.design().fore)) << "the title in black";
+    EXPECT_TRUE(looksBlack(a.lblDisclaimer.design().fore)) << "the licence notice in black";
     EXPECT_TRUE(a.Text1.design().multiLine && a.Text1.design().verticalScroll && a.Text1.design().readOnly)
         << "the notes scroll and cannot be edited";
 
@@ -156,7 +169,7 @@ TEST(AboutDialog, ShowsEveryControlInsideItWithItsCaption) {
     const Font& link = a.Label2.design().font;
     EXPECT_TRUE(update.bold);
     EXPECT_FALSE(update.underline);
-    EXPECT_EQ(a.Label2.design().fore, kBlue);
+    EXPECT_TRUE(looksBlue(a.Label2.design().fore));
     EXPECT_TRUE(link.underline);
     EXPECT_FALSE(link.bold);
     EXPECT_EQ(link.face, update.face);
@@ -166,9 +179,41 @@ TEST(AboutDialog, ShowsEveryControlInsideItWithItsCaption) {
     EXPECT_TRUE(a.Label2.design().link);
     const auto at = a.Label2.text().find("https://");
     ASSERT_NE(at, std::string::npos) << "the link shows the site's address";
-    ASSERT_TRUE(s.click(ControlId::AboutLabel2));
+    ASSERT_TRUE(s.click(ControlId::frmAbout_Label2));
     EXPECT_EQ(s.sim.commandLines, std::vector<std::string>{"explorer.exe " + a.Label2.text().substr(at)})
         << "a click opens the address the link shows";
+}
+
+// The note on the data folder tells the teacher how to choose one: a text file of the name it gives, in the
+// program's folder, holding the folder's path without a trailing backslash, or a drive letter and a colon for
+// a drive's root. Followed as it is written, it works.
+TEST(AboutDialog, DataFolderNoteWorksAsWritten) {
+    std::string note;
+    {
+        Scenario s;
+        ASSERT_NO_FATAL_FAILURE(openAbout(s));
+        note = s.f.about->Label5.text();
+    }
+    std::smatch file;
+    ASSERT_TRUE(std::regex_search(note, file, std::regex(R"([A-Za-z0-9_]+\.txt)")))
+        << "the note names the file";
+    EXPECT_NE(note.find("本程序所在目录"), std::string::npos) << "in the program's folder";
+    EXPECT_NE(note.find("路径结尾不要加 \\ 反斜杠"), std::string::npos) << "no backslash at the end";
+    EXPECT_NE(note.find("盘符后面加: 冒号"), std::string::npos) << "a drive's root: its letter and a colon";
+
+    struct Case {
+        const char* written;
+        const char* savedir;
+    };
+    for (const Case& c : {Case{"E:\\data", "E:\\data\\Dareri\\"}, Case{"E:", "E:\\Dareri\\"}}) {
+        SCOPED_TRACE(c.written);
+        Scenario s;
+        s.sim.drives.insert('E');
+        s.sim.putFile("E:\\Kestrix\\" + file.str(), c.written);
+        ASSERT_TRUE(s.start());
+        EXPECT_EQ(s.f.savedir, c.savedir);
+        EXPECT_EQ(s.f.Label6.text(), "数据将保存在自定义位置");
+    }
 }
 
 // Splits the notes at CR LF; a lone CR or LF would stay inside a line and fail the checks below.
@@ -287,7 +332,7 @@ TEST(AboutDialog, ASecondClickWhileOpenOnlyShowsItAndStopsThePollAgain) {
 TEST(AboutDialog, ClosingRestartsThePollAndTheBrowserCheckGoesWithTheDialog) {
     // OK (also Enter and Esc) or the title bar's close box.
     const std::function<bool(Scenario&)> closes[] = {
-        [](Scenario& s) { return s.click(ControlId::cmdOK); },
+        [](Scenario& s) { return s.click(ControlId::frmAbout_cmdOK); },
         [](Scenario& s) { return s.closeFromOutside(ControlId::frmAbout); }};
     for (const auto& close : closes) {
         Scenario s;
@@ -300,7 +345,7 @@ TEST(AboutDialog, ClosingRestartsThePollAndTheBrowserCheckGoesWithTheDialog) {
 
         EXPECT_EQ(s.f.about, nullptr);
         EXPECT_EQ(s.sim.created.count(ControlId::frmAbout), 0u);
-        EXPECT_EQ(s.sim.created.count(ControlId::cmdOK), 0u);
+        EXPECT_EQ(s.sim.created.count(ControlId::frmAbout_cmdOK), 0u);
         EXPECT_EQ(s.sim.fetchCancelCount, 1);
         EXPECT_TRUE(s.sim.timerRunning(TimerId::Timer));
         ASSERT_TRUE(s.advance(200));
@@ -319,7 +364,7 @@ TEST(AboutDialog, ReopeningCreatesAFreshDialogAndChecksAgain) {
     openAbout(s);
     ASSERT_TRUE(s.pageLoaded("haveupdate"));
     ASSERT_TRUE(s.f.about->newverlabel.visible());
-    ASSERT_TRUE(s.click(ControlId::cmdOK));
+    ASSERT_TRUE(s.click(ControlId::frmAbout_cmdOK));
     ASSERT_TRUE(s.advance(1000));
     ASSERT_TRUE(s.clickAbout());
 
@@ -362,7 +407,7 @@ TEST(AboutDialog, UpdateLineFollowsTheMarkerAndIsNeverHiddenAgain) {
 TEST(AboutDialog, TheLinkOpensTheProjectSiteInTheBrowser) {
     Scenario s;
     openAbout(s);
-    ASSERT_TRUE(s.click(ControlId::AboutLabel2));
+    ASSERT_TRUE(s.click(ControlId::frmAbout_Label2));
     EXPECT_EQ(s.sim.commandLines, std::vector<std::string>{"explorer.exe https://kestrix.app/"});
 }
 

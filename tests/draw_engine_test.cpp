@@ -171,7 +171,7 @@ TEST(StopAndContinue, UnusableLimitIsRefusedAndLeavesTheBoxOpen) {
         const auto ring = s.f.recent;
         const auto count = s.f.count;
         s.sim.scriptRandom({0.0});
-        s.sim.scriptAnswer({kAnswerOk, 500});
+        s.sim.scriptAnswer({MessageAnswer::Ok, 500});
 
         ASSERT_TRUE(s.clickStop());
 
@@ -457,7 +457,8 @@ TEST(DrawWays, UnusableLimitTakesTheErrorPathAndCanBeRepaired) {
                 const std::size_t alphas = s.sim.alphaHistory.size();
                 s.sim.foreground = sim::kSlideshowWindow;
                 s.sim.scriptRandom({r});
-                s.sim.scriptAnswer({kAnswerOk, 500}); // the teacher reads the message for half a second
+                s.sim.scriptAnswer(
+                    {MessageAnswer::Ok, 500}); // the teacher reads the message for half a second
                 s.sim.timeline.clear();
 
                 ASSERT_TRUE(drawBy(s, w.way));

@@ -257,7 +257,7 @@ TEST(KeySequence, AFailedDrawStillEnlargesTheWindowAndShowsTheHint) {
     s.press(kDown);
     s.keys({kUp}, 50);
     // Timer2 keeps ticking while the message of the failed draw is open, on the same step.
-    s.sim.scriptAnswer({kAnswerOk, 100, [&] { s.sim.keysDown.clear(); }});
+    s.sim.scriptAnswer({MessageAnswer::Ok, 100, [&] { s.sim.keysDown.clear(); }});
     s.keys({}, 25);
     ASSERT_EQ(s.messageTexts().size(), 2u);
     EXPECT_EQ(s.sim.messages[1].text, core::kBadLimit);
@@ -277,7 +277,7 @@ TEST(KeySequence, AReturnDuringTheMessageOfAFailedDrawIsSeenByTheRestOfTheTick) 
     s.press(kDown);
     s.keys({kUp}, 50);
     // While the message is open the teacher presses and releases Page Down: 6 -> 7 -> 0.
-    s.sim.scriptAnswer({kAnswerOk, 0, [&] {
+    s.sim.scriptAnswer({MessageAnswer::Ok, 0, [&] {
                             s.sim.keysDown = {kDown};
                             ASSERT_TRUE(s.advance(50));
                             s.sim.keysDown.clear();

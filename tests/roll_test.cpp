@@ -244,7 +244,7 @@ TEST(Roll, ARollUnderWayCompletesWhileAMessageBoxPausesThePoll) {
         ASSERT_GT(s.f.self.height(), 320.0f);
         ASSERT_LT(s.f.self.height(), 3240.0f);
         const auto opened = s.sim.nowMs();
-        s.sim.scriptAnswer({kAnswerOk, c.msOpen, [&] { s.sim.cursor = c.cursorMeanwhile; }});
+        s.sim.scriptAnswer({MessageAnswer::Ok, c.msOpen, [&] { s.sim.cursor = c.cursorMeanwhile; }});
         ASSERT_TRUE(s.clickHelp());
         ASSERT_EQ(s.sim.messages.size(), 1u);
         EXPECT_FALSE(s.sim.messages[0].pollTimerEnabled);

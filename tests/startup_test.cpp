@@ -67,7 +67,7 @@ TEST(StartUp, SecondInstanceShowsTheMessageAndLeavesTheStoreAlone) {
 TEST(StartUp, SecondInstanceWhileTimeRunsDuringItsMessage) {
     Scenario s;
     s.sim.otherInstance = true;
-    s.sim.scriptAnswer({kAnswerOk, 1000});
+    s.sim.scriptAnswer({MessageAnswer::Ok, 1000});
     EXPECT_FALSE(s.start());
     EXPECT_TRUE(s.sim.processEnded);
 }

@@ -10,7 +10,7 @@ namespace kx::test {
 namespace {
 
 const std::string kDir = Scenario::kDataDir;
-const std::string kDefaultHintText = "拖动空白处可移动窗体\r\n鼠标移开可隐藏界面";
+const std::string kDefaultHint = "拖动空白处可移动窗体\r\n鼠标移开可隐藏界面";
 
 // The next start on the files that a scenario left behind.
 void restartOn(const Scenario& before, Scenario& after) {
@@ -221,7 +221,7 @@ TEST(BlockedStoreFile, TheStartFinishesWhatItCanAndLeavesNoNewFile) {
     for (const auto& [path, file] : s.sim.files)
         EXPECT_FALSE(path.ends_with(".NEW")) << path;
     EXPECT_TRUE(s.sim.folderExists(kDir + "5")) << "a folder of the teacher's is left alone";
-    EXPECT_EQ(s.f.Label6.text(), kDefaultHintText);
+    EXPECT_EQ(s.f.Label6.text(), kDefaultHint);
 }
 
 // A folder where a slot should be (as with a file another program holds open): every cut of a commit or of
@@ -277,9 +277,9 @@ TEST(BlockedStoreFile, OnlyWhatThisLessonLostIsSaid) {
         s.removeStoreFile("5");
         s.sim.makeFolder(kDir + "5");
         ASSERT_TRUE(s.start());
-        EXPECT_EQ(s.f.Label6.text(), kDefaultHintText);
+        EXPECT_EQ(s.f.Label6.text(), kDefaultHint);
         stopOnce(s);
-        EXPECT_EQ(s.f.Label6.text(), count == 5 ? kCannotSaveHint : kDefaultHintText) << count;
+        EXPECT_EQ(s.f.Label6.text(), count == 5 ? kCannotSaveHint : kDefaultHint) << count;
         EXPECT_EQ(s.storeFile("count"), numberForm(static_cast<std::int16_t>(count + 1))) << count;
         EXPECT_FALSE(s.clickClose());
         EXPECT_EQ(s.messageTexts().size(), count == 5 ? 1u : 0u) << count;
@@ -301,7 +301,7 @@ TEST(BlockedStoreFile, AFolderNamedLikeANewFileIsRemovedWhenEmptyElseSaidAtOnce)
         ASSERT_TRUE(s.start());
         EXPECT_EQ(s.sim.folderExists(kDir + "7.new"), false) << empty;
         EXPECT_EQ(s.sim.folderExists(kDir + "count.new"), !empty) << empty;
-        EXPECT_EQ(s.f.Label6.text(), empty ? kDefaultHintText : kCannotSaveHint) << empty;
+        EXPECT_EQ(s.f.Label6.text(), empty ? kDefaultHint : kCannotSaveHint) << empty;
         stopOnce(s);
         EXPECT_EQ(s.storeFile("count"), empty ? " 4 \r\n" : " 3 \r\n") << empty;
         EXPECT_FALSE(s.clickClose());
@@ -310,8 +310,6 @@ TEST(BlockedStoreFile, AFolderNamedLikeANewFileIsRemovedWhenEmptyElseSaidAtOnce)
 }
 
 // -------------------------------------------------------------------- a folder that cannot be written
-
-const std::string kDefaultHint = "拖动空白处可移动窗体\r\n鼠标移开可隐藏界面";
 
 TEST(DataFolder, StartUpFindsOutWhetherTheFolderCanBeWrittenAndLeavesNoTrace) {
     struct Case {

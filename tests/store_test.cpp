@@ -10,7 +10,7 @@ namespace {
 
 struct FolderCase {
     const char* name;
-    std::int32_t driveD;               // drive type of D:
+    std::optional<DriveType> driveD;   // drive type of D:; none: no drive D:
     std::string profile;               // profile folder
     std::optional<std::string> dareri; // content of dareri.txt beside the program
     std::string savedir;
@@ -27,7 +27,7 @@ class FolderChoice : public ::testing::TestWithParam<FolderCase> {};
 TEST_P(FolderChoice, SetsSavedirAndHint) {
     const auto& c = GetParam();
     Scenario s;
-    if (c.driveD) s.sim.driveTypes['D'] = c.driveD;
+    if (c.driveD) s.sim.driveTypes['D'] = *c.driveD;
     s.sim.profile = c.profile;
     if (c.dareri) s.sim.putFile("E:\\Kestrix\\dareri.txt", *c.dareri);
     for (const char drive : {'D', 'E', 'F'})
@@ -35,7 +35,7 @@ TEST_P(FolderChoice, SetsSavedirAndHint) {
     s.sim.makeFolder("\\\\srv\\share");
     ASSERT_TRUE(s.start());
     EXPECT_EQ(s.f.savedir, c.savedir);
-    EXPECT_EQ(s.f.dDriveType, c.driveD ? c.driveD : 1);
+    EXPECT_EQ(s.f.dDriveType, c.driveD.value_or(DriveType::NoRootDir));
     EXPECT_EQ(s.f.Label6.text(),
               c.customHint ? "数据将保存在自定义位置" : "拖动空白处可移动窗体\r\n鼠标移开可隐藏界面");
 }
@@ -43,40 +43,51 @@ TEST_P(FolderChoice, SetsSavedirAndHint) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FolderChoice,
     ::testing::Values(
-        FolderCase{"fixedD", 3, "C:\\Users\\teacher", {}, "D:\\DAreri\\", false},
-        FolderCase{"removableD", 2, "C:\\Users\\teacher", {}, "D:\\DAreri\\", false},
-        FolderCase{"noD", 0, "C:\\Users\\teacher", {}, "C:\\Users\\teacher\\DAreri\\", false},
-        FolderCase{"cdromD", 5, "C:\\Users\\teacher", {}, "C:\\Users\\teacher\\DAreri\\", false},
-        FolderCase{"networkD", 4, "C:\\Users\\teacher", {}, "C:\\Users\\teacher\\DAreri\\", false},
-        FolderCase{"ramD", 6, "C:\\Users\\teacher", {}, "C:\\Users\\teacher\\DAreri\\", false},
-        FolderCase{"unknownD", 0, "", {}, "\\DAreri\\", false},
-        FolderCase{"driveRoot", 3, "C:\\Users\\teacher", "E:", "E:\\Dareri\\", true},
-        FolderCase{"folder", 3, "C:\\Users\\teacher", "E:\\data\r\n", "E:\\data\\Dareri\\", true},
-        FolderCase{"lastLineWins", 3, "C:\\Users\\teacher", "E:\\a\r\nF:\\b", "F:\\b\\Dareri\\", true},
-        FolderCase{"blankLinesAreSkipped", 3, "C:\\Users\\teacher", "E:\\a\r\n\r\n  \r\n", "E:\\a\\Dareri\\",
+        FolderCase{"fixedD", DriveType::Fixed, "C:\\Users\\teacher", {}, "D:\\DAreri\\", false},
+        FolderCase{"removableD", DriveType::Removable, "C:\\Users\\teacher", {}, "D:\\DAreri\\", false},
+        FolderCase{"noD", {}, "C:\\Users\\teacher", {}, "C:\\Users\\teacher\\DAreri\\", false},
+        FolderCase{
+            "cdromD", DriveType::CdRom, "C:\\Users\\teacher", {}, "C:\\Users\\teacher\\DAreri\\", false},
+        FolderCase{
+            "networkD", DriveType::Remote, "C:\\Users\\teacher", {}, "C:\\Users\\teacher\\DAreri\\", false},
+        FolderCase{
+            "ramD", DriveType::RamDisk, "C:\\Users\\teacher", {}, "C:\\Users\\teacher\\DAreri\\", false},
+        FolderCase{"unknownD", {}, "", {}, "\\DAreri\\", false},
+        FolderCase{"driveRoot", DriveType::Fixed, "C:\\Users\\teacher", "E:", "E:\\Dareri\\", true},
+        FolderCase{"folder", DriveType::Fixed, "C:\\Users\\teacher", "E:\\data\r\n", "E:\\data\\Dareri\\",
                    true},
-        FolderCase{"emptyFile", 3, "C:\\Users\\teacher", "", "D:\\DAreri\\", false},
-        FolderCase{"emptyFileNoD", 0, "C:\\Users\\teacher", "", "C:\\Users\\teacher\\DAreri\\", false},
-        FolderCase{"blanksAroundTrimmed", 3, "C:\\Users\\teacher", " E:\\with space \t",
+        FolderCase{"lastLineWins", DriveType::Fixed, "C:\\Users\\teacher", "E:\\a\r\nF:\\b",
+                   "F:\\b\\Dareri\\", true},
+        FolderCase{"blankLinesAreSkipped", DriveType::Fixed, "C:\\Users\\teacher", "E:\\a\r\n\r\n  \r\n",
+                   "E:\\a\\Dareri\\", true},
+        FolderCase{"emptyFile", DriveType::Fixed, "C:\\Users\\teacher", "", "D:\\DAreri\\", false},
+        FolderCase{"emptyFileNoD", {}, "C:\\Users\\teacher", "", "C:\\Users\\teacher\\DAreri\\", false},
+        FolderCase{"blanksAroundTrimmed", DriveType::Fixed, "C:\\Users\\teacher", " E:\\with space \t",
                    "E:\\with space\\Dareri\\", true},
-        FolderCase{"relativeToTheProgram", 3, "C:\\Users\\teacher", "data\\7a",
+        FolderCase{"relativeToTheProgram", DriveType::Fixed, "C:\\Users\\teacher", "data\\7a",
                    "E:\\Kestrix\\data\\7a\\Dareri\\", true},
-        FolderCase{"dotRelative", 3, "C:\\Users\\teacher", "..\\class", "E:\\Kestrix\\..\\class\\Dareri\\",
-                   true},
-        FolderCase{"rootedOnTheProgramsDrive", 3, "C:\\Users\\teacher", "\\data", "E:\\data\\Dareri\\", true},
-        FolderCase{"forwardSlashes", 3, "C:\\Users\\teacher", "F:/class/7a", "F:\\class\\7a\\Dareri\\", true},
-        FolderCase{"networkShare", 3, "C:\\Users\\teacher", "\\\\srv\\share", "\\\\srv\\share\\Dareri\\",
-                   true},
-        FolderCase{"trailingSpacesAndDotsAsWindowsDropsThem", 3, "C:\\Users\\teacher", "F:\\class \\7a. ",
+        FolderCase{"dotRelative", DriveType::Fixed, "C:\\Users\\teacher", "..\\class",
+                   "E:\\Kestrix\\..\\class\\Dareri\\", true},
+        FolderCase{"rootedOnTheProgramsDrive", DriveType::Fixed, "C:\\Users\\teacher", "\\data",
+                   "E:\\data\\Dareri\\", true},
+        FolderCase{"forwardSlashes", DriveType::Fixed, "C:\\Users\\teacher", "F:/class/7a",
                    "F:\\class\\7a\\Dareri\\", true},
-        FolderCase{"aDriveWithItsBackslash", 3, "C:\\Users\\teacher", "F:\\", "F:\\Dareri\\", true},
-        FolderCase{"aFolderWithItsBackslash", 3, "C:\\Users\\teacher", "F:\\b\\", "F:\\b\\Dareri\\", true},
-        FolderCase{"lfLineEnds", 3, "C:\\Users\\teacher", "E:\\a\nF:\\b\n", "F:\\b\\Dareri\\", true},
-        FolderCase{"crLineEnds", 3, "C:\\Users\\teacher", "E:\\a\rF:\\b\r", "F:\\b\\Dareri\\", true},
-        FolderCase{"aShareWithItsBackslash", 3, "C:\\Users\\teacher", "\\\\srv\\share\\",
+        FolderCase{"networkShare", DriveType::Fixed, "C:\\Users\\teacher", "\\\\srv\\share",
                    "\\\\srv\\share\\Dareri\\", true},
-        FolderCase{"binaryIsNotAFolder", 3, "C:\\Users\\teacher", std::string("F:\\x\0\x01\xff", 7),
-                   "D:\\DAreri\\", false}),
+        FolderCase{"trailingSpacesAndDotsAsWindowsDropsThem", DriveType::Fixed, "C:\\Users\\teacher",
+                   "F:\\class \\7a. ", "F:\\class\\7a\\Dareri\\", true},
+        FolderCase{"aDriveWithItsBackslash", DriveType::Fixed, "C:\\Users\\teacher", "F:\\", "F:\\Dareri\\",
+                   true},
+        FolderCase{"aFolderWithItsBackslash", DriveType::Fixed, "C:\\Users\\teacher", "F:\\b\\",
+                   "F:\\b\\Dareri\\", true},
+        FolderCase{"lfLineEnds", DriveType::Fixed, "C:\\Users\\teacher", "E:\\a\nF:\\b\n", "F:\\b\\Dareri\\",
+                   true},
+        FolderCase{"crLineEnds", DriveType::Fixed, "C:\\Users\\teacher", "E:\\a\rF:\\b\r", "F:\\b\\Dareri\\",
+                   true},
+        FolderCase{"aShareWithItsBackslash", DriveType::Fixed, "C:\\Users\\teacher", "\\\\srv\\share\\",
+                   "\\\\srv\\share\\Dareri\\", true},
+        FolderCase{"binaryIsNotAFolder", DriveType::Fixed, "C:\\Users\\teacher",
+                   std::string("F:\\x\0\x01\xff", 7), "D:\\DAreri\\", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FolderChoice, UnusableCustomFileLeavesTheDefaultFolderAndClaimsNothing) {
@@ -270,7 +281,9 @@ TEST(StoreLoad, ADamagedCountGoesOnAfterTheRing) {
         ASSERT_TRUE(s.advance(3));
         ASSERT_TRUE(s.clickStop());
         EXPECT_EQ(s.f.recent[c.slotDrawn], 60) << c.what;
-        if (c.slotDrawn != 1) EXPECT_EQ(s.f.recent[1], 21) << c.what;
+        if (c.slotDrawn != 1) {
+            EXPECT_EQ(s.f.recent[1], 21) << c.what;
+        }
         EXPECT_EQ(s.f.count, c.slotDrawn + 1) << c.what;
     }
 }
@@ -451,7 +464,7 @@ TEST(StoreSave, AFileThatCannotBeReplacedCostsOnlyItself) {
 TEST(StoreSave, UnwritableFolderLosesNothingElseAndStillRemovesTheIcon) {
     for (const bool drawn : {false, true}) {
         Scenario s;
-        s.sim.driveTypes['D'] = 3; // D: reported fixed, but the drive is not there
+        s.sim.driveTypes['D'] = DriveType::Fixed; // D: reported fixed, but the drive is not there
         ASSERT_TRUE(s.start());
         EXPECT_EQ(s.f.savedir, "D:\\DAreri\\");
         EXPECT_EQ(s.f.Label6.text(), "数据无法保存\r\nD:\\DAreri");

@@ -31,20 +31,20 @@ StoredRegistryValue bytesValue(std::uint32_t type, std::vector<std::uint8_t> byt
 // Passes every call on to the simulated registry and records what was asked.
 struct RecordingRegistry final : Registry {
     explicit RecordingRegistry(Registry& inner) : inner(inner) {}
-    std::uintptr_t openKey(RegistryRoot root, std::string_view keyName) override {
+    RegistryKey openKey(RegistryRoot root, std::string_view keyName) override {
         roots.push_back(root);
         return inner.openKey(root, keyName);
     }
-    std::optional<RegistryValue> queryValue(std::uintptr_t key, std::string_view valueName) override {
+    std::optional<RegistryValue> queryValue(RegistryKey key, std::string_view valueName) override {
         return inner.queryValue(key, valueName);
     }
-    void closeKey(std::uintptr_t key) override {
+    void closeKey(RegistryKey key) override {
         closed.push_back(key);
         inner.closeKey(key);
     }
     Registry& inner;
     std::vector<RegistryRoot> roots;
-    std::vector<std::uintptr_t> closed;
+    std::vector<RegistryKey> closed;
 };
 
 // What both backends make of the bytes the registry stores.
@@ -127,7 +127,7 @@ TEST(GetKeyValue, ReadsTextAndNumbersAndLeavesOtherTypesAlone) {
         EXPECT_EQ(registry.roots, std::vector<RegistryRoot>{RegistryRoot::LocalMachine});
         ASSERT_EQ(registry.closed.size(), 1u) << "the key is closed once, also after a failed open";
         if (!c.keyExists || c.denied) {
-            EXPECT_EQ(registry.closed[0], 0u);
+            EXPECT_EQ(registry.closed[0], RegistryKey::None);
         }
         EXPECT_EQ(sim.openKeyHandles, 0);
     }
@@ -296,10 +296,10 @@ TEST(StartSysInfo, TheAboutDialogsButtonStartsTheTool) {
     s.sim.putFile("C:\\Tools\\MSINFO32.EXE", "MZ");
     s.sim.putRegistryText(kLocationKey, "MSINFO", "C:\\Tools");
     ASSERT_TRUE(s.start());
-    ASSERT_TRUE(s.click(ControlId::cmdSysInfo));
+    ASSERT_TRUE(s.click(ControlId::frmAbout_cmdSysInfo));
     EXPECT_TRUE(s.sim.started.empty()) << "no dialog, no button";
     ASSERT_TRUE(s.clickAbout());
-    ASSERT_TRUE(s.click(ControlId::cmdSysInfo));
+    ASSERT_TRUE(s.click(ControlId::frmAbout_cmdSysInfo));
     EXPECT_EQ(s.sim.started, std::vector<std::string>{"C:\\Tools\\MSINFO32.EXE"});
     EXPECT_TRUE(s.sim.messages.empty());
 }

@@ -148,7 +148,7 @@ TEST(UpperLimit, AfterAnEmptyFileTheBoxFallsBackAndContinueRolls) {
 TEST(UpperLimit, TheWindowDoesNotRollAwayUnderTheMessage) {
     LimitBox s("60\r\n");
     s.sim.cursor = {10, 600}; // away from the panel
-    s.sim.scriptAnswer({kAnswerOk, 1000, {}});
+    s.sim.scriptAnswer({MessageAnswer::Ok, 1000, {}});
     s.leaveWith("0");
     EXPECT_EQ(s.f.self.height(), 3240.0f);
     EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
@@ -160,7 +160,7 @@ TEST(Help, ShowsTheFourLinesWithThePollPaused) {
     Scenario s;
     s.sim.cursor = {10, 600};
     ASSERT_TRUE(s.start());
-    s.sim.scriptAnswer({kAnswerOk, 1000, {}});
+    s.sim.scriptAnswer({MessageAnswer::Ok, 1000, {}});
     ASSERT_TRUE(s.clickHelp());
     ASSERT_EQ(s.sim.messages.size(), 1u);
     const auto& m = s.sim.messages[0];

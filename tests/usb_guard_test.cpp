@@ -93,11 +93,11 @@ TEST(UsbGuard, AnsweringNoSilencesTheGuardForTheRestOfTheRun) {
     s.sim.cursor = kInsidePanel;
     s.sim.windows[kEjectDialog] = kChineseTitle;
     // While the question is up for a minute, the platform's dialog stays and a second one appears.
-    s.sim.scriptAnswer({kAnswerNo, 60000, [&] { s.sim.windows[kOtherEjectDialog] = kEnglishTitle; }});
+    s.sim.scriptAnswer({MessageAnswer::No, 60000, [&] { s.sim.windows[kOtherEjectDialog] = kEnglishTitle; }});
     ASSERT_TRUE(s.start());
     ASSERT_TRUE(s.advance(1000));
     ASSERT_EQ(s.sim.messages.size(), 1u);
-    EXPECT_EQ(s.sim.messages[0].answer, kAnswerNo);
+    EXPECT_EQ(s.sim.messages[0].answer, MessageAnswer::No);
 
     // Still there, then gone, then a new eject failure hours later: never asked again.
     ASSERT_TRUE(s.advance(10000));
@@ -123,7 +123,7 @@ std::map<std::string, std::string> storeAfter(bool viaGuard) {
     EXPECT_TRUE(s.advance(300));
     EXPECT_TRUE(s.clickStop()); // Stop: commits the number on display
     if (viaGuard) {
-        s.sim.scriptAnswer({kAnswerYes, 0, {}});
+        s.sim.scriptAnswer({MessageAnswer::Yes, 0, {}});
         s.sim.windows[kEjectDialog] = kChineseTitle;
         EXPECT_FALSE(s.advance(1000)) << "Yes ends the program";
         EXPECT_EQ(s.sim.messages.size(), 1u);
@@ -169,7 +169,7 @@ TEST(UsbGuard, ThePanelNeitherRollsUpNorDownWhileTheQuestionIsUp) {
         ASSERT_EQ(s.f.self.height(), c.heightBefore);
         s.sim.windows[kEjectDialog] = kChineseTitle;
         std::vector<float> heightsWhileOpen;
-        s.sim.scriptAnswer({kAnswerNo, 0, [&] {
+        s.sim.scriptAnswer({MessageAnswer::No, 0, [&] {
                                 s.sim.cursor = c.during;
                                 for (int step = 0; step < 50; ++step) {
                                     s.sim.advance(100);

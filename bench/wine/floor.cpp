@@ -1,34 +1,32 @@
 // The floor of the whole-program benchmark under Wine: what kestrix.exe's window and timers cost by
 // themselves, with nothing done on any tick. The same panel (a borderless pop-up of 295 x 216 pixels at the
 // top edge, owned by a hidden window so it stays out of the taskbar, topmost, layered and translucent) and
-// the same nine timers at the same intervals: the five that run from the start (3 ms digits, 100 ms cursor
-// poll, 30 ms top pin, 100 ms clock, 350 ms eject guard) are set; the four that start stopped (1 ms roll-down
-// and roll-up, 25 ms clicker poll, 1000 ms never used) are not, as a stopped timer costs nothing. Every
-// handler is empty; only a click stops the 3 ms timer, as Stop does. Built exactly like minimal.cpp and
-// kestrix.exe (i686 MinGW-w64, static, -Os, stripped).
+// the same nine timers, taken from the program's own table (core/form1_timers.h): those that run from the
+// start (the digits, the cursor poll, the top pin, the clock, the eject guard) are set; those that start
+// stopped (the roll-down and roll-up steps, the clicker poll, the one never used) are not, as a stopped timer
+// costs nothing. Every handler is empty; only a click stops the digits' timer, as Stop does. Built exactly
+// like minimal.cpp and kestrix.exe (i686 MinGW-w64, static, -Os, stripped).
 //
 // Built with -DKX_FLOOR_WORK it is the floor with the work ("FloorWork"): on top of the same timers, what any
-// program built to this design must do on them, each in the simplest Win32 way: the 3 ms tick draws a new
+// program built to this design must do on them, each in the simplest Win32 way: the digits' tick draws a new
 // number into a label of the big number's size and place, shown at most once per 1/60 s (the label's DC, one
-// opaque ExtTextOutW); the 100 ms tick reads the cursor (GetCursorPos); the 350 ms tick reads the title of
-// every top-level window (EnumDesktopWindows, InternalGetWindowText), as looking for a window by its title
-// does. That is what this work costs under Wine when done plainly, whatever program does it.
+// opaque ExtTextOutW); the cursor poll's tick reads the cursor (GetCursorPos); the eject guard's reads the
+// title of every top-level window (EnumDesktopWindows, InternalGetWindowText), as looking for a window by its
+// title does. That is what this work costs under Wine when done plainly, whatever program does it.
+#include "core/form1_timers.h"
+
 #include <windows.h>
 
 #include <cstdlib>
 
 namespace {
 
-// Timer ids and intervals in the order of kestrix.exe's timers; those not running are created stopped.
-struct TimerSpec {
-    UINT_PTR id;
-    UINT interval;
-    bool running;
-};
-constexpr TimerSpec kTimers[] = {
-    {1, 3, true},   {2, 100, true}, {3, 1, false},    {4, 1, false},  {5, 30, true},
-    {6, 100, true}, {7, 25, false}, {8, 1000, false}, {9, 350, true},
-};
+using kx::TimerId;
+
+// A timer's id on the window, as kestrix.exe numbers them.
+constexpr UINT_PTR timerId(TimerId id) {
+    return 1 + static_cast<UINT_PTR>(id);
+}
 
 #ifdef KX_FLOOR_WORK
 constexpr wchar_t kTitle[] = L"FloorWork";
@@ -92,15 +90,15 @@ LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_TIMER:
 #ifdef KX_FLOOR_WORK
-        if (wp == 1) drawNumber();
-        if (wp == 2) readCursor();
-        if (wp == 9) readTitles();
+        if (wp == timerId(TimerId::Timer1)) drawNumber();
+        if (wp == timerId(TimerId::Timer)) readCursor();
+        if (wp == timerId(TimerId::usbtimer)) readTitles();
 #endif
         return 0; // every other handler is empty
     case WM_LBUTTONDOWN:
         // A click is the Stop button: as in kestrix.exe, the digits' timer stops and the other four run on,
         // so that the stopped panel is compared with a floor that is stopped too.
-        KillTimer(h, 1);
+        KillTimer(h, timerId(TimerId::Timer1));
         return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     default: return DefWindowProcW(h, msg, wp, lp);
@@ -128,8 +126,8 @@ int WINAPI wWinMain(HINSTANCE inst, HINSTANCE, PWSTR, int) {
 #ifdef KX_FLOOR_WORK
     createDigits(h, inst);
 #endif
-    for (const TimerSpec& t : kTimers)
-        if (t.running) SetTimer(h, t.id, t.interval, nullptr);
+    for (const kx::layout::TimerDesign& t : kx::layout::kTimers)
+        if (t.enabled) SetTimer(h, timerId(t.id), t.interval, nullptr);
     ShowWindow(h, SW_SHOW);
     SetForegroundWindow(h);
     MSG m;

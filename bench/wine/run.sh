@@ -42,8 +42,8 @@ MIN="$WORK/minimal.exe"
 FLOOR="$WORK/floor.exe"
 WORK_FLOOR="$WORK/floor_work.exe"
 i686-w64-mingw32-g++-posix -std=c++20 -Os -s -municode -mwindows -static -o "$MIN" "$ROOT/bench/wine/minimal.cpp"
-i686-w64-mingw32-g++-posix -std=c++20 -Os -s -municode -mwindows -static -o "$FLOOR" "$ROOT/bench/wine/floor.cpp"
-i686-w64-mingw32-g++-posix -std=c++20 -Os -s -municode -mwindows -static -DKX_FLOOR_WORK -o "$WORK_FLOOR" \
+i686-w64-mingw32-g++-posix -std=c++20 -Os -s -municode -mwindows -static -I"$ROOT/src" -o "$FLOOR" "$ROOT/bench/wine/floor.cpp"
+i686-w64-mingw32-g++-posix -std=c++20 -Os -s -municode -mwindows -static -DKX_FLOOR_WORK -I"$ROOT/src" -o "$WORK_FLOOR" \
   "$ROOT/bench/wine/floor.cpp"
 COMMIT_BENCH="$KX_BUILD/cross/bench/wine/kestrix_commit_bench.exe"
 if ((COMMIT)); then

@@ -205,6 +205,38 @@ std::string lowerCopy(std::string_view text) {
     return out;
 }
 
+// Where a comment that starts at `at` ("<!--") ends; "<!-->" and "<!--->" are empty ones. Unclosed, it runs
+// to the end of the page.
+std::size_t afterComment(std::string_view html, std::size_t at) {
+    at += 4;
+    if (html.substr(at, 1) == ">") return at + 1;
+    if (html.substr(at, 2) == "->") return at + 2;
+    for (at = html.find("--", at); at != std::string_view::npos; at = html.find("--", at + 1)) {
+        if (html.substr(at + 2, 1) == ">") return at + 3;
+        if (html.substr(at + 2, 2) == "!>") return at + 4;
+    }
+    return html.size();
+}
+
+// A start tag at `at` ('<' and a letter): what it puts into the text, and where the text goes on after it;
+// npos when the page ends inside the tag or inside an element whose content is not shown.
+std::size_t afterStartTag(std::string_view html, std::size_t at, std::string& out) {
+    const Tag tag = readTag(html, at + 1);
+    if (!tag.complete) return std::string_view::npos;
+    if (equalsIgnoringCase(tag.name, "br")) {
+        out += '\n';
+    } else if (equalsIgnoringCase(tag.name, "td") || equalsIgnoringCase(tag.name, "th")) {
+        if (!out.empty() && out.back() != '\n') out += '\t';
+    } else if (isBlock(tag.name)) {
+        breakLine(out);
+    } else if (isHiddenContent(tag.name)) {
+        const std::size_t endTag = findEndTag(html, tag.end, lowerCopy(tag.name));
+        if (endTag == std::string_view::npos) return std::string_view::npos;
+        return readTag(html, endTag + 2).end;
+    }
+    return tag.end;
+}
+
 } // namespace
 
 std::string pageText(std::string_view html) {
@@ -227,25 +259,7 @@ std::string pageText(std::string_view html) {
         }
         const char next = html[i + 1];
         if (html.substr(i, 4) == "<!--") {
-            // A comment; "<!-->" and "<!--->" are empty ones. Unclosed, it runs to the end of the page.
-            std::size_t at = i + 4;
-            if (html.substr(at, 1) == ">") {
-                i = at + 1;
-            } else if (html.substr(at, 2) == "->") {
-                i = at + 2;
-            } else {
-                i = n;
-                for (at = html.find("--", at); at != std::string_view::npos; at = html.find("--", at + 1)) {
-                    if (html.substr(at + 2, 1) == ">") {
-                        i = at + 3;
-                        break;
-                    }
-                    if (html.substr(at + 2, 2) == "!>") {
-                        i = at + 4;
-                        break;
-                    }
-                }
-            }
+            i = afterComment(html, i);
         } else if (next == '!' || next == '?' || (next == '/' && i + 2 < n && !isAlpha(html[i + 2]))) {
             // A doctype, processing instruction, CDATA section or malformed end tag: markup up to '>'.
             const std::size_t close = html.find('>', i + 2);
@@ -255,21 +269,8 @@ std::string pageText(std::string_view html) {
             if (isBlock(tag.name)) breakLine(out);
             i = tag.end;
         } else if (isAlpha(next)) {
-            const Tag tag = readTag(html, i + 1);
-            i = tag.end;
-            if (!tag.complete) break;
-            if (equalsIgnoringCase(tag.name, "br")) {
-                out += '\n';
-            } else if (equalsIgnoringCase(tag.name, "td") || equalsIgnoringCase(tag.name, "th")) {
-                if (!out.empty() && out.back() != '\n') out += '\t';
-            } else if (isBlock(tag.name)) {
-                breakLine(out);
-            } else if (isHiddenContent(tag.name)) {
-                const std::string name = lowerCopy(tag.name);
-                const std::size_t endTag = findEndTag(html, i, name);
-                if (endTag == std::string_view::npos) break;
-                i = readTag(html, endTag + 2).end;
-            }
+            i = afterStartTag(html, i, out);
+            if (i == std::string_view::npos) break;
         } else {
             out += c; // a '<' that starts no markup is text
             ++i;

@@ -12,8 +12,8 @@ void sysInfoUnavailable(Platform& os) {
 bool GetKeyValue(Registry& registry, RegistryRoot KeyRoot, std::string_view KeyName,
                  std::string_view SubKeyRef, std::string& KeyVal) {
     bool result = false;
-    const std::uintptr_t key = registry.openKey(KeyRoot, KeyName);
-    if (key == 0) {
+    const RegistryKey key = registry.openKey(KeyRoot, KeyName);
+    if (key == RegistryKey::None) {
         KeyVal.clear();
     } else if (const auto value = registry.queryValue(key, SubKeyRef); !value) {
         KeyVal.clear();

@@ -1,6 +1,7 @@
-// frmAbout as a form: its controls, in stacking order from the topmost, with their design values.
+// frmAbout as a form: its controls, made from its table (core/about_controls.h).
 #pragma once
 
+#include "core/form_ids.h"
 #include "platform/controls.h"
 
 #include <string_view>
@@ -12,11 +13,12 @@ struct FrmAbout {
     FrmAbout(const FrmAbout&) = delete;
     FrmAbout& operator=(const FrmAbout&) = delete;
 
-    // The dialog itself (its Width and Height are those of the client area), then its controls in
-    // stacking order from the topmost. The page is fetched instead of shown in a hidden browser control,
-    // so there is no control between cmdSysInfo and Text1.
-    Control self, Picture1, cmdSysInfo, Text1, cmdOK, newverlabel, Label5, Label4, Label3, Label2, Label1,
-        lblDescription, lblTitle, lblDisclaimer;
+    Control self; // the dialog itself
+#define KX_SKIP(name, row)
+#define KX_MEMBER(name, row) Control name;
+    KX_ABOUT_CONTROLS(KX_SKIP, KX_MEMBER)
+#undef KX_SKIP
+#undef KX_MEMBER
     FormModel model;
 };
 
@@ -24,6 +26,12 @@ namespace about {
 
 constexpr std::string_view kAuthorLine = "作者：Kestrix 开发组";
 constexpr std::string_view kNewVersionFound = "发现新版本，请前往官网进行下载";
+constexpr std::string_view kCustomFolderHelp =
+    "考虑到某些特殊情况，本程序允许用户自定义数据储存位置，用户可以在本程序所在目录新建一个名为"
+    "dareri.txt的文本文档，并在里面写入想要储存的路径即可（注意，路径结尾不要加 \\ "
+    "反斜杠，如果需要储存在根目录，请在盘符后面加: 冒号）";
+constexpr std::string_view kDisclaimer =
+    "本软件为免费软件，可自由复制、传播和使用；因使用本软件而产生的任何后果由使用者自行承担。";
 
 } // namespace about
 } // namespace kx

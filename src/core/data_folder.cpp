@@ -42,8 +42,7 @@ std::string tailOf(const std::string& text, int columns) {
 void chooseDataFolder(Form1& f) {
     f.savedir = std::string(kDefaultDataDir);
     f.dDriveType = f.os.shell.driveType("d:");
-    if (f.dDriveType != static_cast<std::int32_t>(DriveType::Removable) &&
-        f.dDriveType != static_cast<std::int32_t>(DriveType::Fixed))
+    if (f.dDriveType != DriveType::Removable && f.dDriveType != DriveType::Fixed)
         f.savedir = f.os.shell.profileFolder() + "\\DAreri\\";
 
     const auto custom = customFolder(f);

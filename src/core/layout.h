@@ -1,6 +1,9 @@
-// Design values of the main window: every control as it is when the window is created, and the timers.
+// Design values of the main window: every control as it is when the window is created, from its table
+// (core/form1_controls.h); its timers are in core/form1_timers.h.
 #pragma once
 
+#include "core/form1_timers.h"
+#include "core/form_ids.h"
 #include "platform/controls.h"
 
 namespace kx::layout {
@@ -9,12 +12,5 @@ constexpr float kExpandedHeight = 3240;
 constexpr float kCollapsedHeight = 320;
 
 ControlDesign mainWindowDesign(ControlId id);
-
-struct TimerDesign {
-    TimerId id;
-    unsigned interval;
-    bool enabled;
-};
-TimerDesign timerDesign(TimerId id);
 
 } // namespace kx::layout

@@ -6,10 +6,21 @@
 
 namespace kx::core {
 
-inline void showMessage(Form1& f, std::string_view text, MessageIcon icon = MessageIcon::None) {
+inline MessageAnswer askWithPollPaused(Form1& f, std::string_view text, MessageButtons buttons,
+                                       MessageIcon icon) {
     f.Timer.setEnabled(false);
-    f.os.dialogs.messageBox(text, MessageButtons::Ok, icon);
+    const MessageAnswer answer = f.os.dialogs.messageBox(text, buttons, icon);
     f.Timer.setEnabled(true);
+    return answer;
+}
+
+inline void showMessage(Form1& f, std::string_view text, MessageIcon icon = MessageIcon::None) {
+    askWithPollPaused(f, text, MessageButtons::Ok, icon);
+}
+
+// True when the teacher answered Yes.
+inline bool askYesNo(Form1& f, std::string_view question) {
+    return askWithPollPaused(f, question, MessageButtons::YesNo, MessageIcon::None) == MessageAnswer::Yes;
 }
 
 } // namespace kx::core

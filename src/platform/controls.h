@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kx {
@@ -26,6 +27,7 @@ struct Font {
 // Design values of a control: what it is when created.
 struct ControlDesign {
     ControlId id;
+    std::string_view name; // as the program calls it, for logs and test output
     ControlKind kind;
     ControlId container;
     float left, top, width, height; // twips, relative to the container's client area

@@ -86,15 +86,14 @@ constexpr std::string_view kAppTitle = "Kestrix";
 
 enum class MessageButtons { Ok, YesNo };
 enum class MessageIcon { None, Exclamation };
-constexpr int kAnswerYes = 6;
-constexpr int kAnswerNo = 7;
-constexpr int kAnswerOk = 1;
+// The button that closed a box. A Yes/No box that could not be shown answers No.
+enum class MessageAnswer { Ok, Yes, No };
 
 // Modal message boxes, always captioned with the application title. Timers keep ticking while one is open.
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
-    virtual int messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon) = 0;
+    virtual MessageAnswer messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon) = 0;
 };
 
 // Files and folders with Windows path semantics (backslashes, case-insensitive names, drive letters;
@@ -124,6 +123,7 @@ class Files {
     virtual bool removeEmptyFolder(std::string_view path) = 0; // false when the folder is still there
 };
 
+// What a drive is; the numbers are those the state record has always kept.
 enum class DriveType : std::int32_t {
     Unknown = 0,
     NoRootDir = 1,
@@ -137,9 +137,9 @@ enum class DriveType : std::int32_t {
 class Shell {
   public:
     virtual ~Shell() = default;
-    virtual std::int32_t driveType(std::string_view root) = 0; // "d:" -> 0..6
-    virtual std::string profileFolder() = 0;                   // without trailing backslash; "" if unknown
-    virtual std::string programFolder() = 0;                   // without trailing backslash
+    virtual DriveType driveType(std::string_view root) = 0; // of "d:"
+    virtual std::string profileFolder() = 0;                // without trailing backslash; "" if unknown
+    virtual std::string programFolder() = 0;                // without trailing backslash
     virtual bool anotherInstanceRunning() = 0;
     virtual bool startProgram(std::string_view path) = 0;          // normal window with the focus
     virtual void runCommandLine(std::string_view commandLine) = 0; // result ignored
@@ -147,15 +147,17 @@ class Shell {
 };
 
 enum class RegistryRoot { LocalMachine };
+// An open key, as the registry hands it out; None: the key could not be opened.
+enum class RegistryKey : std::uintptr_t { None = 0 };
 
 // The registry, read only: a key is always opened with read rights alone, which every standard user has.
 class Registry {
   public:
     virtual ~Registry() = default;
-    virtual std::uintptr_t openKey(RegistryRoot root, std::string_view keyName) = 0; // 0: cannot be opened
+    virtual RegistryKey openKey(RegistryRoot root, std::string_view keyName) = 0;
     // The value, or nothing when it is missing or longer than kRegistryValueMaxBytes.
-    virtual std::optional<RegistryValue> queryValue(std::uintptr_t key, std::string_view valueName) = 0;
-    virtual void closeKey(std::uintptr_t key) = 0; // 0: nothing to close
+    virtual std::optional<RegistryValue> queryValue(RegistryKey key, std::string_view valueName) = 0;
+    virtual void closeKey(RegistryKey key) = 0; // None: nothing to close
 };
 
 enum class TrayMenuChoice { Dismissed, Exit };
@@ -165,7 +167,8 @@ class Tray {
     virtual ~Tray() = default;
     virtual bool addIcon(std::string_view tip) = 0; // tip: title, CR LF, hint
     virtual bool deleteIcon() = 0;
-    // Opens the tray menu (one item, "退出") at the cursor and returns once it has closed.
+    // Opens the tray menu (one item, "退出") at the cursor and returns once it has closed. With the program's
+    // window in the foreground (the caller's business) the menu closes when the user clicks anywhere else.
     virtual TrayMenuChoice popupMenu() = 0;
 };
 
@@ -212,8 +215,8 @@ enum class EventKind {
 struct Event {
     explicit Event(EventKind kind) : kind(kind) {}
     EventKind kind;
-    ControlId control = ControlId::Form1;
-    float x = 0, y = 0; // mouse events: twips, relative to the control
+    ControlId control{}; // 0: the main window
+    float x = 0, y = 0;  // mouse events: twips, relative to the control
     std::string text;
     int value = 0;
     TrayMouse tray = TrayMouse::Other;

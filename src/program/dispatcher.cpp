@@ -62,13 +62,13 @@ void Dispatcher::click(ControlId control) {
     case ControlId::Command2: command2Click(f_); break;
     case ControlId::Command3: command3Click(f_); break;
     case ControlId::Command4: command4Click(f_); break;
-    case ControlId::cmdOK:
+    case ControlId::frmAbout_cmdOK:
         if (f_.about) about::unloadAbout(f_);
         break;
-    case ControlId::cmdSysInfo:
+    case ControlId::frmAbout_cmdSysInfo:
         if (f_.about) about::sysInfoClick(f_);
         break;
-    case ControlId::AboutLabel2:
+    case ControlId::frmAbout_Label2:
         if (f_.about) about::linkClick(f_);
         break;
     default: break;

@@ -2,7 +2,8 @@
 
 #include "core/layout.h"
 #include "core/window_look.h"
-#include "remote/quick_draw.h"
+#include "draw/draw_engine.h"
+#include "window/roll.h"
 
 #include <string>
 
@@ -16,6 +17,23 @@ bool keyDown(Form1& f, VirtualKey key) {
 bool keyUp(Form1& f, VirtualKey key) {
     return !f.os.desktop.keyDown(key);
 }
+
+} // namespace
+
+// The quick draw: remember the focus, draw and commit at once, more opaque.
+void quick(Form1& f) {
+    f.win = f.os.desktop.foregroundWindow(); // once, before any draw attempt
+
+    // The draw refuses every limit it cannot use (below 1, above 32767, not a number).
+    if (!draw::candidateDraw(f)) {
+        draw::drawErrorPath(f); // the opacity stays as it was
+        return;
+    }
+    draw::commit(f);
+    core::SetTranslucency(f, f.os.widgets.mainWindow(), window::kExpandedOpacity);
+}
+
+namespace {
 
 // Step 5 -> 6: the second Page Up was released.
 void drawActions(Form1& f) {
@@ -33,7 +51,6 @@ void returnActions(Form1& f) {
     f.Timer.setEnabled(true);
     core::showHint(f, core::kHintDefault); // the store's warning, if any, stays
     f.quicktimer.setEnabled(false);
-    f.quickstep = 0;
 }
 
 } // namespace

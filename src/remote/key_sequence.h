@@ -10,5 +10,6 @@ constexpr std::string_view kHintDrawn = "已生成随机数，按[下翻页]键�
 void check1Click(Form1& f);               // Timer2 follows the check box
 void setCheck1Value(Form1& f, int value); // sets the value and runs the click handler at once
 void timer2Tick(Form1& f);
+void quick(Form1& f); // the quick draw at the second Page Up: draws and commits at once
 
 } // namespace kx::remote

@@ -10,12 +10,8 @@ void iconEvent(Form1& f, TrayMouse what) {
     if (what != TrayMouse::RightUp) return;
     // With the main window in front, the menu closes when the teacher clicks anywhere outside it.
     f.os.desktop.setForegroundWindow(f.os.widgets.mainWindow());
-    if (f.os.tray.popupMenu() == TrayMenuChoice::Exit) exitCommand(f);
-}
-
-// Unloading Form1 saves the store and removes the icon; the hidden menu form ends with the process.
-void exitCommand(Form1& f) {
-    core::closeProgram(f);
+    // Exit: unloading Form1 saves the store and removes the icon; the hidden menu form ends with the process.
+    if (f.os.tray.popupMenu() == TrayMenuChoice::Exit) core::closeProgram(f);
 }
 
 } // namespace kx::tray

@@ -1,4 +1,4 @@
-// The tray icon's events and the Exit command of its menu.
+// The tray icon's events: the menu on a right click, and its Exit command.
 #pragma once
 
 #include "core/form1.h"
@@ -6,6 +6,5 @@
 namespace kx::tray {
 
 void iconEvent(Form1& f, TrayMouse what);
-[[noreturn]] void exitCommand(Form1& f);
 
 } // namespace kx::tray

@@ -24,6 +24,20 @@ void setTitleButtonsVisible(Form1& f, bool visible) {
 
 // The pixel values are compared as they are stored (single precision, often not whole numbers:
 // 320 twips are 21 1/3 pixels). The leftmost column is outside, the top row is inside.
+float toPixelsX(Form1& f, float twips) {
+    return static_cast<float>(twips / f.os.desktop.twipsPerPixelX());
+}
+
+float toPixelsY(Form1& f, float twips) {
+    return static_cast<float>(twips / f.os.desktop.twipsPerPixelY());
+}
+
+// The window's top-left corner in pixels, as the poll compares the cursor with it.
+void cachePixelPlace(Form1& f) {
+    f.pxLeft = toPixelsX(f, f.self.left());
+    f.pxTop = toPixelsY(f, f.self.top());
+}
+
 bool cursorInside(const Form1& f, CursorPos cursor) {
     const double x = cursor.x, y = cursor.y;
     const float right = f.pxLeft + f.pxWidth;
@@ -36,8 +50,7 @@ bool cursorInside(const Form1& f, CursorPos cursor) {
 
 void pollTick(Form1& f) {
     const CursorPos cursor = f.os.desktop.cursorPos();
-    f.pxLeft = static_cast<float>(f.self.left() / f.os.desktop.twipsPerPixelX());
-    f.pxTop = static_cast<float>(f.self.top() / f.os.desktop.twipsPerPixelY());
+    cachePixelPlace(f);
     f.Label2.setText("X=" + std::to_string(cursor.x) + "\r\nY=" + std::to_string(cursor.y));
 
     const bool inside = cursorInside(f, cursor);
@@ -90,11 +103,9 @@ void topPinTick(Form1& f) {
 }
 
 void cachePixelRect(Form1& f) {
-    const double tx = f.os.desktop.twipsPerPixelX(), ty = f.os.desktop.twipsPerPixelY();
-    f.pxLeft = static_cast<float>(f.self.left() / tx);
-    f.pxTop = static_cast<float>(f.self.top() / ty);
-    f.pxWidth = static_cast<float>(f.self.width() / tx);
-    f.pxHeight = static_cast<float>(f.self.height() / ty);
+    cachePixelPlace(f);
+    f.pxWidth = toPixelsX(f, f.self.width());
+    f.pxHeight = toPixelsY(f, f.self.height());
 }
 
 } // namespace kx::window

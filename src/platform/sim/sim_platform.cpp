@@ -151,7 +151,7 @@ void SimPlatform::createForm(FormModel& form) {
         created[c->id()] = c;
     for (const TimerControl* t : form.timers)
         timerChanged(*t);
-    log(std::string("create form ") + controlName(form.self().id()));
+    log("create form " + std::string(form.self().design().name));
 }
 
 void SimPlatform::destroyForm(FormModel& form) {
@@ -159,14 +159,15 @@ void SimPlatform::destroyForm(FormModel& form) {
         created.erase(c->id());
     for (const TimerControl* t : form.timers)
         timers_.erase(t->id());
-    log(std::string("destroy form ") + controlName(form.self().id()));
+    log("destroy form " + std::string(form.self().design().name));
 }
 
 void SimPlatform::controlChanged(const Control& control, ControlProperty property) {
-    if (property == ControlProperty::Visible && control.id() == ControlId::Form1)
-        log(std::string("Form1 Visible ") + (control.visible() ? "1" : "0"));
+    const std::string name(control.design().name);
+    if (property == ControlProperty::Visible && control.kind() == ControlKind::Form)
+        log(name + " Visible " + (control.visible() ? "1" : "0"));
     else if (property != ControlProperty::Text && property != ControlProperty::Geometry)
-        log(std::string(controlName(control.id())) + " " + propertyName(property));
+        log(name + " " + propertyName(property));
 }
 
 void SimPlatform::showForm(FormModel& form) {
@@ -178,8 +179,9 @@ void SimPlatform::showForm(FormModel& form) {
 }
 
 bool SimPlatform::mainVisible() const {
-    const auto it = created.find(ControlId::Form1);
-    return it != created.end() && it->second->visible();
+    return std::any_of(created.begin(), created.end(), [](const auto& c) {
+        return c.second->kind() == ControlKind::Form && c.second->visible();
+    });
 }
 
 bool SimPlatform::setTranslucency(WindowHandle window, std::uint8_t value) {
@@ -191,9 +193,9 @@ bool SimPlatform::setTranslucency(WindowHandle window, std::uint8_t value) {
 
 // ---------------------------------------------------------------- dialogs
 
-int SimPlatform::messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon) {
+MessageAnswer SimPlatform::messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon) {
     ScriptedAnswer answer;
-    answer.answer = buttons == MessageButtons::YesNo ? kAnswerNo : kAnswerOk;
+    answer.answer = buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     if (!answers_.empty()) {
         answer = std::move(answers_.front());
         answers_.pop_front();
@@ -392,12 +394,12 @@ bool SimPlatform::removeEmptyFolder(std::string_view path) {
 
 // ---------------------------------------------------------------- shell
 
-std::int32_t SimPlatform::driveType(std::string_view root) {
-    if (root.empty()) return 0;
+DriveType SimPlatform::driveType(std::string_view root) {
+    if (root.empty()) return DriveType::Unknown;
     char letter = root[0];
     if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
     const auto it = driveTypes.find(letter);
-    return it == driveTypes.end() ? 1 : it->second;
+    return it == driveTypes.end() ? DriveType::NoRootDir : it->second;
 }
 
 bool SimPlatform::startProgram(std::string_view path) {
@@ -430,27 +432,36 @@ void SimPlatform::putRegistryText(std::string_view key, std::string_view name, s
     registryKeys[upper(key)][upper(name)] = value;
 }
 
-std::uintptr_t SimPlatform::openKey(RegistryRoot root, std::string_view keyName) {
-    registryOpens.emplace_back(keyName);
-    if (root != RegistryRoot::LocalMachine) return 0;
-    const auto name = "HKLM\\" + upper(keyName);
-    if (!registryKeys.count(name) || deniedKeys.count(name)) return 0;
-    openKeys_.push_back(name);
-    ++openKeyHandles;
-    return openKeys_.size();
+// A key's handle is its place in openKeys_, counted from 1.
+std::string* SimPlatform::openKeyName(RegistryKey key) {
+    const auto handle = static_cast<std::size_t>(key);
+    if (handle == 0 || handle > openKeys_.size() || openKeys_[handle - 1].empty()) return nullptr;
+    return &openKeys_[handle - 1];
 }
 
-std::optional<RegistryValue> SimPlatform::queryValue(std::uintptr_t key, std::string_view valueName) {
-    if (key == 0 || key > openKeys_.size() || openKeys_[key - 1].empty()) return std::nullopt;
-    const auto& values = registryKeys[openKeys_[key - 1]];
+RegistryKey SimPlatform::openKey(RegistryRoot root, std::string_view keyName) {
+    registryOpens.emplace_back(keyName);
+    if (root != RegistryRoot::LocalMachine) return RegistryKey::None;
+    const auto name = "HKLM\\" + upper(keyName);
+    if (!registryKeys.count(name) || deniedKeys.count(name)) return RegistryKey::None;
+    openKeys_.push_back(name);
+    ++openKeyHandles;
+    return static_cast<RegistryKey>(openKeys_.size());
+}
+
+std::optional<RegistryValue> SimPlatform::queryValue(RegistryKey key, std::string_view valueName) {
+    const std::string* name = openKeyName(key);
+    if (!name) return std::nullopt;
+    const auto& values = registryKeys[*name];
     const auto it = values.find(upper(valueName));
     if (it == values.end() || it->second.bytes.size() > kRegistryValueMaxBytes) return std::nullopt;
     return decodeRegistryValue(it->second);
 }
 
-void SimPlatform::closeKey(std::uintptr_t key) {
-    if (key == 0 || key > openKeys_.size() || openKeys_[key - 1].empty()) return;
-    openKeys_[key - 1].clear();
+void SimPlatform::closeKey(RegistryKey key) {
+    std::string* name = openKeyName(key);
+    if (!name) return;
+    name->clear();
     --openKeyHandles;
 }
 

@@ -35,14 +35,15 @@ struct MessageRecord {
     std::uint64_t atMs;
     bool mainWindowVisible;
     bool pollTimerEnabled; // the cursor poll `Timer`
-    int answer;
+    MessageAnswer answer;
 };
 
 // What a scripted message box answers, and how much virtual time passes while it is open.
 struct ScriptedAnswer {
-    ScriptedAnswer(int answer = kAnswerOk, unsigned msOpen = 0, std::function<void()> whileOpen = {})
+    ScriptedAnswer(MessageAnswer answer = MessageAnswer::Ok, unsigned msOpen = 0,
+                   std::function<void()> whileOpen = {})
         : answer(answer), msOpen(msOpen), whileOpen(std::move(whileOpen)) {}
-    int answer;
+    MessageAnswer answer;
     unsigned msOpen;
     std::function<void()> whileOpen; // runs while the box is open, before the time passes
 };
@@ -126,7 +127,7 @@ class SimPlatform final : public Clock,
     static std::string normalise(std::string_view path);
 
     // --- shell ---
-    std::map<char, std::int32_t> driveTypes; // missing: no root directory (1)
+    std::map<char, DriveType> driveTypes; // missing: no root directory
     std::string profile = "C:\\Users\\teacher";
     std::string programDir = "E:\\Kestrix";
     bool otherInstance = false;
@@ -179,7 +180,7 @@ class SimPlatform final : public Clock,
     void makeTopmost() override { topmost = true; }
     bool setTranslucency(WindowHandle window, std::uint8_t alpha) override;
     // Dialogs
-    int messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon) override;
+    MessageAnswer messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon) override;
     // Files
     bool plainFileExists(std::string_view path) override;
     bool fileExists(std::string_view path) override;
@@ -195,7 +196,7 @@ class SimPlatform final : public Clock,
     bool createFolder(std::string_view path) override;
     bool removeEmptyFolder(std::string_view path) override;
     // Shell
-    std::int32_t driveType(std::string_view root) override;
+    DriveType driveType(std::string_view root) override;
     std::string profileFolder() override { return profile; }
     std::string programFolder() override { return programDir; }
     bool anotherInstanceRunning() override { return otherInstance; }
@@ -203,9 +204,9 @@ class SimPlatform final : public Clock,
     void runCommandLine(std::string_view commandLine) override { commandLines.emplace_back(commandLine); }
     [[noreturn]] void endProcess() override;
     // Registry
-    std::uintptr_t openKey(RegistryRoot root, std::string_view keyName) override;
-    std::optional<RegistryValue> queryValue(std::uintptr_t key, std::string_view valueName) override;
-    void closeKey(std::uintptr_t key) override;
+    RegistryKey openKey(RegistryRoot root, std::string_view keyName) override;
+    std::optional<RegistryValue> queryValue(RegistryKey key, std::string_view valueName) override;
+    void closeKey(RegistryKey key) override;
     // Tray
     bool addIcon(std::string_view tip) override;
     bool deleteIcon() override;
@@ -234,7 +235,8 @@ class SimPlatform final : public Clock,
     std::deque<double> scriptedRandom_;
     RandomGenerator generator_{20261212};
     std::deque<ScriptedAnswer> answers_;
-    std::vector<std::string> openKeys_; // handle - 1 -> key name ("" for closed)
+    std::string* openKeyName(RegistryKey key); // null: not a key that is open
+    std::vector<std::string> openKeys_;        // handle - 1 -> key name ("" for closed)
 };
 
 } // namespace kx::sim

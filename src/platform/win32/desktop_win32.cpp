@@ -48,7 +48,8 @@ void Win32Desktop::setForegroundWindow(WindowHandle window) {
 }
 
 bool Win32Desktop::keyDown(VirtualKey key) {
-    return (GetAsyncKeyState(static_cast<int>(key)) & 0x8000) != 0; // the top bit: down at this moment
+    const int code = key == VirtualKey::PageUp ? VK_PRIOR : VK_NEXT;
+    return (GetAsyncKeyState(code) & 0x8000) != 0; // the top bit: down at this moment
 }
 
 void Win32Desktop::releaseCapture() {

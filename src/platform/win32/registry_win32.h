@@ -7,9 +7,9 @@ namespace kx::win32 {
 
 class Win32Registry final : public Registry {
   public:
-    std::uintptr_t openKey(RegistryRoot root, std::string_view keyName) override;
-    std::optional<RegistryValue> queryValue(std::uintptr_t key, std::string_view valueName) override;
-    void closeKey(std::uintptr_t key) override;
+    RegistryKey openKey(RegistryRoot root, std::string_view keyName) override;
+    std::optional<RegistryValue> queryValue(RegistryKey key, std::string_view valueName) override;
+    void closeKey(RegistryKey key) override;
 };
 
 } // namespace kx::win32

@@ -12,11 +12,19 @@ Win32Shell::~Win32Shell() {
     if (instanceMutex_) CloseHandle(instanceMutex_);
 }
 
-std::int32_t Win32Shell::driveType(std::string_view root) {
+DriveType Win32Shell::driveType(std::string_view root) {
     std::wstring r = widen(root);
-    if (r.empty()) return DRIVE_UNKNOWN;
+    if (r.empty()) return DriveType::Unknown;
     if (r.back() != L'\\') r += L'\\';
-    return static_cast<std::int32_t>(GetDriveTypeW(r.c_str()));
+    switch (GetDriveTypeW(r.c_str())) {
+    case DRIVE_NO_ROOT_DIR: return DriveType::NoRootDir;
+    case DRIVE_REMOVABLE: return DriveType::Removable;
+    case DRIVE_FIXED: return DriveType::Fixed;
+    case DRIVE_REMOTE: return DriveType::Remote;
+    case DRIVE_CDROM: return DriveType::CdRom;
+    case DRIVE_RAMDISK: return DriveType::RamDisk;
+    default: return DriveType::Unknown;
+    }
 }
 
 std::string Win32Shell::profileFolder() {

@@ -16,7 +16,7 @@ class Win32Shell final : public Shell {
     Win32Shell(const Win32Shell&) = delete;
     Win32Shell& operator=(const Win32Shell&) = delete;
 
-    std::int32_t driveType(std::string_view root) override;
+    DriveType driveType(std::string_view root) override;
     std::string profileFolder() override;
     std::string programFolder() override;
     bool anotherInstanceRunning() override;

@@ -75,8 +75,6 @@ TrayMenuChoice Win32Tray::popupMenu() {
     }
     POINT p{};
     GetCursorPos(&p);
-    // With the program in the foreground the menu closes when the user clicks anywhere else.
-    bringToFront(table_.mainHwnd());
     const UINT chosen = static_cast<UINT>(
         TrackPopupMenu(menu_, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, p.x, p.y, 0, owner, nullptr));
     PostMessageW(owner, WM_NULL, 0, 0);

@@ -190,23 +190,22 @@ void Win32Widgets::destroyForm(FormModel& form) {
 
 // ---------------------------------------------------------------- changes of the model
 
-void Win32Widgets::applyText(Widget& w, const Control& control) {
-    // The main window keeps its own title ("Kestrix"); its caption is never displayed.
-    if (w.kind == ControlKind::Form) return;
-    // The clock and the read-outs are set far more often than they change: an unchanged text is not set
-    // again, so nothing is redrawn for it.
-    const std::wstring text = widen(control.text());
-    if (text != (w.kind == ControlKind::Label ? w.text : windowText(w.hwnd)))
-        SetWindowTextW(w.hwnd, text.c_str());
-}
-
 void Win32Widgets::controlChanged(const Control& control, ControlProperty property) {
     Widget* w = p_.table.find(control.id());
     if (!w || !w->hwnd) return;
     Applying applying(p_.table.applyingDepth());
     const HWND hwnd = w->hwnd;
     switch (property) {
-    case ControlProperty::Text: applyText(*w, control); break;
+    case ControlProperty::Text:
+        // The main window keeps its own title ("Kestrix"); its caption is never displayed.
+        if (w->kind != ControlKind::Form) {
+            // The clock and the read-outs are set far more often than they change: an unchanged text
+            // is not set again, so nothing is redrawn for it.
+            const std::wstring text = widen(control.text());
+            if (text != (w->kind == ControlKind::Label ? w->text : windowText(hwnd)))
+                SetWindowTextW(hwnd, text.c_str());
+        }
+        break;
     case ControlProperty::Enabled: EnableWindow(hwnd, control.enabled()); break;
     case ControlProperty::Visible: ShowWindow(hwnd, control.visible() ? SW_SHOWNA : SW_HIDE); break;
     case ControlProperty::Value:

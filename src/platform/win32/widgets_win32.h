@@ -50,7 +50,6 @@ class Win32Widgets final : public Widgets {
     void createControl(Widget& w, HWND parent);
     void applyGeometry(Widget& w);
     void applyFont(Widget& w);
-    void applyText(Widget& w, const Control& control);
     void restack(HWND parent, ControlId form);
     void centreOnPanelMonitor(HWND dialog);
     void relayoutAll();

@@ -60,18 +60,29 @@ LRESULT CALLBACK WindowProcs::panelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
 
 // ---------------------------------------------------------------- forms
 
+// The About dialog answers the main window's own messages as the main window does, but does nothing on them.
 LRESULT WindowProcs::onForm(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
+    const bool main = w.kind == ControlKind::Form;
     if (isControlColour(msg))
         return p_.painter.controlColour(reinterpret_cast<HWND>(lp), reinterpret_cast<HDC>(wp),
                                         DefWindowProcW(w.hwnd, msg, wp, lp));
     if (isMouseMessage(msg)) {
-        if (w.kind == ControlKind::Form) p_.input.onMouse(w, msg, lp);
+        if (main) p_.input.onMouse(w, msg, lp);
         return 0;
     }
     switch (msg) {
     case WM_ERASEBKGND: p_.painter.eraseForm(w, reinterpret_cast<HDC>(wp)); return 1;
     case WM_COMMAND: p_.input.onCommand(w, wp); return 0;
     case WM_ACTIVATE: p_.focus.onActivate(w, wp); return 0;
+    case WM_TIMER:
+        if (main) p_.timers.onTimer(wp);
+        return 0;
+    case kTrayCallbackMessage:
+        if (main) p_.tray.onCallback(lp);
+        return 0;
+    case kPageLoadedMessage:
+        if (main) onPageLoaded(wp, lp);
+        return 0;
     case WM_CLOSE: {
         // The close box, Alt+F4, or a close from outside (a test, Windows): the program decides.
         Event close(EventKind::CloseRequested);
@@ -79,41 +90,27 @@ LRESULT WindowProcs::onForm(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
         p_.events.report(close);
         return 0;
     }
-    default: break;
-    }
-    if (w.kind == ControlKind::Form) return onMainOnly(w, msg, wp, lp);
-    // The main window's own messages, when they reach the About dialog, are answered as the main window
-    // answers them but do nothing.
-    switch (msg) {
-    case WM_TIMER:
-    case kTrayCallbackMessage:
-    case kPageLoadedMessage:
-    case WM_ENDSESSION: return 0;
-    case WM_QUERYENDSESSION: return TRUE;
-    default: return DefWindowProcW(w.hwnd, msg, wp, lp);
-    }
-}
-
-LRESULT WindowProcs::onMainOnly(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
-    switch (msg) {
-    case WM_TIMER: p_.timers.onTimer(wp); return 0;
-    case kTrayCallbackMessage: p_.tray.onCallback(lp); return 0;
-    case kPageLoadedMessage: onPageLoaded(wp, lp); return 0;
     case WM_QUERYENDSESSION:
         // Closing is never refused; the program saves and ends now, Windows may not wait for more.
-        p_.events.report(Event(EventKind::SessionEnding));
+        if (main) p_.events.report(Event(EventKind::SessionEnding));
         return TRUE;
     case WM_ENDSESSION:
-        if (wp) p_.events.report(Event(EventKind::SessionEnding));
+        if (main && wp) p_.events.report(Event(EventKind::SessionEnding));
         return 0;
-    case WM_DPICHANGED: p_.widgets.onDpiChanged(); return 0;
+    case WM_DPICHANGED:
+        if (!main) break;
+        p_.widgets.onDpiChanged();
+        return 0;
     case WM_DISPLAYCHANGE:
+        if (!main) break;
         p_.pacing.forgetRate(); // the refresh rate may have changed too
         p_.widgets.onDisplayChanged();
         break;
-    case WM_DESTROY: PostQuitMessage(0); break;
+    case WM_DESTROY:
+        if (main) PostQuitMessage(0);
+        break;
     default:
-        if (p_.tray.onTaskbarCreated(msg)) return 0;
+        if (main && p_.tray.onTaskbarCreated(msg)) return 0;
         break;
     }
     return DefWindowProcW(w.hwnd, msg, wp, lp);
@@ -125,13 +122,6 @@ void WindowProcs::onPageLoaded(WPARAM wp, LPARAM lp) {
 }
 
 // ---------------------------------------------------------------- labels and panels
-
-LRESULT WindowProcs::setLabelText(Widget& w, LPARAM lp) {
-    const auto* text = reinterpret_cast<const wchar_t*>(lp);
-    w.text = text ? text : L"";
-    if (!p_.pacing.deferCaptionDraw(w)) p_.painter.redrawLabelNow(w);
-    return TRUE;
-}
 
 LRESULT WindowProcs::getLabelText(const Widget& w, WPARAM wp, LPARAM lp) {
     auto* buffer = reinterpret_cast<wchar_t*>(lp);
@@ -150,7 +140,12 @@ LRESULT WindowProcs::onLabel(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: p_.painter.paintLabel(w); return 0;
-    case WM_SETTEXT: return setLabelText(w, lp);
+    case WM_SETTEXT: {
+        const auto* text = reinterpret_cast<const wchar_t*>(lp);
+        w.text = text ? text : L"";
+        if (!p_.pacing.deferCaptionDraw(w)) p_.painter.redrawLabelNow(w);
+        return TRUE;
+    }
     case WM_GETTEXT: return getLabelText(w, wp, lp);
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w.text.size());
     case WM_SETFONT:

@@ -47,10 +47,8 @@ class WindowProcs {
     static LRESULT CALLBACK panelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
     LRESULT onForm(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
-    LRESULT onMainOnly(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT onLabel(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT onPanel(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
-    LRESULT setLabelText(Widget& w, LPARAM lp);
     static LRESULT getLabelText(const Widget& w, WPARAM wp, LPARAM lp);
     void onPageLoaded(WPARAM wp, LPARAM lp);
 
