@@ -50,7 +50,7 @@ void startUp(Form1& f) {
 
     f.Label6.setText(std::string(f.customFolder ? core::kHintCustomFolder : core::kHintDefault));
 
-    f.self.setTop(0);
+    window::pinToTopEdge(f);
     f.self.setVisible(true);
     f.os.widgets.showForm(f.model);
     // After the window: the teacher sees the panel without waiting for the notification area.
@@ -61,7 +61,7 @@ void startUp(Form1& f) {
     if (!store::dataFolderWritable(f) || !store::clearFoldersInTheWay(f)) store::showCannotSave(f);
     window::cachePixelRect(f); // before the move below: pxLeft keeps the design position
 
-    f.self.setLeft(static_cast<float>(f.os.desktop.screenWidthTwips()) - f.self.width() - kRightMarginTwips);
+    window::placeAtRightOfScreen(f);
     f.Text2.setSelStart(utf16Length(f.Text2.text()));
     f.quickstep = 0;
     f.quicktime = 4;

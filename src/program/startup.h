@@ -8,7 +8,6 @@ namespace kx::program {
 constexpr std::string_view kAlreadyRunning = "[Kestrix]已经在运行，鼠标移到标题栏上可显示界面";
 constexpr std::string_view kTrayHint = "鼠标移到标题栏上可显示界面";
 constexpr std::uint8_t kStartOpacity = 150;
-constexpr float kRightMarginTwips = 1800;
 
 void startUp(Form1& f);
 

@@ -99,7 +99,15 @@ void rollUpTick(Form1& f) {
 }
 
 void topPinTick(Form1& f) {
+    pinToTopEdge(f);
+}
+
+void pinToTopEdge(Form1& f) {
     f.self.setTop(0);
+}
+
+void placeAtRightOfScreen(Form1& f) {
+    f.self.setLeft(static_cast<float>(f.os.desktop.screenWidthTwips()) - f.self.width() - kRightMarginTwips);
 }
 
 void cachePixelRect(Form1& f) {

@@ -1,43 +1,12 @@
 #include "platform/sim/sim_platform.h"
 
+#include "platform/sim/sim_text.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include <iconv.h>
-
 namespace kx::sim {
 namespace {
-
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (auto& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
-std::string parentOf(const std::string& path) {
-    const auto cut = path.find_last_of('\\');
-    return cut == std::string::npos ? std::string() : path.substr(0, cut);
-}
-
-bool isUncRoot(const std::string& path) {
-    return path.starts_with("\\\\") && path.size() > 2 &&
-           std::count(path.begin() + 2, path.end(), '\\') == 1 && path.back() != '\\';
-}
-
-// A drive "C:" or a network share "\\SERVER\SHARE": there when the machine has it, never created.
-bool isDriveRoot(const std::string& path) {
-    return (path.size() == 2 && path[1] == ':') || isUncRoot(path);
-}
-
-// Windows drops the spaces and dots at the end of a path's last name ("." and ".." stay as they are).
-void dropTrailingSpacesAndDots(std::string& path) {
-    const auto nameStart = path.find_last_of('\\') + 1; // 0 when there is no backslash
-    const std::string_view name = std::string_view(path).substr(nameStart);
-    if (name == "." || name == ".." || (path.size() == 2 && path[1] == ':')) return;
-    while (path.size() > nameStart && (path.back() == ' ' || path.back() == '.'))
-        path.pop_back();
-}
 
 const char* propertyName(ControlProperty property) {
     switch (property) {
@@ -208,190 +177,6 @@ MessageAnswer SimPlatform::messageBox(std::string_view text, MessageButtons butt
     return answer.answer;
 }
 
-// ---------------------------------------------------------------- files
-
-std::string SimPlatform::normalise(std::string_view path) {
-    std::string p = upper(path);
-    std::replace(p.begin(), p.end(), '/', '\\');
-    if (!p.empty() && p[0] == '\\' && !p.starts_with("\\\\")) p = "C:" + p;
-    while (p.size() > 3 && p.back() == '\\')
-        p.pop_back();
-    if (p.size() == 3 && p[1] == ':' && p[2] == '\\') p.pop_back();
-    dropTrailingSpacesAndDots(p);
-    return p;
-}
-
-void SimPlatform::putFile(std::string_view path, std::string_view content, bool hidden) {
-    const auto p = normalise(path);
-    makeFolder(parentOf(p));
-    files[p] = SimFile{std::string(content), hidden};
-}
-
-std::optional<std::string> SimPlatform::fileContent(std::string_view path) const {
-    const auto it = files.find(normalise(path));
-    if (it == files.end()) return std::nullopt;
-    return it->second.content;
-}
-
-void SimPlatform::makeFolder(std::string_view path, bool hidden) {
-    const auto p = normalise(path);
-    if (p.empty()) return;
-    if (isUncRoot(p)) {
-        shares.insert(p);
-        return;
-    }
-    if (isDriveRoot(p)) {
-        drives.insert(p[0]);
-        return;
-    }
-    makeFolder(parentOf(p));
-    if (!folders.count(p)) folders[p] = hidden;
-}
-
-bool SimPlatform::hasFolder(const std::string& p) const {
-    if (isUncRoot(p)) return shares.count(p) > 0;
-    return isDriveRoot(p) ? drives.count(p[0]) > 0 : folders.count(p) > 0;
-}
-
-bool SimPlatform::folderExists(std::string_view path) {
-    return hasFolder(normalise(path));
-}
-
-bool SimPlatform::folderHidden(std::string_view path) const {
-    const auto it = folders.find(normalise(path));
-    return it != folders.end() && it->second;
-}
-
-bool SimPlatform::parentExists(const std::string& p) const {
-    return hasFolder(parentOf(p));
-}
-
-bool SimPlatform::writable(const std::string& p) const {
-    if (p.empty() || readOnlyDrives.count(p[0]) || lockedPaths.count(p) || !parentExists(p)) return false;
-    for (std::string folder = parentOf(p); !folder.empty(); folder = parentOf(folder))
-        if (readOnlyFolders.count(folder)) return false;
-    return true;
-}
-
-void SimPlatform::fileOperation(const std::string& what) {
-    fileOps.push_back(what);
-    if (!powerCutAt) return;
-    if (*powerCutAt == 0) {
-        powerCutAt.reset();
-        throw PowerCut{};
-    }
-    --*powerCutAt;
-}
-
-bool SimPlatform::plainFileExists(std::string_view path) {
-    const auto it = files.find(normalise(path));
-    return it != files.end() && !it->second.hidden;
-}
-
-bool SimPlatform::fileExists(std::string_view path) {
-    return files.count(normalise(path)) > 0;
-}
-
-std::optional<std::string> SimPlatform::readText(std::string_view path, std::size_t maxBytes) {
-    const auto p = normalise(path);
-    const auto it = files.find(p);
-    if (it == files.end() || lockedPaths.count(p) || it->second.content.size() > maxBytes)
-        return std::nullopt;
-    return it->second.content;
-}
-
-std::optional<std::string> SimPlatform::readBytes(std::string_view path, std::size_t maxBytes) {
-    return readText(path, maxBytes);
-}
-
-// Through the C library's converter, as Windows decodes code page 936: a byte that is no character in it
-// becomes '?'.
-std::string SimPlatform::fromStoreCodePage(std::string_view bytes) {
-    const iconv_t converter = iconv_open("UTF-8", "CP936");
-    if (converter == reinterpret_cast<iconv_t>(-1)) return std::string(bytes.size(), '?');
-    std::string in(bytes), out(4 * bytes.size() + 4, '\0');
-    char* inPtr = in.data();
-    char* outPtr = out.data();
-    std::size_t inLeft = in.size(), outLeft = out.size();
-    while (inLeft > 0) {
-        if (iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1)) break;
-        *outPtr++ = '?';
-        --outLeft;
-        ++inPtr;
-        --inLeft;
-    }
-    iconv_close(converter);
-    out.resize(out.size() - outLeft);
-    return out;
-}
-
-bool SimPlatform::writeTextFlushed(std::string_view path, std::string_view text) {
-    const auto p = normalise(path);
-    if (!writable(p) || folders.count(p)) return false;
-    if (powerCutAt && *powerCutAt == 0 && powerCutTears)
-        files[p].content = std::string(text.substr(0, text.size() / 2));
-    fileOperation("write " + p);
-    files[p].content = std::string(text);
-    writeLog.push_back(p);
-    return true;
-}
-
-bool SimPlatform::replaceFile(std::string_view from, std::string_view to) {
-    const auto source = normalise(from), target = normalise(to);
-    const auto it = files.find(source);
-    if (it == files.end() || !writable(source) || !writable(target) || folders.count(target)) return false;
-    fileOperation("replace " + target);
-    SimFile moved = it->second;
-    files.erase(source);
-    files[target] = moved;
-    return true;
-}
-
-bool SimPlatform::deleteFile(std::string_view path) {
-    const auto p = normalise(path);
-    if (!files.count(p)) return true;
-    if (!writable(p)) return false;
-    fileOperation("delete " + p);
-    files.erase(p);
-    return true;
-}
-
-bool SimPlatform::setFolderNormal(std::string_view path) {
-    const auto p = normalise(path);
-    const auto it = folders.find(p);
-    if (it == folders.end() || readOnlyDrives.count(p[0])) return false;
-    it->second = false;
-    return true;
-}
-
-bool SimPlatform::setFolderHidden(std::string_view path) {
-    const auto p = normalise(path);
-    const auto it = folders.find(p);
-    if (it == folders.end() || readOnlyDrives.count(p[0])) return false;
-    it->second = true;
-    return true;
-}
-
-bool SimPlatform::createFolder(std::string_view path) {
-    const auto p = normalise(path);
-    if (p.empty() || isDriveRoot(p) || folders.count(p) || files.count(p) || !writable(p)) return false;
-    fileOperation("mkdir " + p);
-    folders[p] = false;
-    return true;
-}
-
-bool SimPlatform::removeEmptyFolder(std::string_view path) {
-    const auto p = normalise(path);
-    if (!folders.count(p)) return true;
-    const auto inside = [&](const auto& entry) { return parentOf(entry.first) == p; };
-    if (!writable(p) || std::any_of(files.begin(), files.end(), inside) ||
-        std::any_of(folders.begin(), folders.end(), inside))
-        return false;
-    fileOperation("rmdir " + p);
-    folders.erase(p);
-    return true;
-}
-
 // ---------------------------------------------------------------- shell
 
 DriveType SimPlatform::driveType(std::string_view root) {
@@ -429,7 +214,7 @@ void SimPlatform::putRegistryText(std::string_view key, std::string_view name, s
         value.bytes.push_back(0);
         value.bytes.push_back(0);
     }
-    registryKeys[upper(key)][upper(name)] = value;
+    registryKeys[upperAscii(key)][upperAscii(name)] = value;
 }
 
 // A key's handle is its place in openKeys_, counted from 1.
@@ -442,7 +227,7 @@ std::string* SimPlatform::openKeyName(RegistryKey key) {
 RegistryKey SimPlatform::openKey(RegistryRoot root, std::string_view keyName) {
     registryOpens.emplace_back(keyName);
     if (root != RegistryRoot::LocalMachine) return RegistryKey::None;
-    const auto name = "HKLM\\" + upper(keyName);
+    const auto name = "HKLM\\" + upperAscii(keyName);
     if (!registryKeys.count(name) || deniedKeys.count(name)) return RegistryKey::None;
     openKeys_.push_back(name);
     ++openKeyHandles;
@@ -453,7 +238,7 @@ std::optional<RegistryValue> SimPlatform::queryValue(RegistryKey key, std::strin
     const std::string* name = openKeyName(key);
     if (!name) return std::nullopt;
     const auto& values = registryKeys[*name];
-    const auto it = values.find(upper(valueName));
+    const auto it = values.find(upperAscii(valueName));
     if (it == values.end() || it->second.bytes.size() > kRegistryValueMaxBytes) return std::nullopt;
     return decodeRegistryValue(it->second);
 }
