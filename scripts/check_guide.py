@@ -27,6 +27,7 @@ REQUIRED = [
     "kHintDrawn",
     "kLimitRefused",
     "kLimitMayRepeat",
+    "kBadLimit",
     "kAlreadyRunning",
     "kAppTitle",
 ]
