@@ -77,6 +77,15 @@ LRESULT WindowProcs::onForm(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CAPTURECHANGED:
         if (main) p_.input.onCaptureLost(w);
         return 0;
+    case WM_TIMER:
+        if (main) p_.timers.onTimer(wp);
+        return 0;
+    case kTrayCallbackMessage:
+        if (main) p_.tray.onCallback(lp);
+        return 0;
+    case kPageLoadedMessage:
+        if (main) onPageLoaded(wp, lp);
+        return 0;
     case WM_CLOSE: {
         // The close box, Alt+F4, or a close from outside (a test, Windows): the program decides.
         Event close(EventKind::CloseRequested);
