@@ -268,6 +268,25 @@ TEST(PowerCut, WithAReplaceThatAlwaysFailsTheStoreIsStillAllOldOrAllNew) {
         [](Scenario& s) { s.closeFromOutside(); });
 }
 
+// A ".new" that cannot be removed at start (another program holds it open) is removed before the next save
+// writes its own set, so that it is never taken for part of that set.
+TEST(BlockedStoreFile, ANewFileHeldOpenAtStartIsClearedBeforeTheNextSave) {
+    Scenario s;
+    s.putStore({11, 12}, 3);
+    s.putStoreFile("6.new", " 66 \r\n");
+    const std::string held = sim::SimPlatform::normalise(kDir + "6.new");
+    s.sim.lockedPaths.insert(held);
+    ASSERT_TRUE(s.start());
+    EXPECT_EQ(s.storeFile("6.new"), " 66 \r\n") << "still held open";
+    s.sim.lockedPaths.erase(held);
+    s.sim.fileOps.clear();
+    stopOnce(s);
+    ASSERT_FALSE(s.sim.fileOps.empty());
+    EXPECT_EQ(s.sim.fileOps.front(), "delete " + held) << "cleared before the commit writes its set";
+    EXPECT_EQ(s.storeFile("6.new"), "<missing>");
+    EXPECT_EQ(loadAfter(s).recent[6], 0);
+}
+
 // The commit that fails on the blocked slot is said at once; a lesson whose draws all landed closes
 // without a word, although slot 5 can never be written.
 TEST(BlockedStoreFile, OnlyWhatThisLessonLostIsSaid) {
