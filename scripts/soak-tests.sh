@@ -3,7 +3,8 @@
 # and a summary; with --hogs K, K processes that keep a CPU busy (sha256sum /dev/zero) run all along, as on
 # a loaded classroom PC or a busy build machine. Not part of the test command: it proves that the suite is
 # green every time, whatever the machine is doing.
-# Each run's full output is kept in build/soak/run-<i>.log. The exit code is 0 when every run passed.
+# Each run's full output is kept in build/soak/run-<i>.log, and the artifacts of a scenario that failed in
+# build/soak/run-<i>-<scenario>/. The exit code is 0 when every run passed.
 # Usage: scripts/soak-tests.sh N [--hogs K] [extra ctest arguments]
 set -euo pipefail
 source "$(dirname "$0")/lib/setup.sh"
@@ -56,6 +57,10 @@ for ((run = 1; run <= RUNS; run++)); do
   else
     failed="$(sed -n 's/^[[:space:]]*[0-9]* - \(e2e\.[^ ]*\) .*/\1/p' "$log" | paste -sd' ')"
     result="FAIL ${failed:-(see the log)}"
+    # The next run starts each scenario's artifacts afresh: keep the failed ones' screenshot and window list.
+    for name in $failed; do
+      cp -r "$KX_BUILD/e2e/artifacts/${name#e2e.}" "$SOAK/run-$run-${name#e2e.}" 2>/dev/null || true
+    done
     failures+=("run $run: ${failed:-(see $log)}")
   fi
   took=$((SECONDS - start))

@@ -447,9 +447,18 @@ e2e_expand() {
 # The mouse is put where the panel appears, so the panel stays expanded after start.
 e2e_start_kestrix() {
   local var="${1:-KX_PID}"
+  # The copy that ran before may have ended for Linux but not yet for the Wine server, whose single-instance
+  # mutex would then make this start a second copy; on a busy machine that takes a moment.
+  e2e_wait "the Wine server to let go of the kestrix.exe that ran before" "$E2E_TIMEOUT" e2e_no_kestrix_process
   e2e_mouse_to 1000 100
   e2e_spawn "$var" "$E2E_PROGDIR/kestrix.exe"
   e2e_wait "the Kestrix panel to appear" "$E2E_TIMEOUT" e2e_panel_visible
+}
+
+e2e_no_kestrix_process() {
+  local list
+  list="$(e2e_wine "$E2E_TOOLS/kxwindows.exe" processes 2>/dev/null | tr -d '\r')" && [[ "$list" == *$'P\t'* ]] &&
+    ! grep -a -q -i -P '\tname=kestrix\.exe$' <<<"$list"
 }
 
 # e2e_close_kestrix PID: closes the program with its own "关闭" button and waits for the process to end.
@@ -584,12 +593,17 @@ e2e_notepad_visible() { e2e_window_list windows Notepad | grep -q $'^W\t'; }
 e2e_notepad_xid() { xdotool search --onlyvisible --classname notepad.exe | head -1; }
 
 # e2e_activate_notepad: the teacher clicks into the slideshow (X focus and Wine's foreground).
+# A program that has just started may take the foreground after the click (Kestrix asks for it as it starts,
+# and on a busy machine that request can come late): the teacher then clicks into the slideshow again.
 e2e_activate_notepad() {
-  local xid
-  xid="$(e2e_notepad_xid)"
-  [[ -n "$xid" ]] || e2e_fail "no notepad window"
-  xdotool windowactivate --sync "$xid" 2>/dev/null || xdotool windowfocus --sync "$xid"
-  e2e_wait "notepad to be the foreground window" "$E2E_TIMEOUT" e2e_foreground_is Notepad
+  local xid deadline=$((SECONDS + E2E_TIMEOUT))
+  until e2e_foreground_is Notepad; do
+    ((SECONDS < deadline)) || e2e_fail "timed out after ${E2E_TIMEOUT}s waiting for: notepad to be the foreground window"
+    xid="$(e2e_notepad_xid)"
+    [[ -n "$xid" ]] || e2e_fail "no notepad window"
+    timeout 10 xdotool windowactivate --sync "$xid" 2>/dev/null || timeout 10 xdotool windowfocus --sync "$xid"
+    kx_wait_until 5 e2e_foreground_is Notepad && break
+  done
 }
 
 e2e_notepad_edit() { e2e_window_list windows Notepad | grep -a -m1 -P '^C\t.*\tclass=Edit\t'; }

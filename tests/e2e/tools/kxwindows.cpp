@@ -5,9 +5,13 @@
 //   kxwindows all [CLASS]       the same, hidden windows included
 //   kxwindows foreground        the foreground window
 //   kxwindows attrib PATH       the file attributes of PATH (hidden, system, directory...)
+//   kxwindows processes         the processes the Wine server still runs (gone only once their handles are
+//                               closed, so a program's single-instance mutex with them)
 //
 // Text fields escape backslash, tab, CR and LF as \\ \t \r \n so that each record stays on one line.
 #include <windows.h>
+
+#include <tlhelp32.h>
 
 #include <cstdio>
 #include <string>
@@ -154,11 +158,23 @@ int Attrib(const wchar_t* path) {
     return 0;
 }
 
+int Processes() {
+    HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snap == INVALID_HANDLE_VALUE) return 1;
+    PROCESSENTRY32W p{};
+    p.dwSize = sizeof p;
+    for (BOOL more = Process32FirstW(snap, &p); more; more = Process32NextW(snap, &p))
+        Write("P\tpid=" + std::to_string(p.th32ProcessID) + "\tname=" + Escaped(p.szExeFile) + "\n");
+    CloseHandle(snap);
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
     std::wstring cmd = argc > 1 ? argv[1] : L"windows";
     if (cmd == L"attrib" && argc > 2) return Attrib(argv[2]);
+    if (cmd == L"processes") return Processes();
     if (cmd == L"foreground") {
         HWND fg = GetForegroundWindow();
         if (!fg) {
@@ -175,6 +191,6 @@ int wmain(int argc, wchar_t** argv) {
         EnumWindows(OnTop, reinterpret_cast<LPARAM>(&o));
         return 0;
     }
-    Write("usage: kxwindows windows|all [CLASS] | foreground | attrib PATH\n");
+    Write("usage: kxwindows windows|all [CLASS] | foreground | attrib PATH | processes\n");
     return 2;
 }
