@@ -17,7 +17,11 @@ struct Dragged : Scenario {
 };
 
 TEST(Drag, EverySurfaceMovesTheWindowAndSharesOneFlag) {
-    for (ControlId surface : {ControlId::Form1, ControlId::Label1, ControlId::Label3}) {
+    // The name, the big number, and the blank background ("拖动空白处可移动窗体"): the backdrop panel that
+    // covers the window, and the texts on it that do nothing else.
+    for (ControlId surface :
+         {ControlId::Form1, ControlId::Label1, ControlId::Label3, ControlId::Picture1, ControlId::Label4,
+          ControlId::Label5, ControlId::Label6, ControlId::timelabel}) {
         SCOPED_TRACE(static_cast<int>(surface));
         Dragged s;
         ASSERT_EQ(s.left0, 951 * 15);
@@ -42,12 +46,15 @@ TEST(Drag, EverySurfaceMovesTheWindowAndSharesOneFlag) {
 }
 
 TEST(Drag, OtherControlsDoNotDrag) {
-    Dragged s;
-    s.pressAt(1000, 50, ControlId::Command1);
-    EXPECT_FALSE(s.f.dragging);
-    s.pressAt(1000, 50, ControlId::Label1);
-    s.dragTo(700, 50, ControlId::Text2);
-    EXPECT_EQ(s.f.self.left(), s.left0);
+    for (ControlId control : {ControlId::Command1, ControlId::Text2, ControlId::Check1}) {
+        SCOPED_TRACE(static_cast<int>(control));
+        Dragged s;
+        s.pressAt(1000, 50, control);
+        EXPECT_FALSE(s.f.dragging);
+        s.dragTo(700, 50, control); // the moves go to the control that was pressed, which holds the mouse
+        s.release(control);
+        EXPECT_EQ(s.f.self.left(), s.left0);
+    }
 }
 
 TEST(Drag, PressAndReleaseWithoutMovingLeavesTheWindowAndWritesNothing) {
@@ -107,6 +114,86 @@ TEST(Drag, WhileCarriedThePanelStaysUnrolledAndWhereTheButtonComesUpCounts) {
     EXPECT_EQ(s.panelPixels().left, 800 - 49);
     ASSERT_TRUE(s.advance(1000));
     EXPECT_EQ(s.f.self.height(), 320) << "the first polls after the drag roll it up";
+}
+
+// The teacher presses on the rolled-up strip and carries the panel at once: it unrolls under the hand, and
+// the drag lasts until the button comes up, however the roll goes meanwhile.
+TEST(Drag, ADragStartedOnTheRolledUpStripLandsWhereTheButtonComesUp) {
+    struct Case {
+        const char* pace;
+        int step;    // pixels per move
+        int pauseMs; // between two moves
+    };
+    const Case cases[] = {{"slowly", 5, 20}, {"at a hand's pace", 20, 60}, {"in one throw", 600, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pace);
+        Dragged s;
+        s.moveMouseTo(300, 500);
+        ASSERT_TRUE(s.advance(2000));
+        ASSERT_EQ(s.f.self.height(), 320);
+        s.pressAt(1000, 8); // on the strip's name, 49 px right of the panel's left edge
+        for (int x = 1000 - c.step; x >= 400; x -= c.step) {
+            s.dragTo(x, 8);
+            ASSERT_TRUE(s.advance(c.pauseMs));
+        }
+        s.dragTo(400, 8);
+        ASSERT_TRUE(s.advance(200)); // the hand rests before letting go: the roll has ended by now
+        EXPECT_TRUE(s.f.dragging) << "the roll does not end the drag";
+        s.release();
+        EXPECT_EQ(s.panelPixels().left, 400 - 49);
+        EXPECT_EQ(s.f.self.height(), 3240);
+        EXPECT_EQ(s.storeFile("place"),
+                  std::to_string((1366 - 351 - 295) * 15) + " 1 1366x768 \\\\.\\DISPLAY1\r\n");
+    }
+}
+
+// Windows takes the capture away (a message box opens, another program grabs the mouse): the drag ends
+// there, and the moves after it no longer carry the panel.
+TEST(Drag, TheLossOfTheCaptureEndsTheDrag) {
+    Dragged s;
+    s.pressAt(1000, 50);
+    s.dragTo(900, 50);
+    s.sim.releaseCapture();
+    EXPECT_FALSE(s.f.dragging);
+    s.dragTo(880, 50);
+    EXPECT_EQ(s.panelPixels().left, 900 - 49);
+    EXPECT_EQ(s.storeFile("place"),
+              std::to_string((1366 - 851 - 295) * 15) + " 1 1366x768 \\\\.\\DISPLAY1\r\n");
+}
+
+// A press on the panel's background takes the focus from the limit box, as a picture box does, so the
+// check of a limit typed there runs at once rather than eating the next click on 继续！.
+TEST(Drag, APressOnTheBackgroundLeavesTheLimitBoxAndItsCheckRuns) {
+    struct Case {
+        const char* typed;
+        const char* message;
+        const char* kept;
+        bool drags; // the press still carries the panel: no box came between the press and the hand
+    };
+    const Case cases[] = {
+        {"45", nullptr, "45", true},
+        {"20", "你设定的【随机数上限】少于31，在这种情况下，我们将不会确保抽取结果不重复", "20", false},
+        {"0", "【随机数上限】不能少于1", "60", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Dragged s;
+        ASSERT_TRUE(s.advance(10));
+        ASSERT_TRUE(s.clickStop()); // stopped: the box can be edited
+        ASSERT_TRUE(s.typeLimit(c.typed));
+        ASSERT_TRUE(s.pressAt(1100, 150, ControlId::Picture1));
+        EXPECT_EQ(s.messageTexts(),
+                  c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+        EXPECT_EQ(s.f.Text1.text(), c.kept);
+        s.dragTo(1000, 150, ControlId::Picture1);
+        s.release(ControlId::Picture1);
+        EXPECT_EQ(s.panelPixels().left, c.drags ? 951 - 100 : 951);
+        // The next click on 继续！ is the teacher's own: the digits roll, no box in its way.
+        const auto shown = s.messageTexts().size();
+        ASSERT_TRUE(s.clickStop());
+        EXPECT_TRUE(s.f.Timer1.enabled());
+        EXPECT_EQ(s.messageTexts().size(), shown);
+    }
 }
 
 TEST(Drag, TheNextPollTakesTheNewPosition) {

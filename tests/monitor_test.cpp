@@ -144,10 +144,10 @@ TEST(Monitors, AtStartTheRememberedMonitorElseAnotherProjectorElseThePrimary) {
          "4335 0 1024x768 \\\\.\\DISPLAY2\r\n",
          {laptop(), projector()},
          {2944 - 289 - 295, 312, 2944 - 289, 312 + 216}},
-        {"the projector away: the primary, the same distance",
+        {"the projector away: the primary's top right, as when it is unplugged",
          "4335 0 1024x768 \\\\.\\DISPLAY2\r\n",
          {laptop()},
-         {1920 - 289 - 295, 0, 1920 - 289, 216}},
+         {1920 - 120 - 295, 0, 1920 - 120, 216}},
         {"another room's projector",
          "4335 0 1024x768 \\\\.\\DISPLAY2\r\n",
          {laptop(), otherRoom},
@@ -271,6 +271,117 @@ TEST(Monitors, WhenTheDisplaysChangeThePanelStaysOnItsOwnMonitor) {
         EXPECT_EQ(s.panelPixels(), c.expected);
         EXPECT_EQ(s.storeFile("place"), "<missing>");
     }
+}
+
+// The projector's cable slips out and back in under a second: Windows moves the panel, left on no monitor,
+// onto the laptop, and the program reads the displays only once the projector is back. The panel goes back
+// onto the projector whole, and rolls down there when the mouse touches its strip.
+TEST(Monitors, ACableBlipLeavesThePanelWholeOnTheProjectorAndUnrollingThere) {
+    Scenario s;
+    s.attachMonitors({laptop(), projector()});
+    ASSERT_TRUE(s.start());
+    dragAcross(s, 2200, 400);
+    const PixelRect onProjector = s.panelPixels();
+    const std::string remembered = s.storeFile("place");
+
+    s.attachMonitors({laptop()});
+    expectWholeOn(s, laptop()); // where Windows put it
+    s.attachMonitors({laptop(), projector()});
+    ASSERT_TRUE(s.displaysChanged());
+    EXPECT_EQ(s.panelPixels(), onProjector);
+    ASSERT_TRUE(s.advance(1000));
+    EXPECT_EQ(s.panelPixels(), onProjector);
+    EXPECT_EQ(s.storeFile("place"), remembered);
+
+    s.moveMouseTo(500, 500);
+    ASSERT_TRUE(s.advance(1000));
+    ASSERT_EQ(s.f.self.height(), 320);
+    s.moveMouseTo(onProjector.left + 50, 312 + 5);
+    ASSERT_TRUE(s.advance(1000));
+    EXPECT_EQ(s.f.self.height(), 3240);
+}
+
+// Another program (or Windows) moves the panel: the program knows its real place at once, puts it back on
+// its monitor's top, and the cursor poll compares with where it really is.
+TEST(Monitors, AMoveFromOutsideIsTakenAndThePanelGoesBackToTheTop) {
+    Scenario s;
+    s.attachMonitors({laptop(), projector()});
+    ASSERT_TRUE(s.start());
+    s.sim.moveMainWindow(2100, 500); // onto the projector, halfway down
+    expectWholeOn(s, projector());
+    EXPECT_EQ(s.panelPixels().left, 2100);
+    s.sim.moveMainWindow(-200, 40); // off the laptop's left edge
+    EXPECT_EQ(s.panelPixels(), (PixelRect{0, 0, 295, 216}));
+    s.moveMouseTo(100, 5);
+    ASSERT_TRUE(s.advance(1000));
+    EXPECT_EQ(s.f.self.height(), 3240) << "the poll looks where the panel is";
+    s.moveMouseTo(1700, 5); // where it was before the moves
+    ASSERT_TRUE(s.advance(1000));
+    EXPECT_EQ(s.f.self.height(), 320);
+    EXPECT_EQ(s.storeFile("place"), "<missing>") << "nobody chose this place";
+}
+
+// Whatever happened to the displays while the program ran, a start on the same monitors puts the panel
+// where the last change of the displays did: one rule serves both.
+TEST(Monitors, ARestartOnTheSameMonitorsDoesNotMoveThePanel) {
+    const Monitor wideLaptop = SimPlatform::monitor(kLaptopName, {0, 0, 1920, 1080}, 96, true);
+    const Monitor a = SimPlatform::monitor(kProjectorName, {1920, 0, 2944, 768});
+    const Monitor b = SimPlatform::monitor("\\\\.\\DISPLAY3", {-1024, 0, 0, 768});
+    const Monitor c = SimPlatform::monitor("\\\\.\\DISPLAY4", {2944, 0, 4224, 1024});
+    struct Case {
+        const char* what;
+        std::vector<Monitor> before;
+        int dragToX; // where the teacher drops the panel (0: not dragged)
+        std::vector<Monitor> after;
+    };
+    const Case cases[] = {
+        {"dropped on the projector, unplugged", {wideLaptop, a}, 2400, {wideLaptop}},
+        {"dropped on the projector, unplugged, a third monitor stays",
+         {b, wideLaptop, a},
+         2400,
+         {wideLaptop, b}},
+        {"dropped on the laptop, the projector unplugged", {wideLaptop, a}, 700, {wideLaptop}},
+        {"dropped on the third, the projector unplugged", {wideLaptop, a, c}, 3500, {wideLaptop, c}},
+        {"never dragged, a projector plugged in", {wideLaptop}, 0, {wideLaptop, a}},
+        {"dropped on the left one, another plugged in", {b, wideLaptop}, -500, {b, wideLaptop, a}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Scenario s;
+        s.attachMonitors(k.before);
+        ASSERT_TRUE(s.start());
+        if (k.dragToX) dragAcross(s, k.dragToX, 8);
+        s.attachMonitors(k.after);
+        ASSERT_TRUE(s.displaysChanged());
+        const PixelRect afterChange = s.panelPixels();
+        ASSERT_TRUE(s.advance(500));
+        EXPECT_FALSE(s.clickClose());
+
+        Scenario next;
+        restartOn(s, next, k.after);
+        ASSERT_TRUE(next.start());
+        EXPECT_EQ(next.panelPixels(), afterChange);
+    }
+}
+
+// Monitors that overlap (a mirrored or odd layout): the panel goes to the monitor under the hand and stays
+// there, and that is the one remembered.
+TEST(Monitors, OverlappingMonitorsThePanelStaysWhereTheHandPutsIt) {
+    const Monitor first = SimPlatform::monitor(kLaptopName, {0, 0, 1920, 1080}, 96, true);
+    const Monitor overlapping = SimPlatform::monitor(kProjectorName, {1000, 0, 2920, 1080});
+    Scenario s;
+    s.attachMonitors({first, overlapping});
+    ASSERT_TRUE(s.start());
+    ASSERT_EQ(s.panelPixels().left, 1920 - 120 - 295);
+    s.pressAt(1505 + 250, 8); // 250 px into the panel
+    s.dragTo(1950, 8);        // beyond the first monitor's right edge: on the other alone
+    EXPECT_EQ(s.panelPixels().left, 1700);
+    ASSERT_TRUE(s.advance(100)); // the top pin, with the hand still on the button
+    EXPECT_EQ(s.panelPixels().left, 1700);
+    s.release();
+    ASSERT_TRUE(s.advance(100)); // and after it: most of the panel is on the other monitor
+    EXPECT_EQ(s.panelPixels().left, 1700);
+    EXPECT_EQ(s.storeFile("place"), std::to_string((2920 - 1995) * 15) + " 0 1920x1080 \\\\.\\DISPLAY2\r\n");
 }
 
 // The teacher makes the projector the primary: every monitor's coordinates change.

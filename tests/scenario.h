@@ -136,16 +136,14 @@ struct Scenario {
         return mouse(EventKind::MouseMove, surface, relative, relative);
     }
     bool release(ControlId surface = ControlId::Label1) { return mouse(EventKind::MouseUp, surface, 0, 0); }
-    // The panel's rectangle in pixels, at the scale it has now.
-    PixelRect panelPixels() const {
-        const double tpp = sim.twipsPerPixel;
-        const auto px = [&](double twips) { return static_cast<std::int32_t>(std::lround(twips / tpp)); };
-        return {px(f.self.left()), px(f.self.top()), px(f.self.left() + f.self.width()),
-                px(f.self.top() + f.self.height())};
-    }
+    // The panel's rectangle in pixels where it really is on the desktop (what the program set, or where
+    // Windows put it since).
+    PixelRect panelPixels() const { return sim.mainRect; }
 
     // --- monitors ---
-    void attachMonitors(std::vector<Monitor> monitors) { sim.monitorList = std::move(monitors); }
+    // Plugs monitors in or out; Windows moves a panel that is left off every monitor. The program hears of
+    // the change of displays only from displaysChanged().
+    void attachMonitors(std::vector<Monitor> monitors) { sim.setMonitors(std::move(monitors)); }
     bool displaysChanged() { return deliver(event(EventKind::DisplayChanged)); }
     bool trayIcon(TrayMouse what) {
         auto e = event(EventKind::TrayIcon);

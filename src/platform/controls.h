@@ -118,6 +118,11 @@ class Control {
         ++textRevision_;
     }
     void takeValueFromWidget(int value) { value_ = value; }
+    // Where Windows or another program put the window: stored without moving it again.
+    void takePlaceFromWidget(float left, float top) {
+        d_.left = left;
+        d_.top = top;
+    }
 
   private:
     void changed(ControlProperty property) { widgets_.controlChanged(*this, property); }

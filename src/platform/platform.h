@@ -241,6 +241,7 @@ enum class EventKind {
     CloseRequested, // the form's close box, Alt+F4, or a close from outside
     DisplayChanged, // monitors came or went, or changed their size, place or primary
     DpiChanged,     // the system changed the scale of the main window's monitor
+    WindowMoved,    // Windows or another program moved or sized the main window: `rect`, its place now
     SessionEnding,  // Windows is ending the session
 };
 
@@ -251,6 +252,7 @@ struct Event {
     ControlId control{}; // 0: the main window
     float x = 0, y = 0;  // mouse events: twips, relative to the control
     CursorPos cursor;    // mouse events: where the cursor was on the desktop when it happened, pixels
+    PixelRect rect;      // WindowMoved: the main window's rectangle on the desktop, pixels
     std::string text;
     int value = 0;
     TrayMouse tray = TrayMouse::Other;

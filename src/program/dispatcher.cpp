@@ -17,9 +17,20 @@
 namespace kx::program {
 namespace {
 
-// The window can be dragged by its empty space, the name in the strip and the big number.
+// The window can be dragged by its blank background (the backdrop panel and the texts on it that do nothing
+// else), the name in the strip and the big number, as the hint line tells the teacher.
 bool isDragSurface(ControlId id) {
-    return id == ControlId::Form1 || id == ControlId::Label1 || id == ControlId::Label3;
+    switch (id) {
+    case ControlId::Form1:
+    case ControlId::Picture1:
+    case ControlId::Label1:
+    case ControlId::Label3:
+    case ControlId::Label4:
+    case ControlId::Label5:
+    case ControlId::Label6:
+    case ControlId::timelabel: return true;
+    default: return false;
+    }
 }
 
 } // namespace
@@ -55,6 +66,7 @@ void Dispatcher::deliver(const Event& e) {
     case EventKind::CloseRequested: closeRequested(e.control); break;
     case EventKind::DisplayChanged: window::displayChanged(f_); break;
     case EventKind::DpiChanged: window::dpiChanged(f_); break;
+    case EventKind::WindowMoved: window::windowMoved(f_, e.rect); break;
     case EventKind::SessionEnding:
         core::shutDown(f_, core::ShutDownCause::SessionEnding);
         f_.os.shell.endProcess();

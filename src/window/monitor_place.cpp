@@ -81,6 +81,13 @@ OwnMonitor ownMonitor(const Form1& f) {
             rightTwipsOn(f, f.monitors[static_cast<std::size_t>(own)])};
 }
 
+// The area of the panel that lies on r, in square pixels.
+double shareOn(const PixelRect& r, double left, double top, double right, double bottom) {
+    const double w = std::min<double>(r.right, right) - std::max<double>(r.left, left);
+    const double h = std::min<double>(r.bottom, bottom) - std::max<double>(r.top, top);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
 void putFromRight(Form1& f, const Monitor& m, double rightTwips) {
     const double tpp = twipsPerPixelAt(m.dpi);
     putOnMonitor(f, m, m.rect.right - (rightTwips + f.self.width()) / tpp);
@@ -97,6 +104,41 @@ void takeScale(Form1& f, const Monitor& m) {
     f.pxHeight = static_cast<float>(f.pxHeight * before / after);
 }
 
+// Where the panel goes on the monitors attached now, by what is remembered: the remembered monitor when it
+// is attached (same device, same size); else, when that was not the primary, the first other monitor from
+// the left (another room's projector); else the primary. The remembered distance from the right edge holds
+// on a monitor of its kind (the same one, another projector, another laptop screen); on the primary in
+// place of a projector the panel goes to the design's place, the primary's top right.
+struct Destination {
+    const Monitor* monitor = nullptr;
+    double rightTwips = kDesignRightTwips;
+};
+
+Destination destination(const Form1& f) {
+    const Monitor* m = rememberedMonitor(f);
+    if (!m && f.place && !f.place->primary)
+        for (const int i : leftToRight(f.monitors))
+            if (!f.monitors[i].primary) {
+                m = &f.monitors[i];
+                break;
+            }
+    if (!m) m = primaryMonitor(f.monitors);
+    if (!m || !f.place) return {m};
+    const bool sameKind = m == rememberedMonitor(f) || m->primary == f.place->primary;
+    return {m, sameKind ? f.place->rightTwips : kDesignRightTwips};
+}
+
+// The panel goes where the rule above says: the same place on the same monitors, at a start as after a
+// change of the displays.
+void placeByRule(Form1& f) {
+    const Destination d = destination(f);
+    if (!d.monitor) {
+        f.self.setTop(0); // no monitor reported: the top of the desktop, where the window was created
+        return;
+    }
+    putFromRight(f, *d.monitor, d.rightTwips);
+}
+
 } // namespace
 
 double twipsPerPixelAt(int dpi) {
@@ -104,12 +146,20 @@ double twipsPerPixelAt(int dpi) {
 }
 
 int panelMonitor(const Form1& f) {
+    // The hand decides while it carries the panel: monitors may overlap (a mirrored or odd layout), and the
+    // panel must not snap back to another one under the hand.
+    if (f.dragging) return monitorForCursor(f.monitors, CursorPos{f.dragX, f.dragY});
     const double tpp = currentTwipsPerPixel(f);
-    const double x = (static_cast<double>(f.self.left()) + f.self.width() / 2) / tpp;
-    const double y = (static_cast<double>(f.self.top()) + f.self.height() / 2) / tpp;
-    for (int i = 0; i < static_cast<int>(f.monitors.size()); ++i)
-        if (f.monitors[i].rect.contains(x, y)) return i;
-    return nearestMonitor(f.monitors, x, y);
+    const double left = f.self.left() / tpp, top = f.self.top() / tpp;
+    const double right = (static_cast<double>(f.self.left()) + f.self.width()) / tpp;
+    const double bottom = (static_cast<double>(f.self.top()) + f.self.height()) / tpp;
+    int best = -1;
+    double bestShare = 0;
+    for (int i = 0; i < static_cast<int>(f.monitors.size()); ++i) {
+        const double share = shareOn(f.monitors[i].rect, left, top, right, bottom);
+        if (share > bestShare) best = i, bestShare = share;
+    }
+    return best >= 0 ? best : nearestMonitor(f.monitors, (left + right) / 2, (top + bottom) / 2);
 }
 
 int monitorForCursor(const std::vector<Monitor>& monitors, CursorPos cursor) {
@@ -126,16 +176,19 @@ int monitorForCursor(const std::vector<Monitor>& monitors, CursorPos cursor) {
 }
 
 void putOnMonitor(Form1& f, const Monitor& m, double leftPixels) {
+    const double before = currentTwipsPerPixel(f);
     takeScale(f, m);
     const double tpp = currentTwipsPerPixel(f);
+    // At a new scale the window kept its place in pixels, which the same twips no longer name: set both.
+    const bool rescaled = tpp != before;
     // Whole pixels, and the panel's last partial pixel still on the monitor.
     const double width = std::ceil(f.self.width() / tpp - 1e-9);
     double left = std::round(leftPixels);
     left = std::max(std::min(left, m.rect.right - width), static_cast<double>(m.rect.left));
     const auto leftTwips = static_cast<float>(left * tpp);
     const auto topTwips = static_cast<float>(m.rect.top * f.os.desktop.twipsPerPixelY());
-    if (f.self.left() != leftTwips) f.self.setLeft(leftTwips);
-    if (f.self.top() != topTwips) f.self.setTop(topTwips);
+    if (rescaled || f.self.left() != leftTwips) f.self.setLeft(leftTwips);
+    if (rescaled || f.self.top() != topTwips) f.self.setTop(topTwips);
 }
 
 void pinToOwnMonitor(Form1& f) {
@@ -169,30 +222,24 @@ void rememberPlace(Form1& f) {
 
 void placeAtStart(Form1& f) {
     f.monitors = f.os.desktop.monitors();
-    const Monitor* m = rememberedMonitor(f);
-    if (!m && f.place && !f.place->primary)
-        for (const int i : leftToRight(f.monitors))
-            if (!f.monitors[i].primary) {
-                m = &f.monitors[i];
-                break;
-            }
-    if (!m) m = primaryMonitor(f.monitors);
-    if (!m) {
-        f.self.setTop(0); // no monitor reported: the top of the desktop, where the window was created
-        return;
-    }
-    putFromRight(f, *m, f.place ? f.place->rightTwips : kDesignRightTwips);
+    placeByRule(f);
 }
 
 void displayChanged(Form1& f) {
-    const OwnMonitor own = ownMonitor(f);
     f.monitors = f.os.desktop.monitors();
-    if (const Monitor* m = rememberedMonitor(f))
-        putFromRight(f, *m, f.place->rightTwips);
-    else if (const Monitor* m = namedMonitor(f.monitors, own.name))
-        putFromRight(f, *m, own.rightTwips);
-    else if (const Monitor* m = primaryMonitor(f.monitors))
-        putFromRight(f, *m, kDesignRightTwips);
+    placeByRule(f);
+}
+
+void windowMoved(Form1& f, const PixelRect& rect) {
+    const double tpp = currentTwipsPerPixel(f);
+    f.self.takePlaceFromWidget(static_cast<float>(rect.left * tpp), static_cast<float>(rect.top * tpp));
+    // Its size is the program's (the roll's height, the scale's width): one that was changed goes back.
+    const auto px = [&](double twips) { return static_cast<std::int32_t>(std::lround(twips / tpp)); };
+    if (rect.width() != px(f.self.left() + f.self.width()) - px(f.self.left()) ||
+        rect.height() != px(f.self.top() + f.self.height()) - px(f.self.top()))
+        f.self.setHeight(f.self.height());
+    f.monitors = f.os.desktop.monitors();
+    pinToOwnMonitor(f);
 }
 
 void dpiChanged(Form1& f) {

@@ -13,7 +13,8 @@ constexpr double kDesignRightTwips = 1800; // the design's place: this far left 
 
 double twipsPerPixelAt(int dpi);
 
-// Index into f.monitors of the monitor that holds the panel's centre, else of the nearest one; -1 when no
+// Index into f.monitors of the panel's own monitor: during a drag the one under the hand (as
+// monitorForCursor), else the one with the largest share of the panel, else the nearest one; -1 when no
 // monitor is known.
 int panelMonitor(const Form1& f);
 
@@ -34,14 +35,17 @@ std::optional<PanelPlace> currentPlace(const Form1& f);
 // The teacher put the panel where it is now: that becomes the remembered place, written at once.
 void rememberPlace(Form1& f);
 
-// Start-up: the remembered monitor when it is attached (same device name and size); else, when it was
-// not the primary, the first other monitor from the left (another room's projector); else the primary.
-// The remembered distance from the right edge, or the design's, holds on whichever it is.
+// Start-up and a change of the displays place the panel by one rule, so that the same monitors always give
+// the same place: the remembered monitor when it is attached (same device name and size), at the
+// remembered distance from its right edge; else, when it was not the primary, the first other monitor from
+// the left (another room's projector) at that distance; else the primary, at the remembered distance when
+// the panel was remembered on a primary, else at the design's place. What is remembered does not change.
 void placeAtStart(Form1& f);
-
-// The displays changed: back to the remembered monitor when it is there; else on the panel's own monitor
-// if it is still attached; else at the primary's top right. What is remembered does not change.
 void displayChanged(Form1& f);
+
+// Windows or another program moved the main window (a display change, a tool that arranges windows): the
+// logic takes its real place, and the panel goes back whole onto its monitor's top at once.
+void windowMoved(Form1& f, const PixelRect& rect);
 
 // The system changed the scale of a monitor: the panel stays on its own monitor, at its new scale.
 void dpiChanged(Form1& f);

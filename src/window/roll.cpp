@@ -76,7 +76,9 @@ void rollDownTick(Form1& f) {
         showWindow(f);
         cachePixelRect(f);
         core::SetTranslucency(f, f.os.widgets.mainWindow(), kExpandedOpacity);
-        f.os.desktop.releaseCapture();
+        // A hand that pressed on the strip and is carrying the panel keeps it: losing the capture would end
+        // the drag halfway.
+        if (!f.dragging) f.os.desktop.releaseCapture();
         return;
     }
     showWindow(f);

@@ -42,7 +42,40 @@ LocalTime SimPlatform::now() {
 }
 
 void SimPlatform::deliver(const Event& event) {
-    if (sink_) sink_->deliver(event);
+    if (!sink_) return;
+    Event e = event;
+    switch (e.kind) {
+    case EventKind::MouseDown:
+        if (takesFocusWhenPressed(e.control) && focus != e.control) {
+            const auto shown = messages.size();
+            const auto had = focus;
+            focus = e.control;
+            if (had) {
+                Event lost(EventKind::FocusLost);
+                lost.control = *had;
+                sink_->deliver(lost);
+            }
+            // A message box that the focus change opened was answered with the mouse: the button came up
+            // there, and this press is over before it began.
+            if (messages.size() != shown) return;
+        }
+        capture = e.control;
+        break;
+    case EventKind::MouseMove:
+    case EventKind::MouseUp:
+        if (capture)
+            e.control = *capture; // while a control holds the capture, the mouse talks to it alone
+        else if (e.kind == EventKind::MouseMove && !mainRect.contains(e.cursor.x, e.cursor.y))
+            return; // nothing holds the capture and the cursor is elsewhere: the window hears nothing
+        break;
+    case EventKind::TextEdited: focus = e.control; break;
+    case EventKind::FocusLost:
+        if (focus == e.control) focus.reset();
+        break;
+    default: break;
+    }
+    sink_->deliver(e);
+    if (e.kind == EventKind::MouseUp) loseCapture(); // the backend lets the capture go with the button
 }
 
 void SimPlatform::advance(std::uint64_t ms) {
@@ -101,6 +134,30 @@ void SimPlatform::setForegroundWindow(WindowHandle window) {
     if (window == kMainWindow || windows.count(window)) foreground = window;
 }
 
+// As WM_CAPTURECHANGED tells the window that had it: to the program, the end of whatever it was dragging.
+void SimPlatform::loseCapture() {
+    if (!capture) return;
+    Event lost(EventKind::MouseUp);
+    lost.control = *capture;
+    lost.cursor = cursor;
+    capture.reset();
+    if (sink_) sink_->deliver(lost);
+}
+
+void SimPlatform::releaseCapture() {
+    ++releaseCaptureCount;
+    loseCapture();
+}
+
+// A picture box that holds controls (the panel's backdrop) and a text box take the focus when pressed;
+// labels and the window itself never do.
+bool SimPlatform::takesFocusWhenPressed(ControlId id) const {
+    const auto it = created.find(id);
+    if (it == created.end()) return false;
+    const ControlKind kind = it->second->kind();
+    return kind == ControlKind::Panel || kind == ControlKind::TextBox;
+}
+
 bool SimPlatform::keyDown(VirtualKey key) {
     return keysDown.count(static_cast<int>(key)) > 0;
 }
@@ -112,6 +169,31 @@ Monitor SimPlatform::monitor(std::string name, PixelRect rect, int dpi, bool pri
     m.primary = primary;
     m.deviceName = std::move(name);
     return m;
+}
+
+void SimPlatform::setMonitors(std::vector<Monitor> attached) {
+    monitorList = std::move(attached);
+    const Control* form = mainForm();
+    if (!form || !form->visible()) return;
+    const auto now = monitors();
+    const bool onAMonitor = std::any_of(now.begin(), now.end(), [&](const Monitor& m) {
+        return std::max(m.rect.left, mainRect.left) < std::min(m.rect.right, mainRect.right) &&
+               std::max(m.rect.top, mainRect.top) < std::min(m.rect.bottom, mainRect.bottom);
+    });
+    if (onAMonitor || now.empty()) return;
+    const auto primary = std::find_if(now.begin(), now.end(), [](const Monitor& m) { return m.primary; });
+    const PixelRect& p = (primary != now.end() ? *primary : now.front()).rect;
+    // Onto the primary, as near its old place as the window fits there.
+    moveMainWindow(std::clamp(mainRect.left, p.left, std::max(p.left, p.right - mainRect.width())),
+                   std::clamp(mainRect.top, p.top, std::max(p.top, p.bottom - mainRect.height())));
+}
+
+void SimPlatform::moveMainWindow(std::int32_t left, std::int32_t top) {
+    mainRect = {left, top, left + mainRect.width(), top + mainRect.height()};
+    log("main window moved from outside");
+    Event moved(EventKind::WindowMoved);
+    moved.rect = mainRect;
+    if (sink_) sink_->deliver(moved);
 }
 
 std::vector<Monitor> SimPlatform::monitors() {
@@ -131,9 +213,25 @@ void SimPlatform::log(const std::string& event) {
     timeline.push_back("t=" + std::to_string(nowMs_) + " " + event);
 }
 
+const Control* SimPlatform::mainForm() const {
+    for (const auto& [id, c] : created)
+        if (c->kind() == ControlKind::Form) return c;
+    return nullptr;
+}
+
+// Edges rather than sizes are rounded, as the backend lays the window out.
+void SimPlatform::placeMainRect(const Control& form) {
+    const auto px = [&](double twips) {
+        return static_cast<std::int32_t>(std::lround(twips / twipsPerPixel));
+    };
+    mainRect = {px(form.left()), px(form.top()), px(form.left() + form.width()),
+                px(form.top() + form.height())};
+}
+
 void SimPlatform::createForm(FormModel& form) {
     for (const Control* c : form.controls)
         created[c->id()] = c;
+    if (form.self().kind() == ControlKind::Form) placeMainRect(form.self());
     for (const TimerControl* t : form.timers)
         timerChanged(*t);
     log("create form " + std::string(form.self().design().name));
@@ -149,6 +247,7 @@ void SimPlatform::destroyForm(FormModel& form) {
 
 void SimPlatform::controlChanged(const Control& control, ControlProperty property) {
     const std::string name(control.design().name);
+    if (property == ControlProperty::Geometry && control.kind() == ControlKind::Form) placeMainRect(control);
     if (property == ControlProperty::Visible && control.kind() == ControlKind::Form)
         log(name + " Visible " + (control.visible() ? "1" : "0"));
     else if (property != ControlProperty::Text && property != ControlProperty::Geometry)
@@ -180,6 +279,12 @@ void SimPlatform::useDpi(int dpi) {
     const double scale = 1440.0 / dpi;
     if (scale == twipsPerPixel) return;
     twipsPerPixel = scale;
+    // The window keeps its place in pixels and takes its size at the new scale, until the program moves it.
+    if (const Control* form = mainForm()) {
+        const PixelRect before = mainRect;
+        placeMainRect(*form);
+        mainRect = {before.left, before.top, before.left + mainRect.width(), before.top + mainRect.height()};
+    }
     dpiChanges.push_back(dpi);
     log("dpi " + std::to_string(dpi));
 }

@@ -67,8 +67,12 @@ class SimPlatform final : public Clock,
     void setTimeOfDay(int hour, int minute, int second, int millisecond = 0);
     // Where the events go, as a real backend reports them: the program's dispatcher.
     void attach(EventSink& sink) { sink_ = &sink; }
-    void deliver(const Event& event); // what a user or Windows did, through the one event path
-    void advance(std::uint64_t ms);   // fires due timers in order; re-entrant from a message box
+    // What a user or Windows did, through the one event path, with what Windows does around it: a press
+    // on a picture box takes the keyboard focus first, a press takes the mouse capture, a release and
+    // releaseCapture() let it go (reported as WM_CAPTURECHANGED is), and mouse moves reach a control only
+    // while it holds the capture or the cursor is over the window.
+    void deliver(const Event& event);
+    void advance(std::uint64_t ms); // fires due timers in order; re-entrant from a message box
     bool timerRunning(TimerId id) const;
 
     // --- random source ---
@@ -86,8 +90,19 @@ class SimPlatform final : public Clock,
     double screenHeightPixels = 768;
     double twipsPerPixel = 15; // the scale of the program's windows (useDpi sets it)
     // The monitors a test attaches; none: one primary monitor of the screen's size at the windows' scale.
+    // Changed through setMonitors, as a cable goes in or out.
     std::vector<Monitor> monitorList;
-    std::vector<int> dpiChanges; // every scale the program took, in order
+    // A monitor plugged in or out (WM_DISPLAYCHANGE is the caller's to deliver, maybe later): as Windows
+    // does, a shown main window that is left off every monitor is moved onto the primary, and told so.
+    void setMonitors(std::vector<Monitor> monitors);
+    // Another program, or Windows, moves the main window (pixels on the desktop); the program is told.
+    void moveMainWindow(std::int32_t left, std::int32_t top);
+    // Where the main window really is, in pixels: what the program last set, converted as the backend
+    // does (edges rounded), or where Windows put it since.
+    PixelRect mainRect;
+    std::optional<ControlId> capture; // the control that holds the mouse capture
+    std::optional<ControlId> focus;   // the control with the keyboard focus, if one of the program's has it
+    std::vector<int> dpiChanges;      // every scale the program took, in order
     static Monitor monitor(std::string name, PixelRect rect, int dpi = 96, bool primary = false);
 
     // --- widgets ---
@@ -171,7 +186,7 @@ class SimPlatform final : public Clock,
     WindowHandle foregroundWindow() override { return foreground; }
     void setForegroundWindow(WindowHandle window) override;
     bool keyDown(VirtualKey key) override;
-    void releaseCapture() override { ++releaseCaptureCount; }
+    void releaseCapture() override;
     bool topLevelWindowTitled(std::string_view title) override;
     std::vector<Monitor> monitors() override;
     double twipsPerPixelX() override { return twipsPerPixel; }
@@ -232,6 +247,12 @@ class SimPlatform final : public Clock,
     bool parentExists(const std::string& normalisedPath) const;
     void fileOperation(const std::string& what); // logs it; throws PowerCut when the power fails now
     bool writable(const std::string& normalisedPath) const;
+    const Control* mainForm() const;
+    void loseCapture();
+    void placeMainRect(const Control& form);
+    void reportMainWindowMoved();
+    bool takesFocusWhenPressed(ControlId id) const;
+    bool moveReachesControl(const Event& event) const;
     void log(const std::string& event);
 
     Platform platform_;

@@ -268,6 +268,15 @@ void Win32Widgets::showForm(FormModel& form) {
     if (HWND first = p_.focus.firstInTabOrder(w->id)) SetFocus(first);
 }
 
+std::optional<PixelRect> Win32Widgets::movedFromOutside(const Widget& form) const {
+    if (!form.hwnd || !form.model || !IsWindowVisible(form.hwnd) || IsIconic(form.hwnd)) return std::nullopt;
+    RECT now{};
+    if (!GetWindowRect(form.hwnd, &now)) return std::nullopt;
+    const RECT put = p_.dpi.pixelRect(*form.model);
+    if (EqualRect(&now, &put)) return std::nullopt;
+    return PixelRect{now.left, now.top, now.right, now.bottom};
+}
+
 WindowHandle Win32Widgets::mainWindow() {
     return fromHwnd(p_.table.mainHwnd());
 }

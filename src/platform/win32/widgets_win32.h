@@ -14,6 +14,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include <cstdint>
 
 namespace kx::win32 {
@@ -43,6 +45,9 @@ class Win32Widgets final : public Widgets {
     void useDpi(int dpi) override;
 
     bool laidOutFor(int dpi) const { return p_.dpi.dotsPerInch() == dpi; }
+    // The main window's rectangle on the desktop when it is not where the program put it (Windows or another
+    // program moved or sized it); nothing when it is, or when it is not shown.
+    std::optional<PixelRect> movedFromOutside(const Widget& form) const;
 
   private:
     void createFormWindow(Widget& form);

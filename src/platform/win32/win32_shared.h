@@ -17,6 +17,8 @@ namespace kx::win32 {
 constexpr UINT kTrayCallbackMessage = WM_APP + 1;
 constexpr UINT kPageLoadedMessage = WM_APP + 2;
 constexpr UINT kDpiCheckMessage = WM_APP + 3; // after a WM_DPICHANGED: is the panel laid out for its DPI?
+constexpr UINT kMoveCheckMessage =
+    WM_APP + 4; // after a WM_WINDOWPOSCHANGED: is the panel where the program put it?
 
 // Window classes; tests tell the main window from message boxes (both titled "Kestrix") by its class.
 inline constexpr wchar_t kMainWindowClass[] = L"KestrixPanel";

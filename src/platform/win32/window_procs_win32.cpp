@@ -20,6 +20,19 @@ bool isMouseMessage(UINT msg) {
     }
 }
 
+bool isButtonDown(UINT msg) {
+    return msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN;
+}
+
+// The button of a button-down message is still held as the thread sees it now: no message since (one that a
+// message box's loop handled, say) has told of its release.
+bool stillHeld(UINT downMsg) {
+    const int key = downMsg == WM_LBUTTONDOWN   ? VK_LBUTTON
+                    : downMsg == WM_RBUTTONDOWN ? VK_RBUTTON
+                                                : VK_MBUTTON;
+    return GetKeyState(key) < 0;
+}
+
 bool isControlColour(UINT msg) {
     return msg == WM_CTLCOLORSTATIC || msg == WM_CTLCOLOREDIT || msg == WM_CTLCOLORBTN;
 }
@@ -113,6 +126,22 @@ LRESULT WindowProcs::onForm(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
         if (const UINT dpi = Dpi::ofWindow(w.hwnd); dpi && !p_.widgets.laidOutFor(static_cast<int>(dpi)))
             p_.events.report(Event(EventKind::DpiChanged));
         return 0;
+    case WM_WINDOWPOSCHANGED:
+        if (!main) break;
+        // A move the program did not make (Windows after a display change, another program) is the logic's to
+        // know: looked at once this move, and whatever handler made it, have ended.
+        if (const auto* pos = reinterpret_cast<const WINDOWPOS*>(lp);
+            (pos->flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE))
+            PostMessageW(w.hwnd, kMoveCheckMessage, 0, 0);
+        break;
+    case kMoveCheckMessage:
+        if (!main) break;
+        if (const auto rect = p_.widgets.movedFromOutside(w)) {
+            Event moved(EventKind::WindowMoved);
+            moved.rect = *rect;
+            p_.events.report(moved);
+        }
+        return 0;
     case WM_DISPLAYCHANGE:
         if (!main) break;
         p_.pacing.forgetRate(); // the refresh rate may have changed too
@@ -180,13 +209,31 @@ LRESULT WindowProcs::onLabel(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
     return DefWindowProcW(w.hwnd, msg, wp, lp);
 }
 
+// The main window's backdrop panel is its blank background: pressed, it takes the focus as a picture box
+// does (a text box left that way checks what was typed), then carries the window like its labels.
+void WindowProcs::onPanelMouse(Widget& w, UINT msg, LPARAM lp) {
+    if (isButtonDown(msg)) {
+        if (GetFocus() != w.hwnd) SetFocus(w.hwnd);
+        if (!stillHeld(msg)) return; // a message box that the focus change opened took the release
+    }
+    p_.input.onMouse(w, msg, lp);
+}
+
 LRESULT WindowProcs::onPanel(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
     if (isControlColour(msg))
         return p_.painter.controlColour(reinterpret_cast<HWND>(lp), reinterpret_cast<HDC>(wp),
                                         DefWindowProcW(w.hwnd, msg, wp, lp));
+    const bool onMain = GetAncestor(w.hwnd, GA_ROOT) == p_.table.mainHwnd();
+    if (isMouseMessage(msg) && onMain) {
+        onPanelMouse(w, msg, lp);
+        return 0;
+    }
     switch (msg) {
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: p_.painter.paintPanel(w); return 0;
+    case WM_CAPTURECHANGED:
+        if (onMain) p_.input.onCaptureLost(w);
+        return 0;
     default: return DefWindowProcW(w.hwnd, msg, wp, lp);
     }
 }
