@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The teacher presses on the rolled-up strip and carries the panel at once, slowly and at a hand's pace: the
 # panel unrolls under the hand and lands where the button comes up, and that place is kept. Then the panel
-# is carried by a blank spot of its background, as its hint line says ("拖动空白处可移动窗体").
+# is carried by a blank spot of its background, as its hint line says ("拖动空白处可移动窗体"), and a click
+# there leaves the limit box, whose check then speaks at once.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
 e2e_begin drag_from_strip
@@ -44,9 +45,27 @@ for pace in "20 0.06" "5 0.02"; do
   e2e_log "ok: pressed on the strip at $((from + 30)), carried $step px every $pause s, dropped at $((to - 30))"
 done
 
-# From a blank spot of the expanded panel (below the big number, left of 停止！), 100 px to the left.
+# A limit typed into the box, then a click on a blank spot of the panel (below the big number, left of
+# 停止！): the box is left, and its check speaks at once. The click that the message took moves nothing.
 e2e_expand
 from="$(panel_x)"
+e2e_stop_digits
+# shellcheck disable=SC2046
+e2e_mouse_to $(e2e_center "$(e2e_edit_box limit)")
+xdotool click --repeat 3 1
+xdotool key ctrl+a BackSpace
+xdotool type --delay 50 20
+e2e_mouse_to $((from + 12)) 207
+xdotool click 1
+message_is() { [[ "$(e2e_message_box_text Kestrix)" == "$1" ]]; }
+e2e_wait "the warning below 31 on leaving the box" "$E2E_TIMEOUT" message_is '你设定的【随机数上限】少于31，在这种情况下，我们将不会确保抽取结果不重复'
+e2e_dialog_click Kestrix '确定'
+e2e_wait "the message to close" "$E2E_TIMEOUT" e2e_no_dialog Kestrix
+panel_at "$from" || e2e_fail "the click that left the box moved the panel: $(e2e_panel)"
+e2e_log "ok: a click on the background left the limit box and its check ran"
+
+# From the same blank spot, 100 px to the left.
+e2e_expand
 carry $((from + 12)) 207 $((from + 12 - 100)) 20 0.06
 e2e_wait "the panel carried by its background" "$E2E_TIMEOUT" panel_at $((from - 100))
 e2e_wait "the place kept" "$E2E_TIMEOUT" place_is $((from - 100))
