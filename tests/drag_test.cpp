@@ -147,6 +147,26 @@ TEST(Drag, ADragStartedOnTheRolledUpStripLandsWhereTheButtonComesUp) {
     }
 }
 
+// The press activates the panel before the poll has seen the cursor on the strip: the slideshow still gets
+// the focus back when the panel rolls up again.
+TEST(Drag, APressOnTheStripBeforeThePollSeesItStillHandsTheFocusBack) {
+    Dragged s;
+    s.moveMouseTo(300, 500);
+    ASSERT_TRUE(s.advance(2000));
+    ASSERT_EQ(s.f.self.height(), 320);
+    s.sim.foreground = sim::kSlideshowWindow; // the teacher went back to the slides
+    ASSERT_TRUE(s.advance(250));
+    s.pressAt(1000, 8);
+    ASSERT_EQ(s.sim.foreground, sim::kMainWindow) << "a click activates the panel";
+    s.dragTo(900, 8);
+    ASSERT_TRUE(s.advance(300));
+    s.release();
+    s.moveMouseTo(300, 500);
+    ASSERT_TRUE(s.advance(2000));
+    ASSERT_EQ(s.f.self.height(), 320);
+    EXPECT_EQ(s.sim.foreground, sim::kSlideshowWindow);
+}
+
 // Windows takes the capture away (a message box opens, another program grabs the mouse): the drag ends
 // there, and the moves after it no longer carry the panel.
 TEST(Drag, TheLossOfTheCaptureEndsTheDrag) {

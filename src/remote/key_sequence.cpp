@@ -22,7 +22,7 @@ bool keyUp(Form1& f, VirtualKey key) {
 
 // The quick draw: remember the focus, draw and commit at once, more opaque.
 void quick(Form1& f) {
-    f.win = f.os.desktop.foregroundWindow(); // once, before any draw attempt
+    window::rememberFocusOwner(f); // once, before any draw attempt
 
     // The draw refuses every limit it cannot use (below 1, above 32767, not a number).
     if (!draw::candidateDraw(f)) {

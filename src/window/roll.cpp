@@ -54,10 +54,13 @@ void pollTick(Form1& f) {
     cachePixelPlace(f);
     f.Label2.setText("X=" + std::to_string(cursor.x) + "\r\nY=" + std::to_string(cursor.y));
 
+    // Every poll: the window the teacher works in, should a press activate the panel before a poll has seen
+    // the cursor on its strip.
+    rememberFocusOwner(f);
+
     const bool inside = cursorInside(f, cursor);
     // The state is the height: a roll under way (any other height) is never reversed.
     if (inside && f.self.height() == kCollapsedHeight) {
-        f.win = f.os.desktop.foregroundWindow();
         f.offtimer.setEnabled(false);
         f.ontimer.setEnabled(true);
     } else if (!inside && f.self.height() == kExpandedHeight && !f.dragging) {
@@ -105,6 +108,13 @@ void rollUpTick(Form1& f) {
 
 void topPinTick(Form1& f) {
     pinToOwnMonitor(f);
+}
+
+void rememberFocusOwner(Form1& f) {
+    // A press on the panel activates it, and may come before the poll has seen the cursor: the panel is
+    // never where the focus goes back to, the window that had it before is.
+    const WindowHandle owner = f.os.desktop.foregroundWindow();
+    if (owner != f.os.widgets.mainWindow()) f.win = owner;
 }
 
 void cachePixelRect(Form1& f) {

@@ -14,6 +14,10 @@ void rollDownTick(Form1& f); // ontimer
 void rollUpTick(Form1& f);   // offtimer
 void topPinTick(Form1& f);   // top: back to the top edge of the panel's monitor
 
+// `win` becomes the window that has the focus now, where the focus goes back after the next roll-up;
+// unless that is the panel itself, when `win` keeps the window that had it before.
+void rememberFocusOwner(Form1& f);
+
 // The window's geometry in pixels into pxLeft, pxTop, pxWidth, pxHeight.
 void cachePixelRect(Form1& f);
 

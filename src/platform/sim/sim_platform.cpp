@@ -44,6 +44,10 @@ LocalTime SimPlatform::now() {
 void SimPlatform::deliver(const Event& event) {
     if (!sink_) return;
     Event e = event;
+    // A click on the main window's controls activates it (the panel does not refuse activation).
+    if ((e.kind == EventKind::MouseDown || e.kind == EventKind::Click) && mainControls_.count(e.control) &&
+        mainVisible())
+        foreground = kMainWindow;
     switch (e.kind) {
     case EventKind::MouseDown:
         if (takesFocusWhenPressed(e.control) && focus != e.control) {
@@ -231,7 +235,11 @@ void SimPlatform::placeMainRect(const Control& form) {
 void SimPlatform::createForm(FormModel& form) {
     for (const Control* c : form.controls)
         created[c->id()] = c;
-    if (form.self().kind() == ControlKind::Form) placeMainRect(form.self());
+    if (form.self().kind() == ControlKind::Form) {
+        placeMainRect(form.self());
+        for (const Control* c : form.controls)
+            mainControls_.insert(c->id());
+    }
     for (const TimerControl* t : form.timers)
         timerChanged(*t);
     log("create form " + std::string(form.self().design().name));

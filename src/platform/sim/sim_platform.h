@@ -67,10 +67,10 @@ class SimPlatform final : public Clock,
     void setTimeOfDay(int hour, int minute, int second, int millisecond = 0);
     // Where the events go, as a real backend reports them: the program's dispatcher.
     void attach(EventSink& sink) { sink_ = &sink; }
-    // What a user or Windows did, through the one event path, with what Windows does around it: a press
-    // on a picture box takes the keyboard focus first, a press takes the mouse capture, a release and
-    // releaseCapture() let it go (reported as WM_CAPTURECHANGED is), and mouse moves reach a control only
-    // while it holds the capture or the cursor is over the window.
+    // What a user or Windows did, through the one event path, with what Windows does around it: a click
+    // on the main window activates it, a press on a picture box takes the keyboard focus first, a press takes
+    // the mouse capture, a release and releaseCapture() let it go (reported as WM_CAPTURECHANGED is), and
+    // mouse moves reach a control only while it holds the capture or the cursor is over the window.
     void deliver(const Event& event);
     void advance(std::uint64_t ms); // fires due timers in order; re-entrant from a message box
     bool timerRunning(TimerId id) const;
@@ -265,6 +265,7 @@ class SimPlatform final : public Clock,
     std::deque<ScriptedAnswer> answers_;
     std::string* openKeyName(RegistryKey key); // null: not a key that is open
     std::vector<std::string> openKeys_;        // handle - 1 -> key name ("" for closed)
+    std::set<ControlId> mainControls_;         // the main window and its controls
 };
 
 } // namespace kx::sim
