@@ -60,9 +60,10 @@ struct Form1 {
     // it a second time.
     bool drawnSinceCommit = false;
 
-    bool customFolder = false;    // dareri.txt chose the data folder
-    bool storeUnwritable = false; // the data folder refused a write; the hint line says so
-    bool staleNewFiles = false;   // a ".new" file could not be removed: the next save removes it first
+    bool customFolder = false;           // dareri.txt chose the data folder
+    bool customFolderUnreadable = false; // dareri.txt is there but cannot be read: the hint line says so
+    bool storeUnwritable = false;        // the data folder refused a write; the hint line says so
+    bool staleNewFiles = false;          // a ".new" file could not be removed: the next save removes it first
     // Each store file's text as start-up left it: a file that cannot be stored but still holds this loses
     // nothing of the lesson, so the close does not claim that draws were lost.
     std::map<std::string, std::string> storeAsLoaded;
