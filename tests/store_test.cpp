@@ -391,7 +391,8 @@ TEST(StoreSave, WritesEveryNewFileBeforeReplacingAnyCountLast) {
     ASSERT_TRUE(s.start());
     EXPECT_TRUE(s.sim.folderExists(Scenario::kDataDir)) << "start-up creates the data folder";
     EXPECT_TRUE(s.sim.folderHidden(Scenario::kDataDir));
-    ASSERT_TRUE(s.setRemoteBox(1));
+    // Set as start-up sets them: what the teacher changes is kept at once, and the close would skip it.
+    s.f.Check1.setValue(1);
     s.f.Text1.setText("45");
     s.sim.fileOps.clear();
     EXPECT_FALSE(s.clickClose());

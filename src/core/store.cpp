@@ -130,6 +130,12 @@ bool saveCommit(Form1& f) {
     return saved;
 }
 
+void saveSetting(Form1& f, std::string_view name) {
+    if (f.secondInstance || !ensureDataFolder(f)) return;
+    const StoreFile file{std::string(name), fileText(f, std::string(name))};
+    if (!unchangedOnDisk(f, file)) writeOneFile(f, file);
+}
+
 void showCannotSave(Form1& f) {
     f.storeUnwritable = true;
     f.Label6.setText(cannotSaveHint(f));

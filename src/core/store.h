@@ -32,6 +32,11 @@ bool saveStore(Form1& f);
 // loses at most the draw in progress. When any of it fails, the hint line says so until a commit is saved.
 bool saveCommit(Form1& f);
 
+// Writes a setting the teacher has just changed (`max` or `key`, by its file name) at once, in one step
+// (writeOneFile), so that a power cut or a kill keeps it. Quiet when it fails: no draw is lost, and the
+// close writes it again and says so if it still cannot.
+void saveSetting(Form1& f, std::string_view name);
+
 // The store cannot be written: the hint line says so, with the folder.
 void showCannotSave(Form1& f);
 

@@ -33,7 +33,7 @@ void Dispatcher::deliver(const Event& e) {
     case EventKind::CheckToggled:
         if (e.control == ControlId::Check1) {
             f_.Check1.takeValueFromWidget(e.value);
-            remote::check1Click(f_);
+            remote::check1Toggled(f_);
         }
         break;
     case EventKind::TextEdited:

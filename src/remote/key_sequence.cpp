@@ -1,6 +1,7 @@
 #include "remote/key_sequence.h"
 
 #include "core/layout.h"
+#include "core/store.h"
 #include "core/window_look.h"
 #include "draw/draw_engine.h"
 #include "window/roll.h"
@@ -57,6 +58,11 @@ void returnActions(Form1& f) {
 
 void check1Click(Form1& f) {
     f.Timer2.setEnabled(f.Check1.value() == 1);
+}
+
+void check1Toggled(Form1& f) {
+    check1Click(f);
+    store::saveSetting(f, store::kRemoteFile);
 }
 
 void setCheck1Value(Form1& f, int value) {
