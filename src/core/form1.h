@@ -34,12 +34,12 @@ struct Form1 {
     Platform& os;
 
     // --- state record ---
-    WindowHandle win = 0;       // where the focus goes back after a roll-up
-    std::int16_t quickstep = 0; // step of the presenter-remote key sequence, 0..7
-    std::int16_t quicktime = 0; // the design's record has it: start-up sets it to 4, no handler reads it
-    std::string savedir;        // data folder, always ending in a backslash
-    DriveType dDriveType = DriveType::Unknown;              // of D:, which decides the default data folder
-    std::int16_t current = 0;                               // the number on display in Label3
+    WindowHandle win = 0;                      // where the focus goes back after a roll-up
+    std::int16_t quickstep = 0;                // step of the presenter-remote key sequence, 0..7
+    std::int16_t quicktime = 0;                // seconds left for the clicker's gesture to be completed
+    std::string savedir;                       // data folder, always ending in a backslash
+    DriveType dDriveType = DriveType::Unknown; // of D:, which decides the default data folder
+    std::int16_t current = 0;                  // the number on display in Label3
     std::array<std::int16_t, kRingSlots + 1> recent{};      // slots 1..30; index 0 unused; 0 = empty slot
     std::int16_t count = 0;                                 // ring slot the next commit writes, 1..31
     float pxLeft = 0, pxTop = 0, pxWidth = 0, pxHeight = 0; // window rectangle in pixels

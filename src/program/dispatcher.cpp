@@ -97,7 +97,7 @@ void Dispatcher::timerTick(TimerId timer) {
     case TimerId::top: window::topPinTick(f_); break;
     case TimerId::timetimer: window::clockTick(f_); break;
     case TimerId::Timer2: remote::timer2Tick(f_); break;
-    case TimerId::quicktimer: break; // never started
+    case TimerId::quicktimer: remote::quicktimerTick(f_); break;
     case TimerId::usbtimer: tray::usbTick(f_); break;
     }
 }
