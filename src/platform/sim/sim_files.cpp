@@ -79,7 +79,7 @@ void SimPlatform::makeFolder(std::string_view path, bool hidden) {
 void SimPlatform::pullDrive(char letter) {
     const char drive = upperAscii(std::string(1, letter))[0];
     PulledDrive& pulled = pulledDrives_[drive];
-    const auto onDrive = [&](const auto& entry) { return entry.first[0] == drive && entry.first[1] == ':'; };
+    const auto onDrive = [&](const auto& entry) { return entry.first.starts_with(std::string{drive, ':'}); };
     for (auto it = files.begin(); it != files.end();)
         it = onDrive(*it) ? (pulled.files.insert(*it), files.erase(it)) : std::next(it);
     for (auto it = folders.begin(); it != folders.end();)
