@@ -24,6 +24,7 @@ REQUIRED = [
     "kCannotSaveHint",  # 数据无法保存
     "kSaveFailed",
     "kHintCustomFolder",
+    "kHintCustomFolderUnreadable",
     "kHintDrawn",
     "kLimitRefused",
     "kLimitMayRepeat",

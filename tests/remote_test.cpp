@@ -178,6 +178,83 @@ TEST(KeySequence, ChainsAndResets) {
     }
 }
 
+// The gesture's first Page Up and its last must come within 4 s: spread wider it starts again, so that paging
+// through the slides never adds up to a draw. Keys at a normal pace draw as ever, and a number on display
+// waits for the return key however long it takes.
+TEST(KeySequence, TheGestureMustBeCompletedWithinFourSeconds) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::set<int>, int>> phases; // keys held, for how many ms
+        int step;
+        int drawn;
+    };
+    const std::set<int> none, up{kUp}, down{kDown};
+    const Case cases[] = {
+        {"at a normal pace", {{up, 50}, {none, 50}, {down, 50}, {none, 50}, {up, 50}, {none, 50}}, 6, 1},
+        {"slowly, within 4 s",
+         {{up, 50}, {none, 1500}, {down, 50}, {none, 1500}, {up, 50}, {none, 50}},
+         6,
+         1},
+        {"paging: Page Down, Page Down, Page Up, 4 s, Page Down, 4 s, Page Up",
+         {{down, 50},
+          {none, 50},
+          {down, 50},
+          {none, 50},
+          {up, 50},
+          {none, 4000},
+          {down, 50},
+          {none, 4000},
+          {up, 50},
+          {none, 50}},
+         2,
+         0},
+        {"the first Page Up and the last 5 s apart",
+         {{up, 50}, {none, 2500}, {down, 50}, {none, 2400}, {up, 50}, {none, 50}},
+         2,
+         0},
+        {"the last Page Up held when the time is up",
+         {{up, 50}, {none, 1500}, {down, 50}, {none, 1500}, {up, 2000}, {none, 50}},
+         2, // still held after the reset, it counts as a new first Page Up
+         0},
+        {"a slow gesture starts again, a quick one after it draws",
+         {{up, 50},
+          {none, 2500},
+          {down, 50},
+          {none, 2400},
+          {none, 1000},
+          {up, 50},
+          {none, 50},
+          {down, 50},
+          {none, 50},
+          {up, 50},
+          {none, 50}},
+         6,
+         1},
+        {"a Page Up again at step 2 starts the 4 s afresh",
+         {{up, 50}, {none, 3000}, {up, 75}, {none, 1500}, {down, 50}, {none, 1500}, {up, 50}, {none, 50}},
+         6,
+         1},
+        {"the number on display waits for the return key",
+         {{up, 50}, {none, 50}, {down, 50}, {none, 50}, {up, 50}, {none, 10000}, {down, 50}, {none, 50}},
+         0,
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Remote s;
+        for (const auto& [held, ms] : c.phases) {
+            s.sim.keysDown = held;
+            ASSERT_TRUE(s.advance(static_cast<std::uint64_t>(ms)));
+        }
+        EXPECT_EQ(s.f.quickstep, c.step);
+        EXPECT_EQ(s.f.count, 1 + c.drawn);
+        EXPECT_EQ(std::count(s.f.Text2.text().begin(), s.f.Text2.text().end(), '\n'), c.drawn);
+        if (c.step == 0 || c.step == 6) {
+            EXPECT_FALSE(s.sim.timerRunning(TimerId::quicktimer)) << "no gesture under way";
+        }
+    }
+}
+
 TEST(KeySequence, APressShorterThanOnePollIsMissed) {
     Remote s; // Timer2 was switched on at 0 and polls at 25, 50, 75...
     ASSERT_TRUE(s.advance(30));

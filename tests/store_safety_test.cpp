@@ -328,6 +328,43 @@ TEST(BlockedStoreFile, AFolderNamedLikeANewFileIsRemovedWhenEmptyElseSaidAtOnce)
     }
 }
 
+// A folder named `place` or `place.new` would stop the panel's place from ever being kept: an empty one goes
+// at start. One that holds something is the teacher's and stays; then only the place is not kept, without a
+// word, as no draw is lost; the store and its hint are as ever.
+TEST(BlockedStoreFile, AFolderNamedLikeThePlaceFileCostsOnlyThePlace) {
+    for (const std::string folder : {"place", "place.new"}) {
+        for (const bool empty : {true, false}) {
+            SCOPED_TRACE(testing::Message() << folder << (empty ? ", empty" : ", holding a file"));
+            Scenario s;
+            s.putStore({11, 12}, 3);
+            s.sim.makeFolder(kDir + folder);
+            if (!empty) s.putStoreFile(folder + "\\notes.txt", "x");
+            ASSERT_TRUE(s.start());
+            EXPECT_EQ(s.sim.folderExists(kDir + folder), !empty);
+            EXPECT_EQ(s.f.Label6.text(), kDefaultHint);
+
+            s.pressAt(1000, 8); // the panel dragged by its name, 150 px to the left
+            s.dragTo(850, 8);
+            s.release();
+            ASSERT_NE(s.f.self.left(), 951 * 15) << "the panel moved";
+            EXPECT_EQ(s.storeFile("place") != "<missing>", empty)
+                << "the place is kept when nothing is in the way";
+            EXPECT_EQ(s.f.Label6.text(), kDefaultHint);
+
+            stopOnce(s);
+            EXPECT_EQ(s.storeFile("count"), " 4 \r\n");
+            EXPECT_EQ(s.f.Label6.text(), kDefaultHint);
+            EXPECT_FALSE(s.clickClose());
+            EXPECT_TRUE(s.sim.messages.empty());
+            if (!empty) {
+                EXPECT_EQ(s.storeFile(folder + "\\notes.txt"), "x") << "the teacher's folder is left alone";
+            }
+            for (const auto& [path, file] : s.sim.files)
+                EXPECT_FALSE(path.ends_with(".NEW")) << path;
+        }
+    }
+}
+
 // -------------------------------------------------------------------- a folder that cannot be written
 
 TEST(DataFolder, StartUpFindsOutWhetherTheFolderCanBeWrittenAndLeavesNoTrace) {
@@ -419,6 +456,88 @@ TEST(DataFolder, TheWarningOutlastsTheClickersHint) {
     EXPECT_EQ(s.f.count, 2);
     EXPECT_EQ(s.f.quickstep, 0);
     EXPECT_EQ(s.f.Label6.text(), warning) << "back from the clicker's draw, the warning is there again";
+}
+
+// Saving works again (the stick put back, its write protection off): the next commit that lands takes the
+// warning off the hint line, which shows again what start-up put there.
+TEST(DataFolder, TheWarningGoesOnceACommitIsSavedAgain) {
+    const std::string unreadableDareri = "\xEF\xBB\xBF"
+                                         "F:\\\xE7\x8F"; // broken UTF-8 after its mark
+    const auto writeProtect = [](sim::SimPlatform& sim) {
+        sim.readOnlyFolders.insert(sim::SimPlatform::normalise(kDir));
+    };
+    const auto unprotect = [](sim::SimPlatform& sim) {
+        sim.readOnlyFolders.erase(sim::SimPlatform::normalise(kDir));
+    };
+    struct Case {
+        const char* what;
+        std::optional<std::string> dareri; // beside the program
+        std::function<void(sim::SimPlatform&)> fail, mend;
+        std::string startHint, warning;
+    };
+    const Case cases[] = {
+        {"the default folder write-protected for a while", std::nullopt, writeProtect, unprotect,
+         kDefaultHint, "数据无法保存\r\nC:\\...\\DAreri"},
+        {"the stick pulled and put back", "F:\\class", [](sim::SimPlatform& sim) { sim.pullDrive('F'); },
+         [](sim::SimPlatform& sim) { sim.putBackDrive('F'); }, "数据将保存在自定义位置",
+         "数据无法保存\r\nF:\\class\\Dareri"},
+        {"another stick put in its place", "F:\\class", [](sim::SimPlatform& sim) { sim.pullDrive('F'); },
+         [](sim::SimPlatform& sim) { sim.drives.insert('F'); }, "数据将保存在自定义位置",
+         "数据无法保存\r\nF:\\class\\Dareri"},
+        {"an unreadable dareri.txt", unreadableDareri, writeProtect, unprotect,
+         "dareri.txt 无法读取\r\n数据将保存在默认位置", "数据无法保存\r\nC:\\...\\DAreri"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scenario s;
+        s.sim.drives.insert('F');
+        if (c.dareri) s.sim.putFile("E:\\Kestrix\\dareri.txt", *c.dareri);
+        ASSERT_TRUE(s.start());
+        ASSERT_EQ(s.f.Label6.text(), c.startHint);
+        c.fail(s.sim);
+        stopOnce(s);
+        ASSERT_EQ(s.f.Label6.text(), c.warning);
+        c.mend(s.sim);
+        stopOnce(s);
+        EXPECT_EQ(s.f.Label6.text(), c.startHint);
+        EXPECT_EQ(s.sim.fileContent(s.f.savedir + "count"), " 3 \r\n");
+        stopOnce(s);
+        EXPECT_EQ(s.f.Label6.text(), c.startHint);
+        EXPECT_FALSE(s.clickClose());
+        EXPECT_TRUE(s.sim.messages.empty()) << "the close stores the draw whose commit failed";
+        EXPECT_EQ(s.sim.fileContent(s.f.savedir + "1"), numberForm(s.f.recent[1]));
+    }
+}
+
+// When saving works again during a clicker draw, the clicker's hint stays over the number on display; the
+// return brings the usual hint, not the warning.
+TEST(DataFolder, SavingAgainLeavesTheClickersHint) {
+    Scenario s;
+    s.putStore({}, 1, "60", 1); // the clicker is on
+    s.moveMouseTo(10, 600);
+    ASSERT_TRUE(s.start());
+    s.sim.readOnlyFolders.insert(sim::SimPlatform::normalise(kDir));
+    stopOnce(s);
+    ASSERT_EQ(s.f.Label6.text(), "数据无法保存\r\nC:\\...\\DAreri");
+    s.sim.readOnlyFolders.clear();
+    ASSERT_TRUE(s.clickerDraw());
+    ASSERT_EQ(s.f.quickstep, 6);
+    EXPECT_EQ(s.storeFile("count"), " 3 \r\n");
+    EXPECT_EQ(s.f.Label6.text(), "已生成随机数，按[下翻页]键返回并继续");
+    s.sim.keysDown = {static_cast<int>(VirtualKey::PageDown)};
+    ASSERT_TRUE(s.tick(TimerId::Timer2));
+    ASSERT_TRUE(s.tick(TimerId::Timer2));
+    ASSERT_EQ(s.f.quickstep, 0);
+    EXPECT_EQ(s.f.Label6.text(), kDefaultHint);
+}
+
+// The warning wins over the hint of an unreadable dareri.txt: that the draws cannot be kept matters more.
+TEST(DataFolder, TheWarningWinsOverTheHintOfAnUnreadableCustomFile) {
+    Scenario s;
+    s.sim.putFile("E:\\Kestrix\\dareri.txt", std::string("\xFF\xFE\x41", 3)); // UTF-16 of an odd length
+    s.sim.readOnlyDrives.insert('C');
+    ASSERT_TRUE(s.start());
+    EXPECT_EQ(s.f.Label6.text(), "数据无法保存\r\nC:\\...\\DAreri");
 }
 
 // A network share is a root of its own, as on Windows: the data folder is made on the share, and a share

@@ -15,6 +15,7 @@ struct FolderCase {
     std::optional<std::string> dareri; // content of dareri.txt beside the program
     std::string savedir;
     bool customHint;
+    bool unreadableHint = false; // the file is there but cannot be read as text
 };
 
 // Named by the case alone, so that test names stay the same from build to build.
@@ -36,8 +37,9 @@ TEST_P(FolderChoice, SetsSavedirAndHint) {
     ASSERT_TRUE(s.start());
     EXPECT_EQ(s.f.savedir, c.savedir);
     EXPECT_EQ(s.f.dDriveType, c.driveD.value_or(DriveType::NoRootDir));
-    EXPECT_EQ(s.f.Label6.text(),
-              c.customHint ? "数据将保存在自定义位置" : "拖动空白处可移动窗体\r\n鼠标移开可隐藏界面");
+    EXPECT_EQ(s.f.Label6.text(), c.unreadableHint ? "dareri.txt 无法读取\r\n数据将保存在默认位置"
+                                 : c.customHint   ? "数据将保存在自定义位置"
+                                                : "拖动空白处可移动窗体\r\n鼠标移开可隐藏界面");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,10 +89,23 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"aShareWithItsBackslash", DriveType::Fixed, "C:\\Users\\teacher", "\\\\srv\\share\\",
                    "\\\\srv\\share\\Dareri\\", true},
         FolderCase{"binaryIsNotAFolder", DriveType::Fixed, "C:\\Users\\teacher",
-                   std::string("F:\\x\0\x01\xff", 7), "D:\\DAreri\\", false}),
+                   std::string("F:\\x\0\x01\xff", 7), "D:\\DAreri\\", false, true},
+        // Explorer's "copy as path" puts the path in double quotes: one pair around it goes.
+        FolderCase{"quotedAsExplorerCopiesIt", DriveType::Fixed, "C:\\Users\\teacher", "\"E:\\班级资料\"\r\n",
+                   "E:\\班级资料\\Dareri\\", true},
+        FolderCase{"quotedWithBlanksAround", DriveType::Fixed, "C:\\Users\\teacher", "  \"F:\\b\" \t\r\n",
+                   "F:\\b\\Dareri\\", true},
+        FolderCase{"quotedRelative", DriveType::Fixed, "C:\\Users\\teacher", "\"data\\7a\"",
+                   "E:\\Kestrix\\data\\7a\\Dareri\\", true},
+        FolderCase{"quotedDriveRoot", DriveType::Fixed, "C:\\Users\\teacher", "\"F:\\\"", "F:\\Dareri\\",
+                   true},
+        FolderCase{"quotesAloneNameNothing", DriveType::Fixed, "C:\\Users\\teacher", "E:\\a\r\n\"\"\r\n",
+                   "E:\\a\\Dareri\\", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FolderChoice, UnusableCustomFileLeavesTheDefaultFolderAndClaimsNothing) {
+// A dareri.txt that cannot be read leaves the default folder; the teacher who wrote it is told, so that
+// the default folder is not taken for theirs.
+TEST(FolderChoice, UnreadableCustomFileLeavesTheDefaultFolderAndSaysSo) {
     for (const bool locked : {true, false}) {
         Scenario s;
         s.sim.putFile("E:\\Kestrix\\dareri.txt",
@@ -99,7 +114,7 @@ TEST(FolderChoice, UnusableCustomFileLeavesTheDefaultFolderAndClaimsNothing) {
         ASSERT_TRUE(s.start());
         EXPECT_EQ(s.f.savedir, "C:\\Users\\teacher\\DAreri\\") << locked;
         EXPECT_FALSE(s.f.customFolder) << locked;
-        EXPECT_EQ(s.f.Label6.text(), "拖动空白处可移动窗体\r\n鼠标移开可隐藏界面") << locked;
+        EXPECT_EQ(s.f.Label6.text(), "dareri.txt 无法读取\r\n数据将保存在默认位置") << locked;
     }
 }
 
@@ -111,37 +126,48 @@ TEST(FolderChoice, TheCustomFileIsReadInTheEncodingItsEditorWrote) {
         littleEndian += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
         bigEndian += {static_cast<char>(unit >> 8), static_cast<char>(unit & 0xFF)};
     }
+    enum Reading { Names, Unreadable, NamesNothing };
     struct Case {
         const char* editor;
         std::string bytes;
-        bool names;
+        Reading reading;
     };
     const Case cases[] = {
-        {"UTF-8 (Notepad since 2019)", "C:\\kxdata\\班级\\三年二班\r\n", true},
+        {"UTF-8 (Notepad since 2019)", "C:\\kxdata\\班级\\三年二班\r\n", Names},
         {"UTF-8 with its mark",
          "\xEF\xBB\xBF"
          "C:\\kxdata\\班级\\三年二班\r\n",
-         true},
-        {"UTF-16 little endian with its mark", littleEndian, true},
-        {"UTF-16 big endian with its mark", bigEndian, true},
+         Names},
+        {"UTF-16 little endian with its mark", littleEndian, Names},
+        {"UTF-16 big endian with its mark", bigEndian, Names},
         {"GBK (the ANSI code page)", "C:\\kxdata\\\xb0\xe0\xbc\xb6\\\xc8\xfd\xc4\xea\xb6\xfe\xb0\xe0\r\n",
-         true},
-        {"binary after a UTF-16 mark", std::string("\xFF\xFE\x00\xD8\x01\x02", 6), false},
+         Names},
+        {"binary after a UTF-16 mark", std::string("\xFF\xFE\x00\xD8\x01\x02", 6), Unreadable},
+        {"broken UTF-8 after its mark",
+         "\xEF\xBB\xBF"
+         "C:\\kxdata\\\xE7\x8F\r\n",
+         Unreadable},
+        {"UTF-16 of an odd length", littleEndian.substr(0, littleEndian.size() - 1), Unreadable},
         {"binary",
          std::string("\x7F"
                      "ELF\x01\x01\x00\x00",
                      8),
-         false},
-        {"empty", "", false},
+         Unreadable},
+        {"empty", "", NamesNothing},
+        {"blank lines", "\r\n  \r\n", NamesNothing},
     };
     for (const auto& c : cases) {
         Scenario s;
         s.sim.putFile("E:\\Kestrix\\dareri.txt", c.bytes);
         ASSERT_TRUE(s.start());
-        EXPECT_EQ(s.f.savedir,
-                  c.names ? "C:\\kxdata\\班级\\三年二班\\Dareri\\" : "C:\\Users\\teacher\\DAreri\\")
+        EXPECT_EQ(s.f.savedir, c.reading == Names ? "C:\\kxdata\\班级\\三年二班\\Dareri\\"
+                                                  : "C:\\Users\\teacher\\DAreri\\")
             << c.editor;
-        EXPECT_EQ(s.f.customFolder, c.names) << c.editor;
+        EXPECT_EQ(s.f.customFolder, c.reading == Names) << c.editor;
+        EXPECT_EQ(s.f.Label6.text(), c.reading == Names ? "数据将保存在自定义位置"
+                                     : c.reading == Unreadable ? "dareri.txt 无法读取\r\n数据将保存在默认位置"
+                                                               : "拖动空白处可移动窗体\r\n鼠标移开可隐藏界面")
+            << c.editor;
         s.f.Timer1.setEnabled(true);
         ASSERT_TRUE(s.advance(30));
         ASSERT_TRUE(s.clickStop());
@@ -365,7 +391,8 @@ TEST(StoreSave, WritesEveryNewFileBeforeReplacingAnyCountLast) {
     ASSERT_TRUE(s.start());
     EXPECT_TRUE(s.sim.folderExists(Scenario::kDataDir)) << "start-up creates the data folder";
     EXPECT_TRUE(s.sim.folderHidden(Scenario::kDataDir));
-    ASSERT_TRUE(s.setRemoteBox(1));
+    // Set as start-up sets them: what the teacher changes is kept at once, and the close would skip it.
+    s.f.Check1.setValue(1);
     s.f.Text1.setText("45");
     s.sim.fileOps.clear();
     EXPECT_FALSE(s.clickClose());

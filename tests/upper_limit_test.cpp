@@ -128,11 +128,15 @@ TEST(UpperLimit, AnUnreadableFileFallsBackTo60) {
     EXPECT_EQ(s.f.Text1.text(), "60");
 }
 
-TEST(UpperLimit, TheRestoreReadsTheFileOfTheLastShutDownNotThePreviousText) {
-    LimitBox s("60\r\n");
-    s.leaveWith("45");
-    s.leaveWith("0");
-    EXPECT_EQ(s.f.Text1.text(), "60");
+// An accepted limit is kept at once: a refusal brings back the limit in use, the last one accepted, not the
+// one of the last close.
+TEST(UpperLimit, TheRestoreBringsBackTheLastAcceptedLimit) {
+    for (const std::string refused : {"0", "abc", "45.5"}) {
+        LimitBox s("60\r\n");
+        s.leaveWith("45");
+        s.leaveWith(refused);
+        EXPECT_EQ(s.f.Text1.text(), "45") << refused;
+    }
 }
 
 // A refused limit never survives in the box, so the next Continue always has a limit to roll with.

@@ -95,19 +95,25 @@ std::vector<std::string> customFolderLines(std::string_view text) {
     return lines;
 }
 
-std::optional<std::string> customFolder(Form1& f) {
+std::string namedFolder(const std::string& line) {
+    const std::string named = trimBlanks(line);
+    if (named.size() >= 2 && named.front() == '"' && named.back() == '"')
+        return named.substr(1, named.size() - 2);
+    return named;
+}
+
+CustomFolderReading readCustomFolderFile(Form1& f) {
     const std::string programFolder = f.os.shell.programFolder();
     const std::string file = joinPath(programFolder, kCustomFolderFile);
-    if (!f.os.files.plainFileExists(file)) return std::nullopt;
+    if (!f.os.files.plainFileExists(file)) return {};
     const auto bytes = f.os.files.readBytes(file, kMaxStoreFileBytes);
-    if (!bytes) return std::nullopt;
-    const auto text = customFolderText(f.os.files, *bytes);
-    if (!text || !looksLikeText(*text)) return std::nullopt;
+    const auto text = bytes ? customFolderText(f.os.files, *bytes) : std::nullopt;
+    if (!text || !looksLikeText(*text)) return {.folder = std::nullopt, .unreadable = true};
     std::optional<std::string> folder;
     for (const auto& line : customFolderLines(*text)) // the last line that names something wins
-        if (auto named = trimBlanks(line); !named.empty()) folder = std::move(named);
-    if (!folder) return std::nullopt;
-    return resolveAgainst(*folder, programFolder);
+        if (auto named = namedFolder(line); !named.empty()) folder = std::move(named);
+    if (!folder) return {};
+    return {.folder = resolveAgainst(*folder, programFolder), .unreadable = false};
 }
 
 } // namespace kx::store

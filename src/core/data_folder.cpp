@@ -45,9 +45,10 @@ void chooseDataFolder(Form1& f) {
     if (f.dDriveType != DriveType::Removable && f.dDriveType != DriveType::Fixed)
         f.savedir = f.os.shell.profileFolder() + "\\DAreri\\";
 
-    const auto custom = customFolder(f);
-    f.customFolder = custom.has_value();
-    if (custom) f.savedir = joinPath(*custom, kCustomLeaf) + "\\";
+    const auto custom = readCustomFolderFile(f);
+    f.customFolder = custom.folder.has_value();
+    f.customFolderUnreadable = custom.unreadable;
+    if (custom.folder) f.savedir = joinPath(*custom.folder, kCustomLeaf) + "\\";
 }
 
 std::string dataFolderPath(const Form1& f) {

@@ -11,10 +11,10 @@ constexpr std::string_view kCannotSaveHint = "数据无法保存";
 constexpr std::string_view kSaveFailed = "本节课抽取的号码未能保存，数据文件夹无法写入：";
 constexpr int kHintPathColumns = 20; // what the hint line shows of a folder path at its design size
 
-// Sets savedir and customFolder; never fails. dareri.txt beside the program names a folder (its last
-// line that is not blank); a relative path there is relative to the program's folder, and a path with a
-// leading backslash stays on the program's drive. A dareri.txt that cannot be used (unreadable, too
-// big, not text) leaves the default folder.
+// Sets savedir, customFolder and customFolderUnreadable; never fails. dareri.txt beside the program names
+// a folder (its last line that is not blank); a relative path there is relative to the program's folder,
+// and a path with a leading backslash stays on the program's drive. A dareri.txt that cannot be read
+// (held open, too big, not text) leaves the default folder.
 void chooseDataFolder(Form1& f);
 
 // savedir without its trailing backslash, as the file functions and the teacher see it.

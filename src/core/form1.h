@@ -34,12 +34,12 @@ struct Form1 {
     Platform& os;
 
     // --- state record ---
-    WindowHandle win = 0;       // where the focus goes back after a roll-up
-    std::int16_t quickstep = 0; // step of the presenter-remote key sequence, 0..7
-    std::int16_t quicktime = 0; // the design's record has it: start-up sets it to 4, no handler reads it
-    std::string savedir;        // data folder, always ending in a backslash
-    DriveType dDriveType = DriveType::Unknown;              // of D:, which decides the default data folder
-    std::int16_t current = 0;                               // the number on display in Label3
+    WindowHandle win = 0;                      // where the focus goes back after a roll-up
+    std::int16_t quickstep = 0;                // step of the presenter-remote key sequence, 0..7
+    std::int16_t quicktime = 0;                // seconds left for the clicker's gesture to be completed
+    std::string savedir;                       // data folder, always ending in a backslash
+    DriveType dDriveType = DriveType::Unknown; // of D:, which decides the default data folder
+    std::int16_t current = 0;                  // the number on display in Label3
     std::array<std::int16_t, kRingSlots + 1> recent{};      // slots 1..30; index 0 unused; 0 = empty slot
     std::int16_t count = 0;                                 // ring slot the next commit writes, 1..31
     float pxLeft = 0, pxTop = 0, pxWidth = 0, pxHeight = 0; // window rectangle in pixels
@@ -60,9 +60,10 @@ struct Form1 {
     // it a second time.
     bool drawnSinceCommit = false;
 
-    bool customFolder = false;    // dareri.txt chose the data folder
-    bool storeUnwritable = false; // the data folder refused a write; the hint line says so
-    bool staleNewFiles = false;   // a ".new" file could not be removed: the next save removes it first
+    bool customFolder = false;           // dareri.txt chose the data folder
+    bool customFolderUnreadable = false; // dareri.txt is there but cannot be read: the hint line says so
+    bool storeUnwritable = false;        // the data folder refused a write; the hint line says so
+    bool staleNewFiles = false;          // a ".new" file could not be removed: the next save removes it first
     // Each store file's text as start-up left it: a file that cannot be stored but still holds this loses
     // nothing of the lesson, so the close does not claim that draws were lost.
     std::map<std::string, std::string> storeAsLoaded;

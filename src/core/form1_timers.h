@@ -24,7 +24,7 @@ inline constexpr std::array<TimerDesign, 9> kTimers{{
     {TimerId::top, 30, true},           // pins the window topmost at the top edge
     {TimerId::timetimer, 100, true},    // the clock
     {TimerId::Timer2, 25, false},       // polls Page Up and Page Down while the clicker is on
-    {TimerId::quicktimer, 1000, false}, // never started; the clicker's steps switch it off
+    {TimerId::quicktimer, 1000, false}, // the clicker's gesture: its seconds, from the first Page Up
     {TimerId::usbtimer, 350, true},     // looks for the USB eject failure dialog, until the guard has asked
 }};
 

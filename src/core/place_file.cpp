@@ -13,6 +13,12 @@ void loadPlace(Form1& f) {
     f.placeOnDisk = f.place ? *text : std::string();
 }
 
+void clearPlaceFoldersInTheWay(Form1& f) {
+    const std::string path = f.savedir + std::string(kPlaceFile);
+    for (const std::string& folder : {path, path + ".new"})
+        if (f.os.files.folderExists(folder)) f.os.files.removeEmptyFolder(folder);
+}
+
 bool savePlace(Form1& f) {
     if (!f.place || f.secondInstance) return true;
     const std::string line = placeLine(*f.place);

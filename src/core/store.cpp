@@ -4,6 +4,7 @@
 #include "core/limit_rule.h"
 #include "core/number_text.h"
 #include "core/store_files.h"
+#include "core/window_look.h"
 
 #include <algorithm>
 #include <charconv>
@@ -122,13 +123,29 @@ bool saveCommit(Form1& f) {
                        writeStoreFiles(f, {{std::to_string(slot), numberForm(f.recent[slot])},
                                            {std::string(kCountFile), numberForm(f.count)}})
                            .empty();
-    if (!saved) showCannotSave(f);
+    if (saved)
+        showCanSaveAgain(f);
+    else
+        showCannotSave(f);
     return saved;
+}
+
+void saveSetting(Form1& f, std::string_view name) {
+    if (f.secondInstance || !ensureDataFolder(f)) return;
+    const StoreFile file{std::string(name), fileText(f, std::string(name))};
+    if (!unchangedOnDisk(f, file)) writeOneFile(f, file);
 }
 
 void showCannotSave(Form1& f) {
     f.storeUnwritable = true;
     f.Label6.setText(cannotSaveHint(f));
+}
+
+void showCanSaveAgain(Form1& f) {
+    if (!f.storeUnwritable) return;
+    f.storeUnwritable = false;
+    // Only the warning goes: the clicker's hint over a number on display stays until its return.
+    if (f.Label6.text() == cannotSaveHint(f)) f.Label6.setText(std::string(core::startHint(f)));
 }
 
 } // namespace kx::store

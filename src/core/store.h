@@ -29,11 +29,20 @@ void noteLoadedStore(Form1& f);
 bool saveStore(Form1& f);
 
 // Writes what a commit changed: the ring slot just written and `count`, so that a crash or a power cut
-// loses at most the draw in progress. When any of it fails, the hint line says so from then on.
+// loses at most the draw in progress. When any of it fails, the hint line says so until a commit is saved.
 bool saveCommit(Form1& f);
+
+// Writes a setting the teacher has just changed (`max` or `key`, by its file name) at once, in one step
+// (writeOneFile), so that a power cut or a kill keeps it. Quiet when it fails: no draw is lost, and the
+// close writes it again and says so if it still cannot.
+void saveSetting(Form1& f, std::string_view name);
 
 // The store cannot be written: the hint line says so, with the folder.
 void showCannotSave(Form1& f);
+
+// A commit was saved after the store could not be written (a USB stick put back): the hint line shows
+// its start-up text again.
+void showCanSaveAgain(Form1& f);
 
 // The limit saved at the last shut-down: the last line of `max`, when the draw can use it.
 std::optional<std::string> storedLimit(Form1& f);

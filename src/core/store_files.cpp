@@ -81,7 +81,8 @@ bool writeOneFile(Form1& f, const StoreFile& file) {
     if (f.os.files.writeTextFlushed(pending, file.text) &&
         f.os.files.replaceFile(pending, f.savedir + file.name))
         return true;
-    f.os.files.deleteFile(pending);
+    // One that cannot be removed must not be taken for part of the next save of the store's set.
+    if (!f.os.files.deleteFile(pending)) f.staleNewFiles = true;
     return false;
 }
 

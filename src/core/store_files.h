@@ -35,9 +35,11 @@ struct StoreFile {
 // and every name is returned.
 std::vector<std::string> writeStoreFiles(Form1& f, const std::vector<StoreFile>& files);
 
-// One file of the data folder outside the store's set (the panel's place), in the same one step: written
-// whole as "<name>.new", then replacing the file. A cut before the replace leaves the old file whole (its
-// ".new" is the caller's to clear at the next start). False when it could not be written or replaced.
+// One file of the data folder on its own (the panel's place, or a setting the teacher has just changed), in
+// the same one step: written whole as "<name>.new", then replacing the file. A cut before the replace
+// leaves the old file whole; the next start clears its ".new" (a store file's with the interrupted save,
+// as a set without count.new; the place's when it loads the place). False when it could not be written or
+// replaced.
 bool writeOneFile(Form1& f, const StoreFile& file);
 
 // At start-up, before loading: finishes a save that was cut during its replaces, or throws away one that

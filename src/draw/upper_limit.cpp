@@ -30,6 +30,9 @@ void text1LostFocus(Form1& f) {
         // The restored value is not checked again; only the fallback goes on to the check below.
         if (restoreStoredLimit(f)) return;
         f.Text1.setText(std::string(core::kDefaultLimit));
+    } else {
+        // Kept at once, so that a power cut keeps it and a later refusal restores it.
+        store::saveSetting(f, store::kLimitFile);
     }
     const auto accepted = f.typedLimit().number;
     if (accepted && *accepted < core::kNoRepeatFrom) core::showMessage(f, kLimitMayRepeat);

@@ -44,7 +44,7 @@ void Dispatcher::deliver(const Event& e) {
     case EventKind::CheckToggled:
         if (e.control == ControlId::Check1) {
             f_.Check1.takeValueFromWidget(e.value);
-            remote::check1Click(f_);
+            remote::check1Toggled(f_);
         }
         break;
     case EventKind::TextEdited:
@@ -109,7 +109,7 @@ void Dispatcher::timerTick(TimerId timer) {
     case TimerId::top: window::topPinTick(f_); break;
     case TimerId::timetimer: window::clockTick(f_); break;
     case TimerId::Timer2: remote::timer2Tick(f_); break;
-    case TimerId::quicktimer: break; // never started
+    case TimerId::quicktimer: remote::quicktimerTick(f_); break;
     case TimerId::usbtimer: tray::usbTick(f_); break;
     }
 }

@@ -51,7 +51,7 @@ void startUp(Form1& f) {
     core::SetTranslucency(f, f.os.widgets.mainWindow(), kStartOpacity);
     f.dragging = false;
 
-    f.Label6.setText(std::string(f.customFolder ? core::kHintCustomFolder : core::kHintDefault));
+    f.Label6.setText(std::string(core::startHint(f)));
 
     f.self.setTop(0); // shown at the top of the desktop first, then placed on its monitor (below)
     f.self.setVisible(true);
@@ -62,6 +62,7 @@ void startUp(Form1& f) {
     // Also after it: the check writes and flushes a file, which may wait on the disk.
     // A folder in the way of a store file's ".new" would stop every save of that file: an empty one goes.
     if (!store::dataFolderWritable(f) || !store::clearFoldersInTheWay(f)) store::showCannotSave(f);
+    store::clearPlaceFoldersInTheWay(f);
     window::cachePixelRect(f); // before the move below: pxLeft keeps the design position
 
     window::placeAtStart(f);

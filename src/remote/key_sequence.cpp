@@ -1,6 +1,7 @@
 #include "remote/key_sequence.h"
 
 #include "core/layout.h"
+#include "core/store.h"
 #include "core/window_look.h"
 #include "draw/draw_engine.h"
 #include "window/roll.h"
@@ -16,6 +17,15 @@ bool keyDown(Form1& f, VirtualKey key) {
 }
 bool keyUp(Form1& f, VirtualKey key) {
     return !f.os.desktop.keyDown(key);
+}
+
+// Step 0 -> 1: the first Page Up is down, the gesture's seconds start. A running timer is switched off
+// first, as switching it on again alone would not restart it.
+void startGesture(Form1& f) {
+    f.quickstep = 1;
+    f.quicktime = kGestureSeconds;
+    f.quicktimer.setEnabled(false);
+    f.quicktimer.setEnabled(true);
 }
 
 } // namespace
@@ -59,6 +69,11 @@ void check1Click(Form1& f) {
     f.Timer2.setEnabled(f.Check1.value() == 1);
 }
 
+void check1Toggled(Form1& f) {
+    check1Click(f);
+    store::saveSetting(f, store::kRemoteFile);
+}
+
 void setCheck1Value(Form1& f, int value) {
     f.Check1.setValue(value);
     check1Click(f);
@@ -72,7 +87,7 @@ void timer2Tick(Form1& f) {
     f.Label7.setText(std::to_string(f.quickstep));
 
     if (keyDown(f, VirtualKey::PageUp)) {
-        if (f.quickstep == 0) f.quickstep = 1;
+        if (f.quickstep == 0) startGesture(f);
         if (f.quickstep == 2) f.quickstep = 0;
         if (f.quickstep == 4) f.quickstep = 5;
         if (f.quickstep == 6) f.quickstep = 7;
@@ -91,6 +106,14 @@ void timer2Tick(Form1& f) {
         if (f.quickstep == 3) f.quickstep = 4;
         if (f.quickstep == 7) returnActions(f);
     }
+}
+
+// The gesture's time is up: one not yet complete starts again. A number on display (step 6 on) waits for
+// the return key however long it takes; the draw and the return switch this timer off anyway.
+void quicktimerTick(Form1& f) {
+    if (--f.quicktime > 0) return;
+    if (f.quickstep >= 1 && f.quickstep <= 5) f.quickstep = 0;
+    f.quicktimer.setEnabled(false);
 }
 
 } // namespace kx::remote

@@ -76,6 +76,28 @@ void SimPlatform::makeFolder(std::string_view path, bool hidden) {
     if (!folders.count(p)) folders[p] = hidden;
 }
 
+void SimPlatform::pullDrive(char letter) {
+    const char drive = upperAscii(std::string(1, letter))[0];
+    PulledDrive& pulled = pulledDrives_[drive];
+    const auto onDrive = [&](const auto& entry) { return entry.first.starts_with(std::string{drive, ':'}); };
+    for (auto it = files.begin(); it != files.end();)
+        it = onDrive(*it) ? (pulled.files.insert(*it), files.erase(it)) : std::next(it);
+    for (auto it = folders.begin(); it != folders.end();)
+        it = onDrive(*it) ? (pulled.folders.insert(*it), folders.erase(it)) : std::next(it);
+    drives.erase(drive);
+}
+
+void SimPlatform::putBackDrive(char letter) {
+    const char drive = upperAscii(std::string(1, letter))[0];
+    const auto pulled = pulledDrives_.find(drive);
+    if (pulled != pulledDrives_.end()) {
+        files.insert(pulled->second.files.begin(), pulled->second.files.end());
+        folders.insert(pulled->second.folders.begin(), pulled->second.folders.end());
+        pulledDrives_.erase(pulled);
+    }
+    drives.insert(drive);
+}
+
 bool SimPlatform::hasFolder(const std::string& p) const {
     if (isUncRoot(p)) return shares.count(p) > 0;
     return isDriveRoot(p) ? drives.count(p[0]) > 0 : folders.count(p) > 0;

@@ -145,6 +145,9 @@ class SimPlatform final : public Clock,
     void makeFolder(std::string_view path, bool hidden = false); // and its parents
     bool folderHidden(std::string_view path) const;
     static std::string normalise(std::string_view path);
+    // A removable drive pulled out (its files and folders go with it) and put back (they are there again).
+    void pullDrive(char letter);
+    void putBackDrive(char letter);
 
     // --- shell ---
     std::map<char, DriveType> driveTypes; // missing: no root directory
@@ -243,6 +246,12 @@ class SimPlatform final : public Clock,
         bool enabled = false;
         std::uint64_t due = 0;
     };
+    // What a pulled drive holds while it is out.
+    struct PulledDrive {
+        std::map<std::string, SimFile> files;
+        std::map<std::string, bool> folders;
+    };
+    std::map<char, PulledDrive> pulledDrives_;
     bool hasFolder(const std::string& normalisedPath) const;
     bool parentExists(const std::string& normalisedPath) const;
     void fileOperation(const std::string& what); // logs it; throws PowerCut when the power fails now

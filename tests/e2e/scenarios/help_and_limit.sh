@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A teacher reads the help on the remote ("？"), then stops the digits and changes the upper limit: 20 is
-# accepted with the warning that draws may repeat; 0 is refused and the stored limit comes back.
+# accepted with the warning that draws may repeat, and kept at once; 0 is refused and the limit in use, the last
+# accepted one (20, not the 45 the program started with), comes back.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
 e2e_begin help_and_limit
@@ -35,10 +36,10 @@ e2e_expect_eq "limit accepted" 20 "$(e2e_field "$(e2e_edit_box limit)" text)"
 e2e_set_limit 0
 e2e_wait "the refusal below 1" "$E2E_TIMEOUT" message_is '【随机数上限】不能少于1'
 answer_ok
-e2e_wait "the stored limit 45 to come back" "$E2E_TIMEOUT" limit_is 45
+e2e_wait "the last accepted limit 20 to come back" "$E2E_TIMEOUT" limit_is 20
 e2e_never 2 "a second message after the restore" e2e_dialog Kestrix
-e2e_log "ok: limit restored to 45"
+e2e_log "ok: limit restored to 20"
 
 e2e_close_kestrix "$KX"
-E2E_RING[0]=$((10#$n)) E2E_COUNT=2
+E2E_RING[0]=$((10#$n)) E2E_COUNT=2 E2E_MAX=20
 e2e_expect_store

@@ -2,7 +2,8 @@
 # At 96, 120 and 144 DPI, on a system without 黑体 and 宋体 (Wine draws substitutes with a taller ascent and
 # wider digits), a teacher with a data folder of their own stops the digits and sees the whole number: the ink
 # of the digits lies inside the big number's label, clear of its edges. The hint line and, in About, the
-# description are not cut at the bottom or on the right either.
+# description are not cut at the bottom or on the right either; nor is the two-line hint of a dareri.txt that
+# cannot be read.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
 e2e_begin text_fits_dpi
@@ -104,8 +105,23 @@ check_at() { # DPI
   e2e_close_kestrix "$KX"
 }
 
-# A data folder of one's own: the hint line reads 数据将保存在自定义位置, a line too long for the label.
-printf 'C:\\kxdata\r\n' >"$E2E_PROGDIR/dareri.txt"
+# unreadable_hint_at DPI: with a dareri.txt that cannot be read (broken UTF-8 after its mark), the hint line
+# says so in two lines, whole.
+unreadable_hint_at() {
+  local dpi="$1" shot hint
+  printf '\xEF\xBB\xBFC:\\\xE7\x8F\r\n' >"$E2E_PROGDIR/dareri.txt"
+  e2e_start_kestrix KX
+  e2e_expand
+  hint="$(e2e_control 'dareri\.txt 无法读取\\r\\n数据将保存在默认位置')" ||
+    e2e_fail "no hint of an unreadable dareri.txt at $dpi DPI"
+  shot="$(e2e_screenshot "unreadable-hint-$dpi")"
+  expect_whole "hint of an unreadable dareri.txt at $dpi DPI" rb "$shot" "$hint" "$(e2e_panel)"
+  e2e_close_kestrix "$KX"
+}
+
 for dpi in 96 120 144; do
+  # A data folder of one's own: the hint line reads 数据将保存在自定义位置, a line too long for the label.
+  printf 'C:\\kxdata\r\n' >"$E2E_PROGDIR/dareri.txt"
   check_at "$dpi"
+  unreadable_hint_at "$dpi"
 done
