@@ -19,7 +19,7 @@ import sys
 ALLOWED = {
     "app": {"app", "program", "core", "platform", "platform/win32"},
     "program": {"program", "remote", "window", "draw", "tray", "about", "core", "platform"},
-    "remote": {"remote", "window", "draw", "core", "platform"},
+    "remote": {"remote", "core", "platform"},
     "window": {"window", "core", "platform"},
     "draw": {"draw", "core", "platform"},
     "tray": {"tray", "core", "platform"},

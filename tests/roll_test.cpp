@@ -2,7 +2,7 @@
 #include "scenario.h"
 
 #include "core/window_look.h"
-#include "program/window_buttons.h"
+#include "program/actions.h"
 #include "window/roll.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "core/limit_rule.h"
 #include "draw/draw_engine.h"
 #include "draw/upper_limit.h"
-#include "program/window_buttons.h"
+#include "program/actions.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,8 @@
 #include "about/frm_about.h"
 #include "core/shutdown.h"
 #include "draw/draw_engine.h"
-#include "draw/upper_limit.h"
+#include "program/actions.h"
 #include "program/startup.h"
-#include "program/window_buttons.h"
 #include "remote/key_sequence.h"
 #include "tray/tray_events.h"
 #include "tray/usb_guard.h"
@@ -40,30 +39,24 @@ void Dispatcher::deliver(const Event& e) {
     if (f_.unloaded && e.kind != EventKind::Load) return;
     switch (e.kind) {
     case EventKind::Load: startUp(f_); break;
-    case EventKind::Click: click(e.control); break;
+    case EventKind::Click: act(f_, Input::click(e.control)); break;
     case EventKind::CheckToggled:
-        if (e.control == ControlId::Check1) {
-            f_.Check1.takeValueFromWidget(e.value);
-            remote::check1Toggled(f_);
-        }
+        if (e.control == ControlId::Check1) f_.Check1.takeValueFromWidget(e.value);
+        act(f_, Input::toggled(e.control));
         break;
     case EventKind::TextEdited:
         if (e.control == ControlId::Text1) f_.Text1.takeTextFromWidget(e.text);
         break;
-    case EventKind::FocusLost:
-        if (e.control == ControlId::Text1) draw::text1LostFocus(f_);
-        break;
+    case EventKind::FocusLost: act(f_, Input::left(e.control)); break;
     case EventKind::MouseDown:
     case EventKind::MouseMove:
     case EventKind::MouseUp: mouse(e); break;
-    case EventKind::TrayIcon:
-        if (tray::iconEvent(f_, e.tray) == TrayMenuChoice::NextMonitor) window::moveToNextMonitor(f_);
-        break;
+    case EventKind::TrayIcon: act(f_, Input::trayMenu(tray::iconEvent(f_, e.tray))); break;
     case EventKind::TimerTick: timerTick(e.timer); break;
     case EventKind::PageLoaded:
         if (f_.about) about::pageLoaded(f_, e.page);
         break;
-    case EventKind::CloseRequested: closeRequested(e.control); break;
+    case EventKind::CloseRequested: act(f_, Input::closed(e.control)); break;
     case EventKind::DisplayChanged: window::displayChanged(f_); break;
     case EventKind::DpiChanged: window::dpiChanged(f_); break;
     case EventKind::WindowMoved: window::windowMoved(f_, e.rect); break;
@@ -73,25 +66,7 @@ void Dispatcher::deliver(const Event& e) {
     }
 }
 
-void Dispatcher::click(ControlId control) {
-    switch (control) {
-    case ControlId::Command1: draw::command1Click(f_); break;
-    case ControlId::Command2: command2Click(f_); break;
-    case ControlId::Command3: command3Click(f_); break;
-    case ControlId::Command4: command4Click(f_); break;
-    case ControlId::frmAbout_cmdOK:
-        if (f_.about) about::unloadAbout(f_);
-        break;
-    case ControlId::frmAbout_cmdSysInfo:
-        if (f_.about) about::sysInfoClick(f_);
-        break;
-    case ControlId::frmAbout_Label2:
-        if (f_.about) about::linkClick(f_);
-        break;
-    default: break;
-    }
-}
-
+// A press, move or release on a drag surface carries the panel; the cursor's place on the desktop leads.
 void Dispatcher::mouse(const Event& e) {
     if (!isDragSurface(e.control)) return;
     if (e.kind == EventKind::MouseDown) window::dragMouseDown(f_, e.cursor);
@@ -99,24 +74,24 @@ void Dispatcher::mouse(const Event& e) {
     if (e.kind == EventKind::MouseUp) window::dragMouseUp(f_, e.cursor);
 }
 
+// The design's timers: the polls report what they found, and the inputs table says what it does.
 void Dispatcher::timerTick(TimerId timer) {
     if (!f_.timer(timer).enabled()) return; // a tick already queued when the timer was switched off
     switch (timer) {
     case TimerId::Timer1: draw::timer1Tick(f_); break;
-    case TimerId::Timer: window::pollTick(f_); break;
+    case TimerId::Timer: act(f_, Input::cursor(window::pollTick(f_))); break;
     case TimerId::ontimer: window::rollDownTick(f_); break;
     case TimerId::offtimer: window::rollUpTick(f_); break;
     case TimerId::top: window::topPinTick(f_); break;
     case TimerId::timetimer: window::clockTick(f_); break;
-    case TimerId::Timer2: remote::timer2Tick(f_); break;
+    case TimerId::Timer2:
+        remote::timer2Tick(f_, [this](remote::Gesture gesture) { act(f_, Input::clicker(gesture)); });
+        break;
     case TimerId::quicktimer: remote::quicktimerTick(f_); break;
-    case TimerId::usbtimer: tray::usbTick(f_); break;
+    case TimerId::usbtimer:
+        if (tray::usbTick(f_)) act(f_, Input::ejectAnswered());
+        break;
     }
-}
-
-void Dispatcher::closeRequested(ControlId form) {
-    if (form == ControlId::Form1) core::closeProgram(f_); // saves, then ends the process
-    if (form == ControlId::frmAbout && f_.about) about::unloadAbout(f_);
 }
 
 } // namespace kx::program

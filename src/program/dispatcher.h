@@ -1,5 +1,6 @@
-// The one way in: every event of either backend, the real one and the simulated one, arrives here and
-// is turned into the handler it calls. The handlers themselves live with their subsystems.
+// The one way in: every event of either backend, the real one and the simulated one, arrives here. What a
+// teacher does becomes an input of the actions table (program/actions.h); the rest (the rolling digits,
+// the roll's steps, the drag, the clock, the displays) goes to its subsystem's handler.
 #pragma once
 
 #include "core/form1.h"
@@ -13,10 +14,8 @@ class Dispatcher final : public EventSink {
     void deliver(const Event& event) override;
 
   private:
-    void click(ControlId control);
     void mouse(const Event& event);
     void timerTick(TimerId timer);
-    void closeRequested(ControlId form);
     Form1& f_;
 };
 

@@ -1,11 +1,5 @@
 #include "remote/key_sequence.h"
 
-#include "core/layout.h"
-#include "core/store.h"
-#include "core/window_look.h"
-#include "draw/draw_engine.h"
-#include "window/roll.h"
-
 #include <string>
 
 namespace kx::remote {
@@ -30,48 +24,8 @@ void startGesture(Form1& f) {
 
 } // namespace
 
-// The quick draw: remember the focus, draw and commit at once, more opaque.
-void quick(Form1& f) {
-    window::rememberFocusOwner(f); // once, before any draw attempt
-
-    // The draw refuses every limit it cannot use (below 1, above 32767, not a number).
-    if (!draw::candidateDraw(f)) {
-        draw::drawErrorPath(f); // the opacity stays as it was
-        return;
-    }
-    draw::commit(f);
-    core::SetTranslucency(f, f.os.widgets.mainWindow(), window::kExpandedOpacity);
-}
-
-namespace {
-
-// Step 5 -> 6: the second Page Up was released.
-void drawActions(Form1& f) {
-    f.quickstep = 6;
-    quick(f);
-    f.Timer.setEnabled(false); // the number stays in view whatever the mouse does
-    f.quicktimer.setEnabled(false);
-    f.self.setHeight(layout::kExpandedHeight); // at once, without rolling; nothing else of the window changes
-    f.Label6.setText(std::string(kHintDrawn));
-}
-
-// Step 7 -> 0: the return key was released; the poll rolls the window up and hands the focus back.
-void returnActions(Form1& f) {
-    f.quickstep = 0;
-    f.Timer.setEnabled(true);
-    core::showHint(f, core::kHintDefault); // the store's warning, if any, stays
-    f.quicktimer.setEnabled(false);
-}
-
-} // namespace
-
 void check1Click(Form1& f) {
     f.Timer2.setEnabled(f.Check1.value() == 1);
-}
-
-void check1Toggled(Form1& f) {
-    check1Click(f);
-    store::saveSetting(f, store::kRemoteFile);
 }
 
 void setCheck1Value(Form1& f, int value) {
@@ -83,7 +37,15 @@ void setCheck1Value(Form1& f, int value) {
 // as it is at that moment, so transitions of different groups chain within one tick (6 -> 7 on
 // Page Up down, then the return on Page Down up). A message box inside the draw actions lets further
 // ticks run on the same quickstep; the tests after it see what they left.
-void timer2Tick(Form1& f) {
+void timer2Tick(Form1& f, const GestureReport& report) {
+    const auto completed = [&] {
+        f.quickstep = 6;
+        report(Gesture::Completed);
+    };
+    const auto returned = [&] {
+        f.quickstep = 0;
+        report(Gesture::Returned);
+    };
     f.Label7.setText(std::to_string(f.quickstep));
 
     if (keyDown(f, VirtualKey::PageUp)) {
@@ -94,8 +56,8 @@ void timer2Tick(Form1& f) {
     }
     if (keyUp(f, VirtualKey::PageUp)) {
         if (f.quickstep == 1) f.quickstep = 2;
-        if (f.quickstep == 5) drawActions(f);
-        if (f.quickstep == 7) returnActions(f);
+        if (f.quickstep == 5) completed();
+        if (f.quickstep == 7) returned();
     }
     if (keyDown(f, VirtualKey::PageDown)) {
         if (f.quickstep == 2) f.quickstep = 3;
@@ -104,7 +66,7 @@ void timer2Tick(Form1& f) {
     }
     if (keyUp(f, VirtualKey::PageDown)) {
         if (f.quickstep == 3) f.quickstep = 4;
-        if (f.quickstep == 7) returnActions(f);
+        if (f.quickstep == 7) returned();
     }
 }
 

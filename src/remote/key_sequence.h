@@ -1,7 +1,10 @@
-// The presenter remote: Page Up, Page Down, Page Up polled every 25 ms, never consumed.
+// The presenter remote: Page Up, Page Down, Page Up polled every 25 ms, never consumed. The key poll only
+// follows the gesture; what a completed gesture does is the program's (program/actions.h).
 #pragma once
 
 #include "core/form1.h"
+
+#include <functional>
 
 namespace kx::remote {
 
@@ -11,11 +14,18 @@ constexpr std::string_view kHintDrawn = "已生成随机数，按[下翻页]键�
 // ordinary paging spread over the lesson never adds up to a draw.
 constexpr std::int16_t kGestureSeconds = 4;
 
+// What the teacher did with the clicker.
+enum class Gesture {
+    Completed, // ↑ ↓ ↑: the second Page Up came up (the step is 6 now)
+    Returned,  // the page key after a completed gesture came up (the step is 0 now)
+};
+using GestureReport = std::function<void(Gesture)>;
+
 void check1Click(Form1& f);               // Timer2 follows the check box
-void check1Toggled(Form1& f);             // the teacher ticked or cleared the box: also kept at once
 void setCheck1Value(Form1& f, int value); // sets the value and runs the click handler at once
-void timer2Tick(Form1& f);
+// One poll of the keys. A gesture is reported the moment its step is taken, in the middle of the poll: what
+// the report does (a message box, say) is seen by the rest of the poll.
+void timer2Tick(Form1& f, const GestureReport& report);
 void quicktimerTick(Form1& f); // one second of the gesture's time gone
-void quick(Form1& f);          // the quick draw at the second Page Up: draws and commits at once
 
 } // namespace kx::remote

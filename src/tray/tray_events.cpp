@@ -1,7 +1,5 @@
 #include "tray/tray_events.h"
 
-#include "core/shutdown.h"
-
 namespace kx::tray {
 
 TrayMenuChoice iconEvent(Form1& f, TrayMouse what) {
@@ -14,10 +12,7 @@ TrayMenuChoice iconEvent(Form1& f, TrayMouse what) {
     if (f.os.desktop.monitors().size() >= 2)
         items.push_back({TrayMenuChoice::NextMonitor, std::string(kNextMonitorItem)});
     items.push_back({TrayMenuChoice::Exit, std::string(kExitItem)});
-    const TrayMenuChoice choice = f.os.tray.popupMenu(items);
-    // Exit: unloading Form1 saves the store and removes the icon; the hidden menu form ends with the process.
-    if (choice == TrayMenuChoice::Exit) core::closeProgram(f);
-    return choice;
+    return f.os.tray.popupMenu(items);
 }
 
 } // namespace kx::tray

@@ -1,18 +1,17 @@
 #include "tray/usb_guard.h"
 
 #include "core/message.h"
-#include "core/shutdown.h"
 
 namespace kx::tray {
 
-void usbTick(Form1& f) {
+bool usbTick(Form1& f) {
     Desktop& desktop = f.os.desktop;
     if (!desktop.topLevelWindowTitled(kEjectTitleChinese) &&
         !desktop.topLevelWindowTitled(kEjectTitleEnglish))
-        return;
+        return false;
     // Asked once per run: the guard switches itself off before asking, and stays off whatever the answer.
     f.usbtimer.setEnabled(false);
-    if (core::askYesNo(f, kEjectQuestion)) core::closeProgram(f);
+    return core::askYesNo(f, kEjectQuestion);
 }
 
 } // namespace kx::tray

@@ -12,6 +12,8 @@ constexpr std::string_view kEjectQuestion =
     "如果该程序存放在你的U盘且正在运行,则可能会导致你无法正常弹出U盘\r\n"
     "你要立即关闭[Kestrix]吗?";
 
-void usbTick(Form1& f);
+// One look for Windows' eject failure: when it is there, the teacher is asked once whether to close the
+// program. True when the answer was Yes; the program then closes.
+bool usbTick(Form1& f);
 
 } // namespace kx::tray

@@ -49,7 +49,7 @@ bool cursorInside(const Form1& f, CursorPos cursor) {
 
 } // namespace
 
-void pollTick(Form1& f) {
+CursorMove pollTick(Form1& f) {
     const CursorPos cursor = f.os.desktop.cursorPos();
     cachePixelPlace(f);
     f.Label2.setText("X=" + std::to_string(cursor.x) + "\r\nY=" + std::to_string(cursor.y));
@@ -60,15 +60,21 @@ void pollTick(Form1& f) {
 
     const bool inside = cursorInside(f, cursor);
     // The state is the height: a roll under way (any other height) is never reversed.
-    if (inside && f.self.height() == kCollapsedHeight) {
-        f.offtimer.setEnabled(false);
-        f.ontimer.setEnabled(true);
-    } else if (!inside && f.self.height() == kExpandedHeight && !f.dragging) {
-        // While the teacher carries the panel (the hand may pass below it, or over a gap between
-        // monitors) it stays unrolled; the first poll after the drag rolls it up if the cursor is outside.
-        f.ontimer.setEnabled(false);
-        f.offtimer.setEnabled(true);
-    }
+    if (inside && f.self.height() == kCollapsedHeight) return CursorMove::OntoStrip;
+    // While the teacher carries the panel (the hand may pass below it, or over a gap between monitors) it
+    // stays unrolled; the first poll after the drag rolls it up if the cursor is outside.
+    if (!inside && f.self.height() == kExpandedHeight && !f.dragging) return CursorMove::OffPanel;
+    return CursorMove::None;
+}
+
+void startRollDown(Form1& f) {
+    f.offtimer.setEnabled(false);
+    f.ontimer.setEnabled(true);
+}
+
+void startRollUp(Form1& f) {
+    f.ontimer.setEnabled(false);
+    f.offtimer.setEnabled(true);
 }
 
 void rollDownTick(Form1& f) {

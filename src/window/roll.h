@@ -9,10 +9,16 @@ constexpr float kRollStepTwips = 200;
 constexpr std::uint8_t kExpandedOpacity = 230;
 constexpr std::uint8_t kCollapsedOpacity = 150;
 
-void pollTick(Form1& f);     // Timer: the cursor poll
-void rollDownTick(Form1& f); // ontimer
-void rollUpTick(Form1& f);   // offtimer
-void topPinTick(Form1& f);   // top: back to the top edge of the panel's monitor
+// What the cursor poll found: the cursor on the rolled-up strip, or off the unrolled panel. A roll under
+// way is never reversed, and none starts under the hand that carries the panel.
+enum class CursorMove { None, OntoStrip, OffPanel };
+
+CursorMove pollTick(Form1& f); // Timer: the cursor poll
+void startRollDown(Form1& f);  // ontimer from now on
+void startRollUp(Form1& f);    // offtimer from now on
+void rollDownTick(Form1& f);   // ontimer
+void rollUpTick(Form1& f);     // offtimer
+void topPinTick(Form1& f);     // top: back to the top edge of the panel's monitor
 
 // `win` becomes the window that has the focus now, where the focus goes back after the next roll-up;
 // unless that is the panel itself, when `win` keeps the window that had it before.

@@ -1,0 +1,116 @@
+#include "program/actions.h"
+
+#include "about/frm_about.h"
+#include "core/layout.h"
+#include "core/message.h"
+#include "core/shutdown.h"
+#include "core/store.h"
+#include "core/window_look.h"
+#include "draw/draw_engine.h"
+#include "draw/upper_limit.h"
+#include "window/monitor_place.h"
+
+#include <algorithm>
+#include <string>
+
+namespace kx::program {
+namespace {
+
+using remote::Gesture;
+using window::CursorMove;
+
+constexpr InputRow kInputs[] = {
+    {Input::click(ControlId::Command1), Action::StopOrContinue},
+    {Input::left(ControlId::Text1), Action::CheckLimit},
+    {Input::toggled(ControlId::Check1), Action::SwitchClicker},
+    {Input::clicker(Gesture::Completed), Action::QuickDraw},
+    {Input::clicker(Gesture::Returned), Action::ReturnFromQuickDraw},
+    {Input::cursor(CursorMove::OntoStrip), Action::RollDown},
+    {Input::cursor(CursorMove::OffPanel), Action::RollUp},
+    {Input::trayMenu(TrayMenuChoice::NextMonitor), Action::MoveToNextMonitor},
+    {Input::click(ControlId::Command3), Action::OpenAbout},
+    {Input::click(ControlId::frmAbout_cmdOK), Action::CloseAbout},
+    {Input::closed(ControlId::frmAbout), Action::CloseAbout},
+    {Input::click(ControlId::frmAbout_cmdSysInfo), Action::StartSysInfo},
+    {Input::click(ControlId::frmAbout_Label2), Action::OpenWebSite},
+    {Input::click(ControlId::Command4), Action::ShowClickerHelp},
+    {Input::click(ControlId::Command2), Action::Close},
+    {Input::trayMenu(TrayMenuChoice::Exit), Action::Close},
+    {Input::ejectAnswered(), Action::Close},
+    {Input::closed(ControlId::Form1), Action::Close},
+};
+
+// `quick`: the focus remembered, a number drawn and committed at once, the panel more opaque. A limit the
+// draw cannot use takes the draw's error path; the opacity then stays as it was.
+void quick(Form1& f) {
+    window::rememberFocusOwner(f); // once, before any draw attempt
+    if (!draw::candidateDraw(f)) return draw::drawErrorPath(f);
+    draw::commit(f);
+    core::SetTranslucency(f, f.os.widgets.mainWindow(), window::kExpandedOpacity);
+}
+
+// The number stays in full view over the slideshow whatever the mouse does, until the return key.
+void quickDraw(Form1& f) {
+    quick(f);
+    f.Timer.setEnabled(false);
+    f.quicktimer.setEnabled(false);
+    f.self.setHeight(layout::kExpandedHeight); // at once, without rolling; nothing else of the window changes
+    f.Label6.setText(std::string(remote::kHintDrawn));
+}
+
+// The poll is back: it rolls the panel up and hands the focus to the slideshow.
+void returnFromQuickDraw(Form1& f) {
+    f.Timer.setEnabled(true);
+    core::showHint(f, core::kHintDefault); // the store's warning, if any, stays
+    f.quicktimer.setEnabled(false);
+}
+
+// Kept at once, so that a power cut or a kill keeps the switch as the teacher left it.
+void switchClicker(Form1& f) {
+    remote::check1Click(f);
+    store::saveSetting(f, store::kRemoteFile);
+}
+
+void openAbout(Form1& f) {
+    f.Timer.setEnabled(false); // the window stays in view while the dialog is open
+    about::openAbout(f);       // a dialog that is already open is only shown again
+}
+
+} // namespace
+
+std::span<const InputRow> inputs() {
+    return kInputs;
+}
+
+void act(Form1& f, Input input) {
+    const auto row = std::find_if(std::begin(kInputs), std::end(kInputs),
+                                  [&](const InputRow& r) { return r.input == input; });
+    if (row != std::end(kInputs)) perform(f, row->action);
+}
+
+void perform(Form1& f, Action action) {
+    switch (action) {
+    case Action::StopOrContinue: return draw::command1Click(f);
+    case Action::CheckLimit: return draw::text1LostFocus(f);
+    case Action::SwitchClicker: return switchClicker(f);
+    case Action::QuickDraw: return quickDraw(f);
+    case Action::ReturnFromQuickDraw: return returnFromQuickDraw(f);
+    case Action::RollDown: return window::startRollDown(f);
+    case Action::RollUp: return window::startRollUp(f);
+    case Action::MoveToNextMonitor: return window::moveToNextMonitor(f);
+    case Action::OpenAbout: return openAbout(f);
+    case Action::CloseAbout:
+        if (f.about) about::unloadAbout(f);
+        return;
+    case Action::StartSysInfo:
+        if (f.about) about::sysInfoClick(f);
+        return;
+    case Action::OpenWebSite:
+        if (f.about) about::linkClick(f);
+        return;
+    case Action::ShowClickerHelp: return core::showMessage(f, kRemoteHelp);
+    case Action::Close: return core::closeProgram(f); // saves, then ends the process
+    }
+}
+
+} // namespace kx::program
