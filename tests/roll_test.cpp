@@ -160,12 +160,17 @@ TEST(Roll, FullRollUpAndDownWithTheHeightOfEveryTick) {
 TEST(Roll, EveryTickShowsTheWindowAndKeepsTheTopEdge) {
     Scenario s;
     startCollapsed(s);
-    s.f.self.setVisible(false); // hidden by something else meanwhile
-    const int shows = s.sim.showCount;
     s.sim.cursor = {1100, 5};
-    ASSERT_TRUE(s.advance(100));
-    EXPECT_EQ(rollTicks(s).size(), 16u);
-    EXPECT_EQ(s.sim.showCount, shows + 16);
+    ASSERT_TRUE(s.advance(100)); // the poll starts the roll-down
+    ASSERT_TRUE(s.sim.timerRunning(TimerId::ontimer));
+    s.f.self.setVisible(false); // hidden by something else meanwhile
+    const auto shownBefore = s.sim.showCount;
+    const auto foreground = s.sim.foreground;
+    ASSERT_TRUE(s.tick(TimerId::ontimer));
+    EXPECT_TRUE(s.sim.mainVisible()) << "the next step shows it again";
+    EXPECT_EQ(s.sim.showCount, shownBefore + 1);
+    EXPECT_EQ(s.sim.foreground, foreground) << "without taking the focus";
+    EXPECT_EQ(rollTicks(s).size(), 15u) << "the steps after the first";
     EXPECT_TRUE(s.sim.mainVisible());
     EXPECT_EQ(s.f.self.top(), 0.0f);
     EXPECT_EQ(s.f.pxTop, 0.0f);

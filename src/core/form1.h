@@ -83,7 +83,7 @@ struct Form1 {
 #undef KX_SKIP
 #undef KX_MEMBER
 
-    // --- timers (core/layout.h) ---
+    // --- timers, from their table (core/form1_timers.h) ---
     TimerControl Timer1, Timer, ontimer, offtimer, top, timetimer, Timer2, quicktimer, usbtimer;
 
     FormModel model; // the form as the widgets see it

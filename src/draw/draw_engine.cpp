@@ -29,6 +29,13 @@ bool displayCommittable(Form1& f) {
     return f.drawnSinceCommit && limit && acceptable(f, f.current, *limit);
 }
 
+// Stopped: the digits stand still, the button offers to roll again, the limit can be edited.
+void showStopped(Form1& f) {
+    f.Timer1.setEnabled(false);
+    f.Command1.setText(std::string(kCaptionContinue));
+    f.Text1.setEnabled(true);
+}
+
 void continueRolling(Form1& f) {
     f.Timer1.setEnabled(true);
     f.Text1.setEnabled(false);
@@ -37,9 +44,7 @@ void continueRolling(Form1& f) {
 
 // Stops before the message, so that no tick runs behind it, and leaves the box open for a usable limit.
 void refuseLimit(Form1& f, std::string_view message) {
-    f.Timer1.setEnabled(false);
-    f.Command1.setText(std::string(kCaptionContinue));
-    f.Text1.setEnabled(true);
+    showStopped(f);
     core::showMessage(f, message);
 }
 
@@ -69,8 +74,7 @@ void commit(Form1& f) {
     f.recent[f.count] = f.current;
     ++f.count;
     f.drawnSinceCommit = false;
-    f.Command1.setText(std::string(kCaptionContinue));
-    f.Text1.setEnabled(true);
+    showStopped(f);
     store::saveCommit(f); // at once: a crash or a power cut must not take this draw with it
 }
 
@@ -79,9 +83,7 @@ void drawErrorPath(Form1& f) {
     f.self.setVisible(false);
     core::showMessage(f, core::kBadLimit);
     f.self.setVisible(true);
-    f.os.widgets.showForm(f.model);
-    f.Command1.setText(std::string(kCaptionContinue));
-    f.Text1.setEnabled(true);
+    showStopped(f);
 }
 
 void timer1Tick(Form1& f) {

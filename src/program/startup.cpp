@@ -55,7 +55,6 @@ void startUp(Form1& f) {
 
     f.self.setTop(0); // shown at the top of the desktop first, then placed on its monitor (below)
     f.self.setVisible(true);
-    f.os.widgets.showForm(f.model);
     // After the window: the teacher sees the panel without waiting for the notification area.
     f.trayIconAdded = true;
     f.os.tray.addIcon(std::string(kAppTitle) + "\r\n" + std::string(kTrayHint));

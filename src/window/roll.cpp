@@ -12,10 +12,10 @@ namespace {
 using layout::kCollapsedHeight;
 using layout::kExpandedHeight;
 
-// Visible, and activated only when it was hidden: a running slideshow keeps the focus.
+// Shown without taking the focus from the slideshow: a window that something hid comes back at the next
+// step of a roll.
 void showWindow(Form1& f) {
     f.self.setVisible(true);
-    f.os.widgets.showForm(f.model);
 }
 
 void setTitleButtonsVisible(Form1& f, bool visible) {

@@ -256,15 +256,21 @@ void SimPlatform::destroyForm(FormModel& form) {
 void SimPlatform::controlChanged(const Control& control, ControlProperty property) {
     const std::string name(control.design().name);
     if (property == ControlProperty::Geometry && control.kind() == ControlKind::Form) placeMainRect(control);
-    if (property == ControlProperty::Visible && control.kind() == ControlKind::Form)
+    if (property == ControlProperty::Visible && control.kind() == ControlKind::Form) {
         log(name + " Visible " + (control.visible() ? "1" : "0"));
-    else if (property != ControlProperty::Text && property != ControlProperty::Geometry)
+        if (control.visible() && !mainShown_) noteShown();
+        mainShown_ = control.visible();
+    } else if (property != ControlProperty::Text && property != ControlProperty::Geometry)
         log(name + " " + propertyName(property));
 }
 
 void SimPlatform::showForm(FormModel& form) {
-    ++showCount;
     (void)form;
+    noteShown();
+}
+
+void SimPlatform::noteShown() {
+    ++showCount;
     filesWhenShown.clear();
     for (const auto& [path, file] : files)
         filesWhenShown.push_back(path);

@@ -110,7 +110,7 @@ class SimPlatform final : public Clock,
     bool topmost = false;
     int alpha = 255;
     std::vector<int> alphaHistory;
-    int showCount = 0;
+    int showCount = 0; // a form shown: the main window made visible from hidden, or a dialog shown
     std::vector<std::string> filesWhenShown; // the file paths there were when the main window was last shown
     std::vector<std::string> timeline;       // "t=12 Timer1 off", "t=12 Form1 Visible 0", ...
     bool mainVisible() const;
@@ -258,6 +258,8 @@ class SimPlatform final : public Clock,
     bool writable(const std::string& normalisedPath) const;
     const Control* mainForm() const;
     void loseCapture();
+    void noteShown();
+    bool mainShown_ = false; // the main window is visible, as the last change of its Visible left it
     void placeMainRect(const Control& form);
     void reportMainWindowMoved();
     bool takesFocusWhenPressed(ControlId id) const;
