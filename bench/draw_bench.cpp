@@ -1,6 +1,6 @@
 // Cost of one candidate draw and of a draw followed by its commit, on the simulated platform.
-#include "core/form1.h"
 #include "draw/draw_engine.h"
+#include "form/form1.h"
 #include "platform/sim/sim_platform.h"
 
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 // Cost of what a commit and the close write to the store, on the simulated platform: the logic's own
 // share (paths, number forms, the one-step protocol), without the disk. bench/wine/run.sh --commit
 // measures the same writes on a real file system under Wine.
-#include "core/form1.h"
-#include "core/store.h"
+#include "form/form1.h"
 #include "platform/sim/sim_platform.h"
+#include "store/store.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,16 +25,16 @@ struct StoreBench {
 void SaveCommit(benchmark::State& state) {
     StoreBench b;
     for (auto _ : state)
-        benchmark::DoNotOptimize(kx::store::saveCommit(b.f));
+        benchmark::DoNotOptimize(kx::store::saveCommit(b.f.dataFolder(), b.f.storeValues()));
 }
 BENCHMARK(SaveCommit);
 
 // The close after a lesson whose draws were already written at each commit: only count changes hands.
 void SaveStoreNothingChanged(benchmark::State& state) {
     StoreBench b;
-    kx::store::saveStore(b.f);
+    kx::store::saveStore(b.f.dataFolder(), b.f.storeValues());
     for (auto _ : state)
-        benchmark::DoNotOptimize(kx::store::saveStore(b.f));
+        benchmark::DoNotOptimize(kx::store::saveStore(b.f.dataFolder(), b.f.storeValues()));
 }
 BENCHMARK(SaveStoreNothingChanged);
 

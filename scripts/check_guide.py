@@ -62,7 +62,7 @@ def versions(root):
     rc = (root / "src/app/kestrix.rc").read_text(encoding="utf-8")
     rc_file = re.search(r"FILEVERSION (\d+), (\d+), (\d+), (\d+)", rc).groups()
     rc_text = re.search(r'VALUE "ProductVersion", "([0-9.]+)"', rc).group(1)
-    revision = re.search(r"kAppRevision = (\d+);", (root / "src/core/form1.h").read_text()).group(1)
+    revision = re.search(r"kAppRevision = (\d+);", (root / "src/form/form1.h").read_text()).group(1)
     return cmake, ".".join(rc_file), rc_text, revision
 
 

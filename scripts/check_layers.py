@@ -5,10 +5,12 @@ names, so platform/ (the interfaces) and its backends platform/win32/ and platfo
 Prints each offending include and exits 1.
 
     app                         wires the Win32 backend to the program
-    program                     start-up, the dispatcher and the window buttons: everything
-    remote                      the clicker, which draws (draw) and shows the panel (window)
-    window draw tray about      the subsystems, each on core alone
-    core                        the Form1 record, the form designs, the store
+    program                     start-up, shut-down, the dispatcher and the actions table: everything
+    remote                      the clicker's key poll, which reports its gestures
+    window draw tray about      the subsystems, each on the form, the store and the values
+    form                        the Form1 record, the forms' tables and layout, the panel's look, message boxes
+    store                       the data folder, the store files and the place file, in values
+    values                      the numbers and texts of the store and the limit rule
     platform/win32 platform/sim the backends, each on the interfaces alone
     platform                    the interfaces and the control model, at the very bottom
 """
@@ -17,14 +19,16 @@ import re
 import sys
 
 ALLOWED = {
-    "app": {"app", "program", "core", "platform", "platform/win32"},
-    "program": {"program", "remote", "window", "draw", "tray", "about", "core", "platform"},
-    "remote": {"remote", "core", "platform"},
-    "window": {"window", "core", "platform"},
-    "draw": {"draw", "core", "platform"},
-    "tray": {"tray", "core", "platform"},
-    "about": {"about", "core", "platform"},
-    "core": {"core", "platform"},
+    "app": {"app", "program", "form", "store", "values", "platform", "platform/win32"},
+    "program": {"program", "remote", "window", "draw", "tray", "about", "form", "store", "values", "platform"},
+    "remote": {"remote", "form", "store", "values", "platform"},
+    "window": {"window", "form", "store", "values", "platform"},
+    "draw": {"draw", "form", "store", "values", "platform"},
+    "tray": {"tray", "form", "store", "values", "platform"},
+    "about": {"about", "form", "store", "values", "platform"},
+    "form": {"form", "store", "values", "platform"},
+    "store": {"store", "values", "platform"},
+    "values": {"values", "platform"},
     "platform/win32": {"platform/win32", "platform"},
     "platform/sim": {"platform/sim", "platform"},
     "platform": {"platform"},

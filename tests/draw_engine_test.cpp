@@ -1,8 +1,8 @@
 // The draw engine: rolling, the no-repeat ring, Stop/Continue and the error path.
 #include "scenario.h"
 
-#include "core/limit_rule.h"
 #include "draw/draw_engine.h"
+#include "values/limit_rule.h"
 
 #include <gtest/gtest.h>
 
@@ -140,7 +140,7 @@ TEST(StopAndContinue, StopBeforeTheFirstTickDrawsRatherThanCommittingTheEmptyDis
 // behind it, nothing is committed and the box is left open for a usable limit. A number below 1 gets the
 // button's own message; a limit that is not a number, or one the draw then refuses, the draw's.
 TEST(StopAndContinue, UnusableLimitIsRefusedAndLeavesTheBoxOpen) {
-    const std::string belowOne(draw::kLimitBelowOne), bad(core::kBadLimit);
+    const std::string belowOne(draw::kLimitBelowOne), bad(values::kBadLimit);
     struct Case {
         bool rolling; // Stop while the digits roll, before their first tick; otherwise Continue
         std::string limit;
@@ -463,7 +463,7 @@ TEST(DrawWays, UnusableLimitTakesTheErrorPathAndCanBeRepaired) {
 
                 ASSERT_TRUE(drawBy(s, w.way));
 
-                ASSERT_EQ(s.messageTexts(), std::vector<std::string>{std::string(core::kBadLimit)});
+                ASSERT_EQ(s.messageTexts(), std::vector<std::string>{std::string(values::kBadLimit)});
                 EXPECT_FALSE(s.sim.messages[0].mainWindowVisible) << "the window is hidden under the message";
                 EXPECT_FALSE(s.sim.messages[0].pollTimerEnabled);
                 EXPECT_TRUE(s.sim.mainVisible());
@@ -479,7 +479,7 @@ TEST(DrawWays, UnusableLimitTakesTheErrorPathAndCanBeRepaired) {
                     EXPECT_EQ(s.f.win, sim::kSlideshowWindow) << "win is set before the draw";
                 }
                 // The order: window hidden, message, poll on again, window shown.
-                const auto message = timelineAt(s, "message " + std::string(core::kBadLimit));
+                const auto message = timelineAt(s, "message " + std::string(values::kBadLimit));
                 EXPECT_LT(timelineAt(s, "Form1 Visible 0"), message);
                 EXPECT_LT(message, timelineAt(s, "Timer on", message))
                     << "the poll comes back after the message";

@@ -2,8 +2,8 @@
 // kill or a power cut before the close keeps them, and a refused limit brings back the last accepted one.
 #include "scenario.h"
 
-#include "core/limit_rule.h"
 #include "draw/upper_limit.h"
+#include "values/limit_rule.h"
 
 #include <gtest/gtest.h>
 

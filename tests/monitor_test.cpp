@@ -3,7 +3,7 @@
 // they come and go.
 #include "scenario.h"
 
-#include "core/panel_place.h"
+#include "store/panel_place.h"
 #include "window/monitor_place.h"
 
 #include <gtest/gtest.h>

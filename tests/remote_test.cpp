@@ -1,10 +1,10 @@
 // The presenter remote: Page Up, Page Down, Page Up polled every 25 ms, and the way back.
 #include "scenario.h"
 
-#include "core/limit_rule.h"
-#include "core/window_look.h"
 #include "draw/draw_engine.h"
+#include "form/window_look.h"
 #include "remote/key_sequence.h"
+#include "values/limit_rule.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ TEST(KeySequence, OneTickFromEveryStepWithEveryKeyState) {
         EXPECT_EQ(s.f.self.height(), c.effect == Draw ? 3240.0f : 320.0f);
         EXPECT_EQ(s.f.Timer.enabled(), c.effect == Return);
         const std::string hint = c.effect == Draw     ? std::string(remote::kHintDrawn)
-                                 : c.effect == Return ? std::string(core::kHintDefault)
+                                 : c.effect == Return ? std::string(form::kHintDefault)
                                                       : "before";
         EXPECT_EQ(s.f.Label6.text(), hint);
         EXPECT_TRUE(s.sim.messages.empty());
@@ -328,7 +328,7 @@ TEST(KeySequence, Check1OffAtStepSixKeepsTheWindowHeldInView) {
 TEST(KeySequence, AFailedDrawStillEnlargesTheWindowAndShowsTheHint) {
     Remote s("abc"); // Timer1 fails at its first tick; the message is answered at once
     ASSERT_TRUE(s.advance(200));
-    ASSERT_EQ(s.messageTexts(), std::vector<std::string>{std::string(core::kBadLimit)});
+    ASSERT_EQ(s.messageTexts(), std::vector<std::string>{std::string(values::kBadLimit)});
     ASSERT_EQ(s.f.self.height(), 320.0f);
     s.press(kUp);
     s.press(kDown);
@@ -337,7 +337,7 @@ TEST(KeySequence, AFailedDrawStillEnlargesTheWindowAndShowsTheHint) {
     s.sim.scriptAnswer({MessageAnswer::Ok, 100, [&] { s.sim.keysDown.clear(); }});
     s.keys({}, 25);
     ASSERT_EQ(s.messageTexts().size(), 2u);
-    EXPECT_EQ(s.sim.messages[1].text, core::kBadLimit);
+    EXPECT_EQ(s.sim.messages[1].text, values::kBadLimit);
     EXPECT_FALSE(s.sim.messages[1].mainWindowVisible);
     EXPECT_EQ(s.f.quickstep, 6);
     EXPECT_EQ(s.f.self.height(), 3240.0f);
@@ -483,7 +483,7 @@ TEST(RemoteEndToEnd, DrawOverTheSlideshowAndReturnTheFocusToIt) {
     s.keys({kDown}, 25); // returns while the key is still held
     EXPECT_EQ(s.f.quickstep, 0);
     EXPECT_TRUE(s.f.Timer.enabled());
-    EXPECT_EQ(s.f.Label6.text(), core::kHintDefault);
+    EXPECT_EQ(s.f.Label6.text(), form::kHintDefault);
     s.keys({}, 100); // the first poll after the return finds the cursor outside and starts the roll-up
     EXPECT_TRUE(s.sim.timerRunning(TimerId::offtimer));
     EXPECT_EQ(s.f.self.height(), 3240.0f);

@@ -1,7 +1,7 @@
 // Rolling up to the title strip and down again, the inside test of the cursor poll, the top pin.
 #include "scenario.h"
 
-#include "core/window_look.h"
+#include "form/window_look.h"
 #include "program/actions.h"
 #include "window/roll.h"
 

@@ -3,10 +3,10 @@
 // program's dispatcher, to the handler.
 #pragma once
 
-#include "core/form1.h"
-#include "core/number_text.h"
+#include "form/form1.h"
 #include "platform/sim/sim_platform.h"
 #include "program/dispatcher.h"
+#include "values/number_text.h"
 
 #include <cmath>
 #include <functional>

@@ -2,7 +2,7 @@
 // written, a folder path that does not exist yet, a file where the folder should be.
 #include "scenario.h"
 
-#include "core/data_folder.h"
+#include "store/data_folder.h"
 
 #include <gtest/gtest.h>
 

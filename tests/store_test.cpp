@@ -1,7 +1,7 @@
 // Choosing the data folder, loading the store at start-up and writing it back at shut-down.
 #include "scenario.h"
 
-#include "core/store.h"
+#include "store/store.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The check of the upper limit when its box loses the focus, and the help on the remote.
 #include "scenario.h"
 
-#include "core/limit_rule.h"
 #include "draw/draw_engine.h"
 #include "draw/upper_limit.h"
 #include "program/actions.h"
+#include "values/limit_rule.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 
 const std::string kRefused(draw::kLimitRefused);
 const std::string kMayRepeat(draw::kLimitMayRepeat);
-const std::string kBad(core::kBadLimit);
+const std::string kBad(values::kBadLimit);
 
 // Started and stopped (the box can be edited); the `max` file then holds `stored` (nothing: no file).
 struct LimitBox : Scenario {

@@ -6,10 +6,10 @@
 //
 // Prints one line: commits, median, 95th percentile, min and max in milliseconds (5 warm-up commits are not
 // counted). Exit code 1 when a write fails.
-#include "core/form1.h"
-#include "core/store.h"
+#include "form/form1.h"
 #include "platform/win32/text_win32.h"
 #include "platform/win32/win32_platform.h"
+#include "store/store.h"
 
 #include <windows.h>
 

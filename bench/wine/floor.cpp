@@ -1,7 +1,7 @@
 // The floor of the whole-program benchmark under Wine: what kestrix.exe's window and timers cost by
 // themselves, with nothing done on any tick. The same panel (a borderless pop-up of 295 x 216 pixels at the
 // top edge, owned by a hidden window so it stays out of the taskbar, topmost, layered and translucent) and
-// the same nine timers, taken from the program's own table (core/form1_timers.h): those that run from the
+// the same nine timers, taken from the program's own table (form/form1_timers.h): those that run from the
 // start (the digits, the cursor poll, the top pin, the clock, the eject guard) are set; those that start
 // stopped (the roll-down and roll-up steps, the clicker poll, the one never used) are not, as a stopped timer
 // costs nothing. Every handler is empty; only a click stops the digits' timer, as Stop does. Built exactly
@@ -13,7 +13,7 @@
 // opaque ExtTextOutW); the cursor poll's tick reads the cursor (GetCursorPos); the eject guard's reads the
 // title of every top-level window (EnumDesktopWindows, InternalGetWindowText), as looking for a window by its
 // title does. That is what this work costs under Wine when done plainly, whatever program does it.
-#include "core/form1_timers.h"
+#include "form/form1_timers.h"
 
 #include <windows.h>
 

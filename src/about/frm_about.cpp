@@ -2,8 +2,8 @@
 
 #include "about/page_text.h"
 #include "about/sys_info.h"
-#include "core/number_text.h"
-#include "core/update_check.h"
+#include "form/update_check.h"
+#include "values/number_text.h"
 
 #include <memory>
 

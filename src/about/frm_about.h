@@ -1,8 +1,8 @@
 // frmAbout: the About dialog with the release notes, the update check and the system information button.
 #pragma once
 
-#include "core/about_form.h"
-#include "core/form1.h"
+#include "form/about_form.h"
+#include "form/form1.h"
 
 #include <optional>
 #include <string>

@@ -1,5 +1,5 @@
 // kestrix.exe: the Win32 platform, the Form1 record, the dispatcher between them and the message loop.
-#include "core/form1.h"
+#include "form/form1.h"
 #include "platform/win32/win32_platform.h"
 #include "program/dispatcher.h"
 

@@ -1,9 +1,10 @@
 #include "draw/draw_engine.h"
 
-#include "core/limit_rule.h"
-#include "core/message.h"
-#include "core/number_text.h"
-#include "core/store.h"
+#include "form/message.h"
+#include "form/window_look.h"
+#include "store/store.h"
+#include "values/limit_rule.h"
+#include "values/number_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,7 @@ bool inRing(const Form1& f, std::int16_t number) {
 // the last 30.
 bool acceptable(const Form1& f, std::int16_t number, double limit) {
     if (number < 1 || number - 1 >= limit) return false;
-    return limit < core::kNoRepeatFrom || !inRing(f, number);
+    return limit < values::kNoRepeatFrom || !inRing(f, number);
 }
 
 // The number on display is committed as it stands only when it was drawn for this round and the limit now in
@@ -45,7 +46,7 @@ void continueRolling(Form1& f) {
 // Stops before the message, so that no tick runs behind it, and leaves the box open for a usable limit.
 void refuseLimit(Form1& f, std::string_view message) {
     showStopped(f);
-    core::showMessage(f, message);
+    form::showMessage(f, message);
 }
 
 } // namespace
@@ -75,13 +76,17 @@ void commit(Form1& f) {
     ++f.count;
     f.drawnSinceCommit = false;
     showStopped(f);
-    store::saveCommit(f); // at once: a crash or a power cut must not take this draw with it
+    // At once: a crash or a power cut must not take this draw with it. The hint line tells whether it could.
+    if (store::saveCommit(f.dataFolder(), f.storeValues()))
+        form::showCanSaveAgain(f);
+    else
+        form::showCannotSave(f);
 }
 
 void drawErrorPath(Form1& f) {
     f.Timer1.setEnabled(false);
     f.self.setVisible(false);
-    core::showMessage(f, core::kBadLimit);
+    form::showMessage(f, values::kBadLimit);
     f.self.setVisible(true);
     showStopped(f);
 }
@@ -92,8 +97,9 @@ void timer1Tick(Form1& f) {
 
 void command1Click(Form1& f) {
     const auto limit = f.typedLimit().number;
-    if (!limit || *limit < core::kSmallestLimit)
-        return refuseLimit(f, limit ? kLimitBelowOne : core::kBadLimit); // not a number: nothing to draw from
+    if (!limit || *limit < values::kSmallestLimit)
+        return refuseLimit(f,
+                           limit ? kLimitBelowOne : values::kBadLimit); // not a number: nothing to draw from
     if (!f.Timer1.enabled()) return continueRolling(f);
     // No fresh number on display (nothing drawn yet after start-up, or clicks faster than the ticks): draw
     // now rather than commit the empty display or the number committed last.

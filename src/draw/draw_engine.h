@@ -1,7 +1,7 @@
 // The draw engine: rolling digits, the candidate draw with its no-repeat ring, and the commit.
 #pragma once
 
-#include "core/form1.h"
+#include "form/form1.h"
 
 namespace kx::draw {
 
@@ -9,7 +9,7 @@ constexpr std::string_view kCaptionStop = "停止！";
 constexpr std::string_view kCaptionContinue = "继续！";
 constexpr std::string_view kLimitBelowOne = "【随机数上限】不得小于1";
 
-// One candidate draw, repeated until accepted; false when core::usableLimit refuses the limit (the
+// One candidate draw, repeated until accepted; false when values::usableLimit refuses the limit (the
 // caller owns the error path). On success current holds the number and Label3 shows it.
 bool candidateDraw(Form1& f);
 

@@ -1,8 +1,8 @@
 #include "draw/upper_limit.h"
 
-#include "core/limit_rule.h"
-#include "core/message.h"
-#include "core/store.h"
+#include "form/message.h"
+#include "store/store.h"
+#include "values/limit_rule.h"
 
 namespace kx::draw {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 // The limit saved at the last shut-down, when the draw can use it: a refused text must never come back
 // from the store.
 bool restoreStoredLimit(Form1& f) {
-    const auto stored = store::storedLimit(f);
+    const auto stored = store::storedLimit(f.dataFolder());
     if (stored) f.Text1.setText(*stored);
     return stored.has_value();
 }
@@ -18,7 +18,7 @@ bool restoreStoredLimit(Form1& f) {
 // Below 1 has its own message; a text that is not a whole number, or one above 32767, is simply improper.
 std::string_view refusal(Form1& f) {
     const auto limit = f.typedLimit().number;
-    return limit && *limit < core::kSmallestLimit ? kLimitRefused : core::kBadLimit;
+    return limit && *limit < values::kSmallestLimit ? kLimitRefused : values::kBadLimit;
 }
 
 } // namespace
@@ -26,16 +26,16 @@ std::string_view refusal(Form1& f) {
 void text1LostFocus(Form1& f) {
     // Only limits the draw can use pass: any other would fail at some later tick, at random.
     if (!f.typedLimit().usable) {
-        core::showMessage(f, refusal(f));
+        form::showMessage(f, refusal(f));
         // The restored value is not checked again; only the fallback goes on to the check below.
         if (restoreStoredLimit(f)) return;
-        f.Text1.setText(std::string(core::kDefaultLimit));
+        f.Text1.setText(std::string(values::kDefaultLimit));
     } else {
         // Kept at once, so that a power cut keeps it and a later refusal restores it.
-        store::saveSetting(f, store::kLimitFile);
+        if (!f.secondInstance) store::saveSetting(f.dataFolder(), f.storeValues(), store::kLimitFile);
     }
     const auto accepted = f.typedLimit().number;
-    if (accepted && *accepted < core::kNoRepeatFrom) core::showMessage(f, kLimitMayRepeat);
+    if (accepted && *accepted < values::kNoRepeatFrom) form::showMessage(f, kLimitMayRepeat);
 }
 
 } // namespace kx::draw

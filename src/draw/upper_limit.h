@@ -1,7 +1,7 @@
 // The upper limit N: the text of Text1, checked when the box loses the focus.
 #pragma once
 
-#include "core/form1.h"
+#include "form/form1.h"
 
 #include <optional>
 

@@ -1,13 +1,13 @@
 #include "program/actions.h"
 
 #include "about/frm_about.h"
-#include "core/layout.h"
-#include "core/message.h"
-#include "core/shutdown.h"
-#include "core/store.h"
-#include "core/window_look.h"
 #include "draw/draw_engine.h"
 #include "draw/upper_limit.h"
+#include "form/layout.h"
+#include "form/message.h"
+#include "form/window_look.h"
+#include "program/shutdown.h"
+#include "store/store.h"
 #include "window/monitor_place.h"
 
 #include <algorithm>
@@ -46,7 +46,7 @@ void quick(Form1& f) {
     window::rememberFocusOwner(f); // once, before any draw attempt
     if (!draw::candidateDraw(f)) return draw::drawErrorPath(f);
     draw::commit(f);
-    core::SetTranslucency(f, f.os.widgets.mainWindow(), window::kExpandedOpacity);
+    form::SetTranslucency(f, f.os.widgets.mainWindow(), window::kExpandedOpacity);
 }
 
 // The number stays in full view over the slideshow whatever the mouse does, until the return key.
@@ -61,14 +61,14 @@ void quickDraw(Form1& f) {
 // The poll is back: it rolls the panel up and hands the focus to the slideshow.
 void returnFromQuickDraw(Form1& f) {
     f.Timer.setEnabled(true);
-    core::showHint(f, core::kHintDefault); // the store's warning, if any, stays
+    form::showHint(f, form::kHintDefault); // the store's warning, if any, stays
     f.quicktimer.setEnabled(false);
 }
 
 // Kept at once, so that a power cut or a kill keeps the switch as the teacher left it.
 void switchClicker(Form1& f) {
     remote::check1Click(f);
-    store::saveSetting(f, store::kRemoteFile);
+    if (!f.secondInstance) store::saveSetting(f.dataFolder(), f.storeValues(), store::kRemoteFile);
 }
 
 void openAbout(Form1& f) {
@@ -108,8 +108,8 @@ void perform(Form1& f, Action action) {
     case Action::OpenWebSite:
         if (f.about) about::linkClick(f);
         return;
-    case Action::ShowClickerHelp: return core::showMessage(f, kRemoteHelp);
-    case Action::Close: return core::closeProgram(f); // saves, then ends the process
+    case Action::ShowClickerHelp: return form::showMessage(f, kRemoteHelp);
+    case Action::Close: return program::closeProgram(f); // saves, then ends the process
     }
 }
 

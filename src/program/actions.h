@@ -4,7 +4,7 @@
 // its function in actions.cpp and its rows.
 #pragma once
 
-#include "core/form1.h"
+#include "form/form1.h"
 #include "remote/key_sequence.h"
 #include "window/roll.h"
 

@@ -1,9 +1,9 @@
 #include "program/dispatcher.h"
 
 #include "about/frm_about.h"
-#include "core/shutdown.h"
 #include "draw/draw_engine.h"
 #include "program/actions.h"
+#include "program/shutdown.h"
 #include "program/startup.h"
 #include "remote/key_sequence.h"
 #include "tray/tray_events.h"
@@ -61,7 +61,7 @@ void Dispatcher::deliver(const Event& e) {
     case EventKind::DpiChanged: window::dpiChanged(f_); break;
     case EventKind::WindowMoved: window::windowMoved(f_, e.rect); break;
     case EventKind::SessionEnding:
-        core::shutDown(f_, core::ShutDownCause::SessionEnding);
+        program::shutDown(f_, program::ShutDownCause::SessionEnding);
         f_.os.shell.endProcess();
     }
 }

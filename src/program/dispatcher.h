@@ -3,7 +3,7 @@
 // the roll's steps, the drag, the clock, the displays) goes to its subsystem's handler.
 #pragma once
 
-#include "core/form1.h"
+#include "form/form1.h"
 #include "platform/platform.h"
 
 namespace kx::program {

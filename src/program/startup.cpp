@@ -1,14 +1,14 @@
 #include "program/startup.h"
 
-#include "core/data_folder.h"
-#include "core/message.h"
-#include "core/number_text.h"
-#include "core/place_file.h"
-#include "core/shutdown.h"
-#include "core/store.h"
-#include "core/store_files.h"
-#include "core/window_look.h"
+#include "form/message.h"
+#include "form/window_look.h"
+#include "program/shutdown.h"
 #include "remote/key_sequence.h"
+#include "store/data_folder.h"
+#include "store/place_file.h"
+#include "store/store.h"
+#include "store/store_files.h"
+#include "values/number_text.h"
 #include "window/monitor_place.h"
 #include "window/roll.h"
 
@@ -18,6 +18,29 @@ namespace {
 void moveLabelsIntoPanel(Form1& f) {
     for (Control* label : {&f.Label6, &f.Label3, &f.Label1, &f.Label4, &f.Label5, &f.timelabel})
         label->setContainer(ControlId::Picture1);
+}
+
+// The folder that holds the store, as the state record keeps it.
+void chooseFolder(Form1& f) {
+    const store::FolderChoice choice = store::chooseDataFolder(f.os.shell, f.os.files);
+    f.savedir = choice.savedir;
+    f.dDriveType = choice.dDriveType;
+    f.customFolder = choice.custom;
+    f.customFolderUnreadable = choice.customUnreadable;
+}
+
+// The store over the start-up values (an empty ring, count 1, the limit box's design text, the clicker off),
+// and the place the teacher chose.
+void loadStored(Form1& f) {
+    const store::Values loaded = store::loadStore(f.dataFolder(), f.storeValues());
+    f.recent = loaded.recent;
+    f.count = loaded.count;
+    f.Text1.setText(loaded.limit);
+    if (loaded.remoteOn) remote::setCheck1Value(f, 1);
+    store::noteLoadedStore(f.dataFolder(), f.storeValues());
+    const store::PlaceOnDisk place = store::loadPlace(f.dataFolder(), !f.secondInstance);
+    f.place = place.place;
+    f.placeOnDisk = place.line;
 }
 
 } // namespace
@@ -33,25 +56,23 @@ void startUp(Form1& f) {
     f.secondInstance = f.os.shell.anotherInstanceRunning();
 
     // Folder choice never fails; a damaged store file costs only itself.
-    store::chooseDataFolder(f);
+    chooseFolder(f);
     if (!f.secondInstance) {
-        store::finishInterruptedSave(f);
-        store::removeLeftoverProbe(f);
+        store::finishInterruptedSave(f.dataFolder());
+        store::removeLeftoverProbe(f.dataFolder());
     }
-    if (store::loadStore(f).remoteSwitchedOn) remote::setCheck1Value(f, 1);
-    store::noteLoadedStore(f);
-    store::loadPlace(f);
+    loadStored(f);
 
     if (f.secondInstance) {
-        core::showMessage(f, kAlreadyRunning, MessageIcon::Exclamation);
-        core::closeProgram(f);
+        form::showMessage(f, kAlreadyRunning, MessageIcon::Exclamation);
+        program::closeProgram(f);
     }
 
     f.os.widgets.makeTopmost();
-    core::SetTranslucency(f, f.os.widgets.mainWindow(), kStartOpacity);
+    form::SetTranslucency(f, f.os.widgets.mainWindow(), kStartOpacity);
     f.dragging = false;
 
-    f.Label6.setText(std::string(core::startHint(f)));
+    f.Label6.setText(std::string(form::startHint(f)));
 
     f.self.setTop(0); // shown at the top of the desktop first, then placed on its monitor (below)
     f.self.setVisible(true);
@@ -60,8 +81,9 @@ void startUp(Form1& f) {
     f.os.tray.addIcon(std::string(kAppTitle) + "\r\n" + std::string(kTrayHint));
     // Also after it: the check writes and flushes a file, which may wait on the disk.
     // A folder in the way of a store file's ".new" would stop every save of that file: an empty one goes.
-    if (!store::dataFolderWritable(f) || !store::clearFoldersInTheWay(f)) store::showCannotSave(f);
-    store::clearPlaceFoldersInTheWay(f);
+    if (!store::dataFolderWritable(f.dataFolder()) || !store::clearFoldersInTheWay(f.dataFolder()))
+        form::showCannotSave(f);
+    store::clearPlaceFoldersInTheWay(f.dataFolder());
     window::cachePixelRect(f); // before the move below: pxLeft keeps the design position
 
     window::placeAtStart(f);

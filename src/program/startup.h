@@ -1,7 +1,7 @@
 // Start-up of the main window: the load event.
 #pragma once
 
-#include "core/form1.h"
+#include "form/form1.h"
 
 namespace kx::program {
 

@@ -2,7 +2,7 @@
 // follows the gesture; what a completed gesture does is the program's (program/actions.h).
 #pragma once
 
-#include "core/form1.h"
+#include "form/form1.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 // The tray icon's events: the menu on a right click.
 #pragma once
 
-#include "core/form1.h"
+#include "form/form1.h"
 
 namespace kx::tray {
 

@@ -1,6 +1,6 @@
 #include "tray/usb_guard.h"
 
-#include "core/message.h"
+#include "form/message.h"
 
 namespace kx::tray {
 
@@ -11,7 +11,7 @@ bool usbTick(Form1& f) {
         return false;
     // Asked once per run: the guard switches itself off before asking, and stays off whatever the answer.
     f.usbtimer.setEnabled(false);
-    return core::askYesNo(f, kEjectQuestion);
+    return form::askYesNo(f, kEjectQuestion);
 }
 
 } // namespace kx::tray

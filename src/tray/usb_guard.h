@@ -1,7 +1,7 @@
 // The USB eject guard: offers to close the program when Windows cannot eject a drive.
 #pragma once
 
-#include "core/form1.h"
+#include "form/form1.h"
 
 namespace kx::tray {
 

@@ -1,7 +1,7 @@
 // The clock in the title strip.
 #pragma once
 
-#include "core/form1.h"
+#include "form/form1.h"
 
 namespace kx::window {
 

@@ -1,7 +1,7 @@
 // Dragging the borderless panel by its name, its big number or its surface, from monitor to monitor.
 #pragma once
 
-#include "core/form1.h"
+#include "form/form1.h"
 
 namespace kx::window {
 

@@ -1,6 +1,6 @@
 #include "window/monitor_place.h"
 
-#include "core/place_file.h"
+#include "store/place_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -217,7 +217,8 @@ void rememberPlace(Form1& f) {
     const auto place = currentPlace(f);
     if (!place) return;
     f.place = place;
-    store::savePlace(f); // should it fail, the close tries again
+    // Should the write fail, the close tries again.
+    if (!f.secondInstance) store::savePlace(f.dataFolder(), *f.place, f.placeOnDisk);
 }
 
 void placeAtStart(Form1& f) {

@@ -4,7 +4,7 @@
 // is remembered of the teacher's choice.
 #pragma once
 
-#include "core/form1.h"
+#include "form/form1.h"
 
 namespace kx::window {
 

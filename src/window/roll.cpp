@@ -1,7 +1,7 @@
 #include "window/roll.h"
 
-#include "core/layout.h"
-#include "core/window_look.h"
+#include "form/layout.h"
+#include "form/window_look.h"
 #include "window/monitor_place.h"
 
 #include <string>
@@ -84,7 +84,7 @@ void rollDownTick(Form1& f) {
         setTitleButtonsVisible(f, true);
         showWindow(f);
         cachePixelRect(f);
-        core::SetTranslucency(f, f.os.widgets.mainWindow(), kExpandedOpacity);
+        form::SetTranslucency(f, f.os.widgets.mainWindow(), kExpandedOpacity);
         // A hand that pressed on the strip and is carrying the panel keeps it: losing the capture would end
         // the drag halfway.
         if (!f.dragging) f.os.desktop.releaseCapture();
@@ -100,7 +100,7 @@ void rollUpTick(Form1& f) {
     if (f.self.height() > kCollapsedHeight) {
         showWindow(f);
         cachePixelRect(f); // the height before this step
-        core::SetTranslucency(f, f.os.widgets.mainWindow(), kCollapsedOpacity);
+        form::SetTranslucency(f, f.os.widgets.mainWindow(), kCollapsedOpacity);
         f.self.setHeight(f.self.height() - kRollStepTwips);
         return;
     }

@@ -1,7 +1,7 @@
 // Rolling up to the title strip and down to the full panel, and the pin to the top edge of its monitor.
 #pragma once
 
-#include "core/form1.h"
+#include "form/form1.h"
 
 namespace kx::window {
 

@@ -1,2 +1,2 @@
-// Start-up, above core.
+// Start-up, above the form.
 #pragma once

@@ -1,4 +1,4 @@
 // A backend header that reaches up into the logic: the backends build on the interfaces alone.
 #pragma once
 
-#include "core/form1.h"
+#include "form/form1.h"

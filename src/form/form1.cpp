@@ -1,0 +1,49 @@
+#include "form/form1.h"
+
+#include "form/about_form.h"
+#include "form/layout.h"
+
+namespace kx {
+namespace {
+
+TimerControl makeTimer(TimerId id, Widgets& widgets) {
+    const auto& d = layout::timerDesign(id);
+    return TimerControl(d.id, d.interval, d.enabled, widgets);
+}
+
+} // namespace
+
+#define KX_SKIP(name, row)
+#define KX_INIT(name, row) , name(layout::mainWindowDesign(ControlId::name), platform.widgets)
+#define KX_ADDRESS(name, row) , &name
+#define KX_TIMER(name) name(makeTimer(TimerId::name, platform.widgets))
+
+Form1::Form1(Platform& platform)
+    : os(platform),
+      self(layout::mainWindowDesign(ControlId::Form1), platform.widgets) KX_FORM1_CONTROLS(KX_SKIP, KX_INIT),
+      KX_TIMER(Timer1), KX_TIMER(Timer), KX_TIMER(ontimer), KX_TIMER(offtimer), KX_TIMER(top),
+      KX_TIMER(timetimer), KX_TIMER(Timer2), KX_TIMER(quicktimer), KX_TIMER(usbtimer) {
+    model.controls = {&self KX_FORM1_CONTROLS(KX_SKIP, KX_ADDRESS)};
+    model.timers = {&Timer1, &Timer, &ontimer, &offtimer, &top, &timetimer, &Timer2, &quicktimer, &usbtimer};
+}
+
+#undef KX_SKIP
+#undef KX_INIT
+#undef KX_ADDRESS
+#undef KX_TIMER
+
+Form1::~Form1() = default;
+
+TimerControl& Form1::timer(TimerId id) {
+    return *model.timers.at(static_cast<std::size_t>(id));
+}
+
+const values::LimitReading& Form1::typedLimit() {
+    if (typedLimitRevision_ != Text1.textRevision()) {
+        typedLimit_ = values::readLimit(Text1.text());
+        typedLimitRevision_ = Text1.textRevision();
+    }
+    return typedLimit_;
+}
+
+} // namespace kx

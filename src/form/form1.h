@@ -1,0 +1,109 @@
+// The Form1 record: the main window's state, its controls and timers, and the other forms it owns.
+// It is the one place where the program keeps mutable state.
+#pragma once
+
+#include "form/form_ids.h"
+#include "form/update_check.h"
+#include "platform/controls.h"
+#include "platform/platform.h"
+#include "store/folder.h"
+#include "store/panel_place.h"
+#include "store/store.h"
+#include "values/limit_rule.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kx {
+
+struct FrmAbout;
+
+constexpr int kAppRevision = 71; // version 1.7.0.71
+
+struct Form1 {
+    explicit Form1(Platform& platform);
+    ~Form1();
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    Platform& os;
+
+    // --- state record ---
+    WindowHandle win = 0;                      // where the focus goes back after a roll-up
+    std::int16_t quickstep = 0;                // step of the presenter-remote key sequence, 0..7
+    std::int16_t quicktime = 0;                // seconds left for the clicker's gesture to be completed
+    std::string savedir;                       // data folder, always ending in a backslash
+    DriveType dDriveType = DriveType::Unknown; // of D:, which decides the default data folder
+    std::int16_t current = 0;                  // the number on display in Label3
+    std::array<std::int16_t, kRingSlots + 1> recent{};      // slots 1..30; index 0 unused; 0 = empty slot
+    std::int16_t count = 0;                                 // ring slot the next commit writes, 1..31
+    float pxLeft = 0, pxTop = 0, pxWidth = 0, pxHeight = 0; // window rectangle in pixels
+    // A drag: the grab point in twips from the panel's top-left corner, and the cursor's last place in
+    // pixels.
+    std::int32_t dragX0 = 0, dragY0 = 0, dragX = 0, dragY = 0;
+    bool dragging = false;
+    bool dragMoved = false; // the drag under way has moved the panel: its end remembers the new place
+
+    // The monitors as last read: at start-up, and when the displays or their scale change.
+    std::vector<Monitor> monitors;
+    // Where the teacher put the panel (by a drag or the tray menu); nothing: the design's place.
+    std::optional<PanelPlace> place;
+    std::string placeOnDisk; // the line the place file holds, "" when it holds none
+
+    // The number on display was drawn since the last commit. Clicks queued faster than the rolling timer
+    // reach Stop with the committed number still on display; Stop then draws afresh instead of committing
+    // it a second time.
+    bool drawnSinceCommit = false;
+
+    bool customFolder = false;           // dareri.txt chose the data folder
+    bool customFolderUnreadable = false; // dareri.txt is there but cannot be read: the hint line says so
+    bool storeUnwritable = false;        // the data folder refused a write; the hint line says so
+    store::StoreNotes storeNotes;        // what the store remembers of its files between saves
+    bool secondInstance = false;         // another copy runs: this one leaves the store alone and ends
+    bool trayIconAdded = false;          // so that shut-down removes only an icon that is there
+    bool unloaded = false;               // shut down: no handler runs any more
+
+    // Where the About dialog asks whether a newer version exists. Only the end-to-end test build of the
+    // program points it elsewhere (a page server on the loopback); kestrix.exe always asks its own host.
+    std::string updateUrl = about::projectUpdateUrl();
+
+    // --- controls, from their table (form/form1_controls.h) ---
+    Control self; // the window itself
+#define KX_SKIP(name, row)
+#define KX_MEMBER(name, row) Control name;
+    KX_FORM1_CONTROLS(KX_SKIP, KX_MEMBER)
+#undef KX_SKIP
+#undef KX_MEMBER
+
+    // --- timers, from their table (form/form1_timers.h) ---
+    TimerControl Timer1, Timer, ontimer, offtimer, top, timetimer, Timer2, quicktimer, usbtimer;
+
+    FormModel model; // the form as the widgets see it
+
+    // The About dialog while it exists (created on first use, destroyed when it unloads).
+    std::unique_ptr<FrmAbout> about;
+
+    TimerControl& timer(TimerId id);
+
+    // The data folder as the store reaches it, and the values it keeps as this record holds them.
+    store::Folder dataFolder() {
+        return {os.files, savedir, storeNotes};
+    }
+    store::Values storeValues() const {
+        return {recent, count, Text1.text(), Check1.value() == 1};
+    }
+
+    // The limit in Text1, read once per change of its text (the rolling digits ask for it every tick).
+    const values::LimitReading& typedLimit();
+
+  private:
+    values::LimitReading typedLimit_;
+    std::uint32_t typedLimitRevision_ = 0; // Text1's text revision that typedLimit_ was read from
+};
+
+} // namespace kx

@@ -1,0 +1,34 @@
+#include "form/layout.h"
+
+#include "form/control_design.h"
+#include "values/limit_rule.h"
+
+#include <stdexcept>
+
+namespace kx::layout {
+namespace {
+
+const Font kSimHei9{"黑体", 9, false, false};
+const Font kSimHei105{"黑体", 10.5, false, false};
+const Font kSimHei12{"黑体", 12, false, false};
+const Font kSimHei110Bold{"黑体", 110.25, true, false};
+const Font kSimSun105{"宋体", 10.5, false, false};
+const Font kSimSun15Bold{"宋体", 15, true, false};
+
+} // namespace
+
+ControlDesign mainWindowDesign(ControlId id) {
+    using enum ControlId;
+    using enum ControlKind;
+    using namespace design;
+    switch (id) {
+        // clang-format off
+#define KX_ROW(name, row) case name: return row.named(name, #name);
+        KX_FORM1_CONTROLS(KX_ROW, KX_ROW)
+#undef KX_ROW
+        // clang-format on
+    default: throw std::invalid_argument("not a control of the main window");
+    }
+}
+
+} // namespace kx::layout

@@ -1,0 +1,16 @@
+// Design values of the main window: every control as it is when the window is created, from its table
+// (core/form1_controls.h); its timers are in core/form1_timers.h.
+#pragma once
+
+#include "form/form1_timers.h"
+#include "form/form_ids.h"
+#include "platform/controls.h"
+
+namespace kx::layout {
+
+constexpr float kExpandedHeight = 3240;
+constexpr float kCollapsedHeight = 320;
+
+ControlDesign mainWindowDesign(ControlId id);
+
+} // namespace kx::layout

@@ -1,0 +1,47 @@
+// The main window's look that several parts of the program set: its opacity and the hint line.
+#pragma once
+
+#include "form/form1.h"
+#include "store/data_folder.h"
+
+namespace kx::form {
+
+constexpr std::string_view kHintDefault = "拖动空白处可移动窗体\r\n鼠标移开可隐藏界面";
+constexpr std::string_view kHintCustomFolder = "数据将保存在自定义位置";
+// dareri.txt is there but cannot be read: the teacher who wrote it must not take the default folder for
+// theirs.
+constexpr std::string_view kHintCustomFolderUnreadable = "dareri.txt 无法读取\r\n数据将保存在默认位置";
+
+// The hint line as start-up puts it, and as it comes back once the store can be written again.
+inline std::string_view startHint(const Form1& f) {
+    if (f.customFolderUnreadable) return kHintCustomFolderUnreadable;
+    return f.customFolder ? kHintCustomFolder : kHintDefault;
+}
+
+// SetTranslucency: layered window at the given opacity; true when the platform reported no error.
+inline bool SetTranslucency(Form1& f, WindowHandle window, std::uint8_t alpha) {
+    return f.os.widgets.setTranslucency(window, alpha);
+}
+
+// Puts a hint on the hint line, unless the line is telling that the store cannot be written: that stays
+// in view until a commit is saved again.
+inline void showHint(Form1& f, std::string_view hint) {
+    f.Label6.setText(f.storeUnwritable ? store::cannotSaveHint(f.savedir) : std::string(hint));
+}
+
+// The store cannot be written: the hint line says so, with the folder.
+inline void showCannotSave(Form1& f) {
+    f.storeUnwritable = true;
+    f.Label6.setText(store::cannotSaveHint(f.savedir));
+}
+
+// A commit was saved after the store could not be written (a USB stick put back): the hint line shows its
+// start-up text again. Only the warning goes: the clicker's hint over a number on display stays until its
+// return.
+inline void showCanSaveAgain(Form1& f) {
+    if (!f.storeUnwritable) return;
+    f.storeUnwritable = false;
+    if (f.Label6.text() == store::cannotSaveHint(f.savedir)) f.Label6.setText(std::string(startHint(f)));
+}
+
+} // namespace kx::form

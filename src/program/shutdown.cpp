@@ -1,0 +1,34 @@
+#include "program/shutdown.h"
+
+#include "store/data_folder.h"
+#include "store/place_file.h"
+#include "store/store.h"
+
+#include <cstdlib>
+
+namespace kx::program {
+
+void shutDown(Form1& f, ShutDownCause cause) {
+    if (f.unloaded) return;
+    f.unloaded = true;
+    for (TimerControl* timer : f.model.timers)
+        timer->setEnabled(false);
+    // A second instance owns nothing: the running instance keeps the store and writes it itself.
+    if (!f.secondInstance && !store::saveStore(f.dataFolder(), f.storeValues()) &&
+        cause == ShutDownCause::Program)
+        // Windows ending the session would not wait for an answer; otherwise the teacher must know.
+        f.os.dialogs.messageBox(std::string(store::kSaveFailed) + "\r\n" + store::dataFolderPath(f.savedir),
+                                MessageButtons::Ok, MessageIcon::Exclamation);
+    // Where the teacher put the panel, should its write at the end of the drag have failed.
+    if (!f.secondInstance && f.place) store::savePlace(f.dataFolder(), *f.place, f.placeOnDisk);
+    if (f.trayIconAdded) f.os.tray.deleteIcon();
+    f.trayIconAdded = false;
+}
+
+void closeProgram(Form1& f) {
+    shutDown(f);
+    f.os.shell.endProcess();
+    std::abort(); // endProcess never returns; should a backend ever return, nothing may run on
+}
+
+} // namespace kx::program

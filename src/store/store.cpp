@@ -1,0 +1,132 @@
+#include "store/store.h"
+
+#include "store/data_folder.h"
+#include "store/store_files.h"
+#include "values/limit_rule.h"
+#include "values/number_text.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace kx::store {
+namespace {
+
+// The lines of a store file, or nothing when it is missing, unreadable or too large.
+std::optional<std::vector<std::string>> readStoreLines(Folder d, std::string_view name) {
+    const auto text = d.files.readText(d.savedir + std::string(name), kMaxStoreFileBytes);
+    if (!text) return std::nullopt;
+    return splitLines(*text);
+}
+
+// The last number of a store file; nothing when the file is missing or empty or any line is not a 16-bit
+// number, so that a damaged file never half-loads.
+std::optional<std::int16_t> storedNumber(Folder d, std::string_view name) {
+    const auto lines = readStoreLines(d, name);
+    if (!lines) return std::nullopt;
+    std::optional<std::int16_t> last;
+    for (const auto& line : *lines)
+        if (!(last = textToInt16(line))) return std::nullopt;
+    return last;
+}
+
+// The ring slot a store file holds ("1".."30"), or nothing for the other files.
+std::optional<int> ringSlot(std::string_view name) {
+    int slot = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), slot);
+    if (error != std::errc() || end != name.data() + name.size() || slot < 1 || slot > kRingSlots)
+        return std::nullopt;
+    return slot;
+}
+
+// Where the draws go on when `count` cannot be used: after the ring as it stands, in its first empty slot;
+// a full ring wraps to slot 1 as after slot 30. Never slot 1 of a ring that has room: that student would
+// leave the no-repeat ring.
+std::int16_t countAfterRing(const Values& v) {
+    const auto empty = std::find(v.recent.begin() + 1, v.recent.end(), 0);
+    return empty == v.recent.end() ? 1 : static_cast<std::int16_t>(empty - v.recent.begin());
+}
+
+// Loads one store file; the ring is loaded before `count`, whose fallback looks at it.
+void loadFile(Folder d, const std::string& name, Values& v) {
+    if (const auto slot = ringSlot(name)) {
+        if (const auto number = storedNumber(d, name)) v.recent[*slot] = *number;
+    } else if (name == kLimitFile) {
+        v.limit = storedLimit(d).value_or(std::string(values::kDefaultLimit));
+    } else if (name == kRemoteFile) {
+        v.remoteOn = storedNumber(d, name) == 1;
+    } else if (name == kCountFile) {
+        const auto count = storedNumber(d, name);
+        v.count = count && *count >= 1 && *count <= kRingSlots + 1 ? *count : countAfterRing(v);
+    }
+}
+
+// The text a save writes into a store file.
+std::string fileText(const Values& v, const std::string& name) {
+    if (const auto slot = ringSlot(name)) return numberForm(v.recent[*slot]);
+    if (name == kLimitFile) return v.limit + "\r\n";
+    if (name == kRemoteFile) return v.remoteOn ? "1\r\n" : "0\r\n";
+    return numberForm(v.count);
+}
+
+bool unchangedOnDisk(Folder d, const StoreFile& file) {
+    return d.files.readText(d.savedir + file.name, kMaxStoreFileBytes) == file.text;
+}
+
+// Something of this lesson is lost when a file that could not be stored now holds other than at start-up.
+bool lessonKept(Folder d, const Values& v, const std::vector<std::string>& notStored) {
+    return std::all_of(notStored.begin(), notStored.end(), [&](const std::string& name) {
+        const auto loaded = d.notes.asLoaded.find(name);
+        return loaded != d.notes.asLoaded.end() && loaded->second == fileText(v, name);
+    });
+}
+
+} // namespace
+
+std::optional<std::string> storedLimit(Folder d) {
+    const auto lines = readStoreLines(d, kLimitFile);
+    if (!lines || lines->empty() || !values::usableLimit(lines->back())) return std::nullopt;
+    return lines->back();
+}
+
+Values loadStore(Folder d, Values start) {
+    for (const auto& name : storeFileNames())
+        loadFile(d, name, start);
+    return start;
+}
+
+void noteLoadedStore(Folder d, const Values& v) {
+    d.notes.asLoaded.clear();
+    for (const auto& name : storeFileNames())
+        d.notes.asLoaded[name] = fileText(v, name);
+}
+
+bool saveStore(Folder d, const Values& v) {
+    const std::string folder = dataFolderPath(d.savedir);
+    if (!ensureDataFolder(d)) return lessonKept(d, v, storeFileNames());
+    d.files.setFolderNormal(folder);
+    std::vector<StoreFile> files;
+    for (const auto& name : storeFileNames()) {
+        StoreFile file{name, fileText(v, name)};
+        // count always (it closes the set), the others when they changed
+        if (name == kCountFile || !unchangedOnDisk(d, file)) files.push_back(std::move(file));
+    }
+    const auto notStored = writeStoreFiles(d, files);
+    d.files.setFolderHidden(folder);
+    return lessonKept(d, v, notStored);
+}
+
+bool saveCommit(Folder d, const Values& v) {
+    const int slot = v.count - 1; // the commit has just written it and moved count on
+    return slot >= 1 && slot <= kRingSlots && ensureDataFolder(d) &&
+           writeStoreFiles(d, {{std::to_string(slot), numberForm(v.recent[slot])},
+                               {std::string(kCountFile), numberForm(v.count)}})
+               .empty();
+}
+
+void saveSetting(Folder d, const Values& v, std::string_view name) {
+    if (!ensureDataFolder(d)) return;
+    const StoreFile file{std::string(name), fileText(v, std::string(name))};
+    if (!unchangedOnDisk(d, file)) writeOneFile(d, file);
+}
+
+} // namespace kx::store

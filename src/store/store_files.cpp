@@ -1,0 +1,111 @@
+#include "store/store_files.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace kx::store {
+namespace {
+
+constexpr std::string_view kNewSuffix = ".new";
+
+std::string pendingPath(Folder d, std::string_view name) {
+    return d.savedir + std::string(name) + std::string(kNewSuffix);
+}
+
+// A ".new" file that a save wrote to its end: exactly one line, ending in CR LF.
+bool wholeStoreLine(const std::optional<std::string>& text) {
+    if (!text || text->size() < 2 || !text->ends_with("\r\n")) return false;
+    return text->find_first_of("\r\n") == text->size() - 2;
+}
+
+// Deletes the ".new" files of the names, count.new first: without it, whatever a cut leaves of the rest
+// is an incomplete set that the next start throws away, never one it completes. False when one is left.
+bool discardPending(Folder d, std::vector<std::string> names) {
+    std::stable_partition(names.begin(), names.end(), [](const std::string& n) { return n == kCountFile; });
+    bool allGone = true;
+    for (const auto& name : names)
+        allGone = d.files.deleteFile(pendingPath(d, name)) && allGone;
+    return allGone;
+}
+
+// Replaces each target by its ".new" in the given order (count last); a replace that fails costs only
+// its own file. Returns the names that could not be replaced.
+std::vector<std::string> replaceEach(Folder d, const std::vector<std::string>& names) {
+    std::vector<std::string> failed;
+    for (const auto& name : names)
+        if (!d.files.replaceFile(pendingPath(d, name), d.savedir + name)) failed.push_back(name);
+    return failed;
+}
+
+// After the replaces: the ".new" files that could not be moved go, so that none waits to be taken for part
+// of a later save. One that cannot even be deleted is tried again before the next save.
+void clearLeftovers(Folder d, const std::vector<std::string>& names) {
+    if (!discardPending(d, names)) d.notes.staleNewFiles = true;
+}
+
+std::vector<std::string> namesOf(const std::vector<StoreFile>& files) {
+    std::vector<std::string> names;
+    for (const auto& file : files)
+        names.push_back(file.name);
+    return names;
+}
+
+} // namespace
+
+std::vector<std::string> storeFileNames() {
+    std::vector<std::string> names;
+    for (int slot = 1; slot <= kRingSlots; ++slot)
+        names.push_back(std::to_string(slot));
+    names.insert(names.end(), {std::string(kLimitFile), std::string(kRemoteFile), std::string(kCountFile)});
+    return names;
+}
+
+std::vector<std::string> writeStoreFiles(Folder d, const std::vector<StoreFile>& files) {
+    if (d.notes.staleNewFiles) d.notes.staleNewFiles = !discardPending(d, storeFileNames());
+    std::vector<std::string> written, failed;
+    for (const auto& file : files)
+        (d.files.writeTextFlushed(pendingPath(d, file.name), file.text) ? written : failed)
+            .push_back(file.name);
+    if (written.empty() || written.back() != kCountFile) {
+        clearLeftovers(d, written); // the set cannot be closed: nothing replaced, the store stays all-old
+        return namesOf(files);
+    }
+    const auto notReplaced = replaceEach(d, written);
+    clearLeftovers(d, notReplaced);
+    failed.insert(failed.end(), notReplaced.begin(), notReplaced.end());
+    return failed;
+}
+
+bool writeOneFile(Folder d, const StoreFile& file) {
+    const std::string pending = pendingPath(d, file.name);
+    if (d.files.writeTextFlushed(pending, file.text) && d.files.replaceFile(pending, d.savedir + file.name))
+        return true;
+    // One that cannot be removed must not be taken for part of the next save of the store's set.
+    if (!d.files.deleteFile(pending)) d.notes.staleNewFiles = true;
+    return false;
+}
+
+void finishInterruptedSave(Folder d) {
+    std::vector<std::string> pending;
+    bool allWhole = true;
+    for (const auto& name : storeFileNames()) {
+        if (!d.files.fileExists(pendingPath(d, name))) continue;
+        pending.push_back(name);
+        allWhole = allWhole && wholeStoreLine(d.files.readText(pendingPath(d, name), kMaxStoreFileBytes));
+    }
+    if (pending.empty()) return;
+    // Without count.new the save was cut before its last write: the set is incomplete.
+    if (allWhole && pending.back() == kCountFile) pending = replaceEach(d, pending);
+    clearLeftovers(d, pending);
+}
+
+bool clearFoldersInTheWay(Folder d) {
+    bool clear = true;
+    for (const auto& name : storeFileNames()) {
+        const std::string path = pendingPath(d, name);
+        if (d.files.folderExists(path) && !d.files.removeEmptyFolder(path)) clear = false;
+    }
+    return clear;
+}
+
+} // namespace kx::store

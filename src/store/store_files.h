@@ -1,0 +1,57 @@
+// Writing several store files as one step. Every file is first written whole beside its target as
+// "<name>.new" and flushed; only then are the targets replaced, one after another. `count` is always
+// written last and replaced last, so its ".new" says that a complete set of new files is waiting:
+// a save cut at any moment is either discarded or finished by the next start, and the store on disk
+// is all-old or all-new, never a mix.
+//
+// A store file that cannot be stored (a folder or a file held open by another program has its name)
+// costs only itself: the rest of the save lands, its ".new" is cleared away, and its value stays in
+// memory for the next save. No ".new" of one save is ever left to be taken for part of another.
+#pragma once
+
+#include "store/folder.h"
+
+#include <string>
+#include <vector>
+
+namespace kx {
+constexpr int kRingSlots = 30; // the ring of recent numbers: store files "1".."30"
+} // namespace kx
+
+namespace kx::store {
+
+constexpr std::size_t kMaxStoreFileBytes = 64 * 1024; // a store file is a few bytes; more is damage
+constexpr std::string_view kCountFile = "count";
+constexpr std::string_view kLimitFile = "max";
+constexpr std::string_view kRemoteFile = "key";
+
+// Every file of the store in the order a save writes and replaces them: the ring's slots "1".."30",
+// "max", "key", and `count` last, as it closes the set.
+std::vector<std::string> storeFileNames();
+
+struct StoreFile {
+    std::string name; // one of storeFileNames()
+    std::string text; // one store line, ending in CR LF
+};
+
+// Writes the files into savedir; `files` must end with `count`. Returns the names of the files that
+// could not be stored, each costing only itself. When count.new cannot be written, nothing is replaced
+// and every name is returned.
+std::vector<std::string> writeStoreFiles(Folder d, const std::vector<StoreFile>& files);
+
+// One file of the data folder on its own (the panel's place, or a setting the teacher has just changed), in
+// the same one step: written whole as "<name>.new", then replacing the file. A cut before the replace
+// leaves the old file whole; the next start clears its ".new" (a store file's with the interrupted save,
+// as a set without count.new; the place's when it loads the place). False when it could not be written or
+// replaced.
+bool writeOneFile(Folder d, const StoreFile& file);
+
+// At start-up, before loading: finishes a save that was cut during its replaces, or throws away one that
+// was cut while its ".new" files were written. Afterwards no ".new" file is left that could be removed.
+void finishInterruptedSave(Folder d);
+
+// At start-up: removes an empty folder that bears the name of a store file's ".new" (which would stop
+// that file from ever being saved). False when such a folder is still there.
+bool clearFoldersInTheWay(Folder d);
+
+} // namespace kx::store

@@ -1,4 +1,0 @@
-// A core file that reaches up into program/: the layer check must refuse it.
-#pragma once
-
-#include "program/startup.h"
