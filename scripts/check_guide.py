@@ -3,8 +3,10 @@
 
 - Its form: UTF-8 with a byte order mark and CR LF line ends (so that Notepad of every Windows in use opens it
   as UTF-8 and shows its lines).
-- Every text it quotes in corner brackets 「...」 is the program's own: it stands in a string literal of the
-  sources under src/ (the captions, hints and messages a teacher sees).
+- Every text it quotes in the quotation marks of mainland usage, “...”, is the program's own (it stands in a
+  string literal of the sources under src/: the captions, hints and messages a teacher sees), or one of the
+  few texts of Windows itself that the guide walks the teacher through (WINDOWS_TEXTS). One style of quotation
+  marks only: no corner brackets.
 - It names the folders and the files the program uses, as the sources spell them, and quotes the texts a
   teacher must recognise (the list below, by the name of their constant in the sources).
 - The version in its title is the version of the build (CMakeLists.txt, the version resource, the revision
@@ -32,6 +34,12 @@ REQUIRED = [
     "kAlreadyRunning",
     "kAppTitle",
 ]
+# What Windows, Explorer and the usual security programs show, which the guide quotes for the teacher to find:
+# these are not in the program's sources.
+WINDOWS_TEXTS = {
+    "全部解压缩", "解压缩", "Windows 已保护你的电脑", "更多信息", "仍要运行", "允许", "信任", "通知区域", "^",
+    "新建", "文本文档", "查看", "文件扩展名", "复制为路径", "命令提示符", "是",
+}
 # The captions of the controls the guide tells the teacher to use, as they stand in the sources.
 REQUIRED_CAPTIONS = ["停止！", "继续！", "关闭", "退出", "启用翻页笔遥控功能", "随机数上限："]
 LITERAL = re.compile(r'(?:u8|L|u|U)?"((?:[^"\\\n]|\\.)*)"')
@@ -80,9 +88,15 @@ def main():
         problems.append("the guide does not end with CR LF")
 
     texts, constants = source_texts(root / "src")
-    for quoted in re.findall(r"「(.*?)」", guide):
-        if not any(quoted in text for text in texts):
-            problems.append(f"「{quoted}」 is not a text of the program (no string literal under src/ holds it)")
+    if "「" in guide or "」" in guide:
+        problems.append("corner brackets 「」: the guide quotes with “” alone")
+    for number, line in enumerate(guide.split("\r\n"), 1):
+        if line.count("“") != line.count("”"):
+            problems.append(f"line {number}: a quotation that does not close on its line (a quote stays on one line)")
+    for quoted in re.findall(r"“(.*?)”", guide):
+        if quoted not in WINDOWS_TEXTS and not any(quoted in text for text in texts):
+            problems.append(f"“{quoted}” is neither a text of the program (no string literal under src/ holds it) "
+                            "nor one of Windows' that the guide knows")
     for name in REQUIRED:
         if name not in constants:
             problems.append(f"no constant {name} in the sources")
@@ -93,8 +107,8 @@ def main():
     for caption in REQUIRED_CAPTIONS:
         if not any(caption in text for text in texts):
             problems.append(f"the caption {caption!r} is no longer in the sources")
-        if f"「{caption}」" not in guide:
-            problems.append(f"the guide does not quote 「{caption}」")
+        if f"“{caption}”" not in guide:
+            problems.append(f"the guide does not quote “{caption}”")
 
     cmake, rc_file, rc_text, revision = versions(root)
     if not (cmake == rc_file == rc_text and cmake.split(".")[3] == revision):
@@ -106,7 +120,7 @@ def main():
     for problem in problems:
         print(f"release/使用说明.txt: {problem}")
     if not problems:
-        print(f"release/使用说明.txt: {len(re.findall('「', guide))} quoted texts are the program's own; version {cmake}")
+        print(f"release/使用说明.txt: {len(re.findall('“', guide))} quoted texts are the program's or Windows'; version {cmake}")
     return 1 if problems else 0
 
 
