@@ -1,6 +1,7 @@
 #include "platform/sim/sim_platform.h"
 
 #include "platform/sim/sim_text.h"
+#include "platform/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -204,7 +205,8 @@ std::vector<Monitor> SimPlatform::monitors() {
     if (!monitorList.empty()) return monitorList;
     const PixelRect screen{0, 0, static_cast<std::int32_t>(screenWidthPixels),
                            static_cast<std::int32_t>(screenHeightPixels)};
-    return {monitor("\\\\.\\DISPLAY1", screen, static_cast<int>(std::lround(1440 / twipsPerPixel)), true)};
+    return {monitor("\\\\.\\DISPLAY1", screen, static_cast<int>(std::lround(kTwipsPerInch / twipsPerPixel)),
+                    true)};
 }
 
 bool SimPlatform::topLevelWindowTitled(std::string_view title) {
@@ -284,7 +286,7 @@ bool SimPlatform::setTranslucency(WindowHandle window, std::uint8_t value) {
 }
 
 void SimPlatform::useDpi(int dpi) {
-    const double scale = 1440.0 / dpi;
+    const double scale = twipsPerPixelAt(dpi);
     if (scale == twipsPerPixel) return;
     twipsPerPixel = scale;
     // The window keeps its place in pixels and takes its size at the new scale, until the program moves it.

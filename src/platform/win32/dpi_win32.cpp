@@ -39,7 +39,7 @@ void Dpi::refresh(HWND window) {
         dpi = static_cast<UINT>(GetDeviceCaps(dc, LOGPIXELSX));
         ReleaseDC(nullptr, dc);
     }
-    dpi_ = dpi ? dpi : 96;
+    dpi_ = dpi ? static_cast<int>(dpi) : kDefaultDpi;
 }
 
 int Dpi::toPixels(double twips) const {
