@@ -1,10 +1,57 @@
-// What the platform answers the logic, in the tables both backends share: the twips conversion.
+// What the platform answers the logic, on the simulated platform and in the tables both backends share:
+// the keys and the twips conversion.
+#include "platform/key_table.h"
+#include "platform/sim/sim_platform.h"
 #include "platform/units.h"
 
 #include <gtest/gtest.h>
 
 namespace kx::test {
 namespace {
+
+// A value cast to VirtualKey that names no key of the program; 0x22 is Page Down's own code.
+constexpr auto kNoKeyWithPageDownsCode = static_cast<VirtualKey>(0x22);
+constexpr auto kNoKey = static_cast<VirtualKey>(0x70);
+
+TEST(KeyTable, EachKeyHasItsWindowsCodeAndAValueWithoutARowHasNone) {
+    struct Case {
+        VirtualKey key;
+        std::optional<int> code;
+    };
+    const Case cases[] = {
+        {VirtualKey::PageUp, 0x21},
+        {VirtualKey::PageDown, 0x22},
+        {kNoKeyWithPageDownsCode, std::nullopt},
+        {kNoKey, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        EXPECT_EQ(windowsKeyCode(c.key), c.code);
+    }
+}
+
+TEST(SimulatedKeys, AKeyIsReadByItsCodeAndAKeyWithoutARowIsRefused) {
+    struct Case {
+        const char* what;
+        std::set<int> held; // Windows codes
+        VirtualKey key;
+        bool down;
+    };
+    const Case cases[] = {
+        {"Page Up held", {0x21}, VirtualKey::PageUp, true},
+        {"Page Up is not Page Down", {0x21}, VirtualKey::PageDown, false},
+        {"Page Down held", {0x22}, VirtualKey::PageDown, true},
+        {"nothing held", {}, VirtualKey::PageDown, false},
+        {"an unknown key is not read as Page Down", {0x22}, kNoKeyWithPageDownsCode, false},
+        {"an unknown key held is still refused", {0x21, 0x22, 0x70}, kNoKey, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim::SimPlatform sim;
+        sim.keysDown = c.held;
+        EXPECT_EQ(sim.platform().desktop.keyDown(c.key), c.down);
+    }
+}
 
 TEST(Units, TwipsPerPixelFollowTheDpiAndNoDpiIsTakenFor96) {
     struct Case {

@@ -166,7 +166,7 @@ struct Scenario {
     // between and a scripted random value goes to the clicker's draw. Needs the clicker's box ticked.
     bool clickerDraw() {
         for (const VirtualKey key : {VirtualKey::PageUp, VirtualKey::PageDown, VirtualKey::PageUp}) {
-            sim.keysDown = {static_cast<int>(key)};
+            sim.keysDown = {*windowsKeyCode(key)};
             if (!tick(TimerId::Timer2)) return false;
             sim.keysDown.clear();
             if (!tick(TimerId::Timer2)) return false;

@@ -50,7 +50,8 @@ struct CursorPos {
     std::int32_t x = 0, y = 0;
 };
 
-enum class VirtualKey : int { PageUp = 0x21, PageDown = 0x22 };
+// A key the program asks about, by its own name; the backends find the key's code in platform/key_table.h.
+enum class VirtualKey : int { PageUp, PageDown };
 
 // A rectangle on the desktop in pixels; right and bottom lie just outside it.
 struct PixelRect {

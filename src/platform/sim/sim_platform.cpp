@@ -1,5 +1,6 @@
 #include "platform/sim/sim_platform.h"
 
+#include "platform/key_table.h"
 #include "platform/sim/sim_text.h"
 #include "platform/units.h"
 
@@ -163,8 +164,10 @@ bool SimPlatform::takesFocusWhenPressed(ControlId id) const {
     return kind == ControlKind::Panel || kind == ControlKind::TextBox;
 }
 
+// As Windows reads the keyboard: by the key's code in the key table. A key without a row is refused.
 bool SimPlatform::keyDown(VirtualKey key) {
-    return keysDown.count(static_cast<int>(key)) > 0;
+    const std::optional<int> code = windowsKeyCode(key);
+    return code && keysDown.count(*code) > 0;
 }
 
 Monitor SimPlatform::monitor(std::string name, PixelRect rect, int dpi, bool primary) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/key_table.h"
 #include "platform/platform.h"
 #include "platform/random_generator.h"
 
@@ -84,7 +85,7 @@ class SimPlatform final : public Clock,
     WindowHandle foreground = kSlideshowWindow;
     std::map<WindowHandle, std::string> windows{{kSlideshowWindow, "Slideshow"}};
     std::vector<WindowHandle> foregroundRequests;
-    std::set<int> keysDown;
+    std::set<int> keysDown; // the Windows virtual-key codes of the keys held down (platform/key_table.h)
     int releaseCaptureCount = 0;
     double screenWidthPixels = 1366;
     double screenHeightPixels = 768;
