@@ -1,5 +1,5 @@
 // What the platform answers the logic, on the simulated platform and in the tables both backends share:
-// the keys and the twips conversion.
+// the keys, the tray menu's items and the twips conversion.
 #include "platform/key_table.h"
 #include "platform/sim/sim_platform.h"
 #include "platform/units.h"
@@ -50,6 +50,36 @@ TEST(SimulatedKeys, AKeyIsReadByItsCodeAndAKeyWithoutARowIsRefused) {
         sim::SimPlatform sim;
         sim.keysDown = c.held;
         EXPECT_EQ(sim.platform().desktop.keyDown(c.key), c.down);
+    }
+}
+
+TEST(SimulatedTrayMenu, ItemsAreKeptAsShownAndAGreyedItemCannotBeChosen) {
+    const std::vector<TrayMenuItem> items = {
+        {TrayMenuChoice::NextMonitor, "移到下一个显示器", true, false}, // ticked and greyed
+        {TrayMenuChoice::Exit, "退出"},                                 // plain: unticked, enabled
+    };
+    struct Case {
+        const char* what;
+        std::deque<TrayMenuChoice> picked;
+        TrayMenuChoice answer;
+    };
+    const Case cases[] = {
+        {"an enabled item", {TrayMenuChoice::Exit}, TrayMenuChoice::Exit},
+        {"a greyed item", {TrayMenuChoice::NextMonitor}, TrayMenuChoice::Dismissed},
+        {"a click beside the menu", {}, TrayMenuChoice::Dismissed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim::SimPlatform sim;
+        sim.trayChoices = c.picked;
+        EXPECT_EQ(sim.platform().tray.popupMenu(items), c.answer);
+        EXPECT_TRUE(sim.trayChoices.empty()); // the pick is used up, whatever it chose
+        ASSERT_EQ(sim.trayMenu.size(), 2u);
+        EXPECT_TRUE(sim.trayMenu[0].checked);
+        EXPECT_FALSE(sim.trayMenu[0].enabled);
+        EXPECT_FALSE(sim.trayMenu[1].checked);
+        EXPECT_TRUE(sim.trayMenu[1].enabled);
+        EXPECT_EQ(sim.trayMenuTexts(), (std::vector<std::string>{"移到下一个显示器", "退出"}));
     }
 }
 

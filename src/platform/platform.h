@@ -191,6 +191,8 @@ enum class TrayMenuChoice { Dismissed, NextMonitor, Exit };
 struct TrayMenuItem {
     TrayMenuChoice choice;
     std::string text;
+    bool checked = false; // a tick before the text: a setting that is on
+    bool enabled = true;  // false: shown greyed, and it cannot be chosen
 };
 
 class Tray {
@@ -198,7 +200,8 @@ class Tray {
     virtual ~Tray() = default;
     virtual bool addIcon(std::string_view tip) = 0; // tip: title, CR LF, hint
     virtual bool deleteIcon() = 0;
-    // Opens the tray menu with these items, top to bottom, at the cursor, and returns once it has closed.
+    // Opens the tray menu with these items, top to bottom, at the cursor, and returns once it has closed:
+    // the choice of an enabled item, else Dismissed.
     // With the program's window in the foreground (the caller's business) the menu closes when the user
     // clicks anywhere else.
     virtual TrayMenuChoice popupMenu(const std::vector<TrayMenuItem>& items) = 0;

@@ -411,17 +411,22 @@ bool SimPlatform::deleteIcon() {
 
 TrayMenuChoice SimPlatform::popupMenu(const std::vector<TrayMenuItem>& items) {
     ++trayMenuCount;
-    trayMenuItems.clear();
-    for (const auto& item : items)
-        trayMenuItems.push_back(item.text);
+    trayMenu = items;
     if (whileTrayMenuOpen) whileTrayMenuOpen();
     if (trayChoices.empty()) return TrayMenuChoice::Dismissed;
     const auto choice = trayChoices.front();
     trayChoices.pop_front();
-    // A teacher can only choose an item that the menu shows.
+    // A teacher can only choose an item that the menu shows, and a greyed one does not take the click.
     for (const auto& item : items)
-        if (item.choice == choice) return choice;
+        if (item.choice == choice && item.enabled) return choice;
     return TrayMenuChoice::Dismissed;
+}
+
+std::vector<std::string> SimPlatform::trayMenuTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& item : trayMenu)
+        texts.push_back(item.text);
+    return texts;
 }
 
 // ---------------------------------------------------------------- page fetcher

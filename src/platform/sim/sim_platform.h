@@ -172,8 +172,11 @@ class SimPlatform final : public Clock,
     std::string trayTip;
     int trayAddCount = 0, trayDeleteCount = 0, trayMenuCount = 0;
     bool mainShownAtTrayAdd = false; // the main window was visible and shown when the icon was last added
+    // What the teacher picks in each menu that opens, in order; an item that is not there or is greyed is
+    // no choice (the menu is dismissed).
     std::deque<TrayMenuChoice> trayChoices;
-    std::vector<std::string> trayMenuItems; // the texts of the menu last opened, top to bottom
+    std::vector<TrayMenuItem> trayMenu; // the items of the menu last opened, top to bottom
+    std::vector<std::string> trayMenuTexts() const;
     std::function<void()> whileTrayMenuOpen;
 
     // --- page fetcher ---
