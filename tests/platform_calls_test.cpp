@@ -1,5 +1,5 @@
 // What the platform answers the logic, on the simulated platform and in the tables both backends share:
-// the keys, the tray menu's items and the twips conversion.
+// the keys, the tray menu's items, opening a file with its default program and the twips conversion.
 #include "platform/key_table.h"
 #include "platform/sim/sim_platform.h"
 #include "platform/units.h"
@@ -80,6 +80,29 @@ TEST(SimulatedTrayMenu, ItemsAreKeptAsShownAndAGreyedItemCannotBeChosen) {
         EXPECT_FALSE(sim.trayMenu[1].checked);
         EXPECT_TRUE(sim.trayMenu[1].enabled);
         EXPECT_EQ(sim.trayMenuTexts(), (std::vector<std::string>{"移到下一个显示器", "退出"}));
+    }
+}
+
+TEST(SimulatedShell, OpensAFileOrFolderThatIsThereAndRefusesOneThatIsNot) {
+    struct Case {
+        const char* path;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"C:\\DAreri\\draws.txt", true},
+        {"c:/dareri/DRAWS.TXT", true}, // Windows' rules for a path: any case, either slash
+        {"C:\\DAreri", true},          // a folder opens in Explorer
+        {"C:\\DAreri\\hidden.txt", true},
+        {"C:\\DAreri\\missing.txt", false},
+        {"D:\\DAreri\\draws.txt", false}, // no such drive
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        sim::SimPlatform sim;
+        sim.putFile("C:\\DAreri\\draws.txt", "1\r\n");
+        sim.putFile("C:\\DAreri\\hidden.txt", "", true);
+        EXPECT_EQ(sim.platform().shell.openWithDefaultProgram(c.path), c.opens);
+        EXPECT_EQ(sim.opened, c.opens ? std::vector<std::string>{c.path} : std::vector<std::string>{});
     }
 }
 

@@ -167,7 +167,10 @@ class Shell {
     virtual std::string profileFolder() = 0;                // without trailing backslash; "" if unknown
     virtual std::string programFolder() = 0;                // without trailing backslash
     virtual bool anotherInstanceRunning() = 0;
-    virtual bool startProgram(std::string_view path) = 0;          // normal window with the focus
+    virtual bool startProgram(std::string_view path) = 0; // normal window with the focus
+    // A file or folder opened as a double click in Explorer opens it: with the program Windows associates
+    // with it (a folder in Explorer). False when it is not there or nothing could open it.
+    virtual bool openWithDefaultProgram(std::string_view path) = 0;
     virtual void runCommandLine(std::string_view commandLine) = 0; // result ignored
     [[noreturn]] virtual void endProcess() = 0;
 };

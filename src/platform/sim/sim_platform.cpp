@@ -335,6 +335,12 @@ bool SimPlatform::startProgram(std::string_view path) {
     return true;
 }
 
+bool SimPlatform::openWithDefaultProgram(std::string_view path) {
+    if (!fileExists(path) && !folderExists(path)) return false;
+    opened.emplace_back(path);
+    return true;
+}
+
 void SimPlatform::endProcess() {
     processEnded = true;
     log("end process");

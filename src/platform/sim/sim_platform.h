@@ -157,6 +157,7 @@ class SimPlatform final : public Clock,
     bool otherInstance = false;
     std::vector<std::string> started;      // programs started
     std::vector<std::string> commandLines; // command lines run
+    std::vector<std::string> opened;       // files and folders opened with their default program
     bool processEnded = false;
 
     // --- registry: keys are "HKLM\\PATH" in upper case ---
@@ -231,6 +232,7 @@ class SimPlatform final : public Clock,
     bool anotherInstanceRunning() override { return otherInstance; }
     bool startProgram(std::string_view path) override;
     void runCommandLine(std::string_view commandLine) override { commandLines.emplace_back(commandLine); }
+    bool openWithDefaultProgram(std::string_view path) override;
     [[noreturn]] void endProcess() override;
     // Registry
     RegistryKey openKey(RegistryRoot root, std::string_view keyName) override;
