@@ -239,7 +239,7 @@ enum class EventKind {
     TextEdited,     // the user changed a text box's text: `text`
     CheckToggled,   // the user toggled a check box: `value` is its new value
     FocusLost,      // a control lost the keyboard focus
-    MouseDown,      // a mouse button went down on a form or label: `x`, `y`
+    MouseDown,      // a mouse button went down on a form or label: `cursor`
     MouseMove,      // the mouse moved over it, or anywhere while a button is held after a MouseDown on it
     MouseUp,        // a mouse button came up
     TrayIcon,       // the mouse on the tray icon: `tray`
@@ -257,7 +257,6 @@ struct Event {
     explicit Event(EventKind kind) : kind(kind) {}
     EventKind kind;
     ControlId control{}; // 0: the main window
-    float x = 0, y = 0;  // mouse events: twips, relative to the control
     CursorPos cursor;    // mouse events: where the cursor was on the desktop when it happened, pixels
     PixelRect rect;      // WindowMoved: the main window's rectangle on the desktop, pixels
     std::string text;
