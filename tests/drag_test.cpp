@@ -67,24 +67,23 @@ TEST(Drag, PressAndReleaseWithoutMovingLeavesTheWindowAndWritesNothing) {
     EXPECT_EQ(s.storeFile("place"), "<missing>") << "a click on the number is not a choice of place";
 }
 
-// However the moves arrive (a slow hand, a fast one, positions relative to a surface that has moved since),
-// the grab point ends under the cursor.
+// However the moves arrive (a slow hand, a fast one that leaves the moving panel behind), the grab point
+// ends under the cursor.
 TEST(Drag, TheGrabPointFollowsTheCursorAtAnyPace) {
     struct Case {
         const char* pace;
-        int step;       // pixels per move
-        float relative; // what the events say of the cursor's place on the surface: stale, any value
+        int step; // pixels per move
     };
-    const Case cases[] = {{"slow", 2, 0}, {"a hand's pace", 20, 300}, {"a throw", 700, -4000}};
+    const Case cases[] = {{"slow", 2}, {"a hand's pace", 20}, {"a throw", 700}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pace);
         Dragged s;
         s.pressAt(1000, 10); // 49 px right of the window's left edge
         for (int x = 1000; x > 300; x -= c.step) {
-            s.dragTo(x, 10, ControlId::Label1, c.relative);
+            s.dragTo(x, 10);
             EXPECT_EQ(s.panelPixels().left, x - 49);
         }
-        s.dragTo(300, 10, ControlId::Label1, c.relative);
+        s.dragTo(300, 10);
         s.release();
         EXPECT_EQ(s.panelPixels().left, 300 - 49);
     }

@@ -500,7 +500,7 @@ TEST(Monitors, TheTrayMovesThePanelToTheNextMonitorFromLeftToRight) {
         for (const auto& name : c.visited) {
             s.sim.trayChoices = {TrayMenuChoice::NextMonitor};
             ASSERT_TRUE(s.rightClickTray());
-            EXPECT_EQ(s.sim.trayMenuItems, c.items);
+            EXPECT_EQ(s.sim.trayMenuTexts(), c.items);
             const auto& m = *std::find_if(c.monitors.begin(), c.monitors.end(),
                                           [&](const Monitor& m) { return m.deviceName == name; });
             EXPECT_EQ(s.panelPixels(),

@@ -13,8 +13,8 @@
 namespace kx::test {
 namespace {
 
-constexpr int kUp = static_cast<int>(VirtualKey::PageUp);
-constexpr int kDown = static_cast<int>(VirtualKey::PageDown);
+constexpr int kUp = *windowsKeyCode(VirtualKey::PageUp);
+constexpr int kDown = *windowsKeyCode(VirtualKey::PageDown);
 constexpr CursorPos kFarAway{10, 600};
 
 // A Scenario with the remote switched on from the store and the cursor away from the panel.

@@ -116,26 +116,23 @@ struct Scenario {
         return deliver(e);
     }
     bool leaveLimitBox() { return deliver(event(EventKind::FocusLost, ControlId::Text1)); }
-    bool mouse(EventKind kind, ControlId surface, float xTwips, float yTwips) {
+    bool mouse(EventKind kind, ControlId surface) {
         auto e = event(kind, surface);
-        e.x = xTwips;
-        e.y = yTwips;
         e.cursor = sim.cursor;
         return deliver(e);
     }
     void moveMouseTo(std::int32_t xPixels, std::int32_t yPixels) { sim.cursor = {xPixels, yPixels}; }
     // A drag as a hand makes it: a button goes down on a surface of the panel with the cursor at (x, y) on
-    // the desktop, the cursor moves while it is held, the button comes up. The positions relative to the
-    // surface that the events carry are passed too (as `relative`), as the platform reports them.
+    // the desktop, the cursor moves while it is held, the button comes up.
     bool pressAt(std::int32_t x, std::int32_t y, ControlId surface = ControlId::Label1) {
         moveMouseTo(x, y);
-        return mouse(EventKind::MouseDown, surface, 0, 0);
+        return mouse(EventKind::MouseDown, surface);
     }
-    bool dragTo(std::int32_t x, std::int32_t y, ControlId surface = ControlId::Label1, float relative = 0) {
+    bool dragTo(std::int32_t x, std::int32_t y, ControlId surface = ControlId::Label1) {
         moveMouseTo(x, y);
-        return mouse(EventKind::MouseMove, surface, relative, relative);
+        return mouse(EventKind::MouseMove, surface);
     }
-    bool release(ControlId surface = ControlId::Label1) { return mouse(EventKind::MouseUp, surface, 0, 0); }
+    bool release(ControlId surface = ControlId::Label1) { return mouse(EventKind::MouseUp, surface); }
     // The panel's rectangle in pixels where it really is on the desktop (what the program set, or where
     // Windows put it since).
     PixelRect panelPixels() const { return sim.mainRect; }
@@ -166,7 +163,7 @@ struct Scenario {
     // between and a scripted random value goes to the clicker's draw. Needs the clicker's box ticked.
     bool clickerDraw() {
         for (const VirtualKey key : {VirtualKey::PageUp, VirtualKey::PageDown, VirtualKey::PageUp}) {
-            sim.keysDown = {static_cast<int>(key)};
+            sim.keysDown = {*windowsKeyCode(key)};
             if (!tick(TimerId::Timer2)) return false;
             sim.keysDown.clear();
             if (!tick(TimerId::Timer2)) return false;

@@ -443,7 +443,7 @@ TEST(DataFolder, TheWarningOutlastsTheClickersHint) {
     ASSERT_TRUE(s.start());
     const std::string warning = "数据无法保存\r\nC:\\...\\DAreri";
     ASSERT_EQ(s.f.Label6.text(), warning);
-    constexpr int kUp = static_cast<int>(VirtualKey::PageUp), kDown = static_cast<int>(VirtualKey::PageDown);
+    constexpr int kUp = *windowsKeyCode(VirtualKey::PageUp), kDown = *windowsKeyCode(VirtualKey::PageDown);
     for (const int key : {kUp, kDown, kUp, kDown}) { // draw over the slideshow, then go back to it
         s.sim.keysDown = {key};
         ASSERT_TRUE(s.advance(50));
@@ -524,7 +524,7 @@ TEST(DataFolder, SavingAgainLeavesTheClickersHint) {
     ASSERT_EQ(s.f.quickstep, 6);
     EXPECT_EQ(s.storeFile("count"), " 3 \r\n");
     EXPECT_EQ(s.f.Label6.text(), "已生成随机数，按[下翻页]键返回并继续");
-    s.sim.keysDown = {static_cast<int>(VirtualKey::PageDown)};
+    s.sim.keysDown = {*windowsKeyCode(VirtualKey::PageDown)};
     ASSERT_TRUE(s.tick(TimerId::Timer2));
     ASSERT_TRUE(s.tick(TimerId::Timer2));
     ASSERT_EQ(s.f.quickstep, 0);

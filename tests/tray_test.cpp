@@ -50,8 +50,8 @@ TEST(TrayIcon, OnlyTheRightButtonsReleaseOpensTheMenu) {
 }
 
 TEST(TrayIcon, MouseMovesOverThePanelNeverOpenTheMenu) {
-    // The icon's events come through a message of their own: a move at 514 or 517 pixels is just a move,
-    // at any screen density.
+    // The icon's events come through a message of their own: the mouse at 514 or 517 pixels (the numbers
+    // of the button-up messages) is just the mouse, at any screen density.
     for (double twipsPerPixel : {15.0, 12.0, 10.0, 7.5}) {
         Scenario s;
         s.sim.twipsPerPixel = twipsPerPixel;
@@ -59,10 +59,10 @@ TEST(TrayIcon, MouseMovesOverThePanelNeverOpenTheMenu) {
         ASSERT_TRUE(s.start());
         for (int pixels : {514, 517}) {
             for (ControlId surface : {ControlId::Form1, ControlId::Label1, ControlId::Label3}) {
-                const float x = static_cast<float>(pixels * twipsPerPixel);
+                s.moveMouseTo(pixels, 10);
                 for (const EventKind kind :
                      {EventKind::MouseMove, EventKind::MouseDown, EventKind::MouseMove, EventKind::MouseUp})
-                    ASSERT_TRUE(s.mouse(kind, surface, x, 0));
+                    ASSERT_TRUE(s.mouse(kind, surface));
             }
         }
         EXPECT_EQ(s.sim.trayMenuCount, 0);

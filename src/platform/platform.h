@@ -50,7 +50,8 @@ struct CursorPos {
     std::int32_t x = 0, y = 0;
 };
 
-enum class VirtualKey : int { PageUp = 0x21, PageDown = 0x22 };
+// A key the program asks about, by its own name; the backends find the key's code in platform/key_table.h.
+enum class VirtualKey : int { PageUp, PageDown };
 
 // A rectangle on the desktop in pixels; right and bottom lie just outside it.
 struct PixelRect {
@@ -166,7 +167,10 @@ class Shell {
     virtual std::string profileFolder() = 0;                // without trailing backslash; "" if unknown
     virtual std::string programFolder() = 0;                // without trailing backslash
     virtual bool anotherInstanceRunning() = 0;
-    virtual bool startProgram(std::string_view path) = 0;          // normal window with the focus
+    virtual bool startProgram(std::string_view path) = 0; // normal window with the focus
+    // A file or folder opened as a double click in Explorer opens it: with the program Windows associates
+    // with it (a folder in Explorer). False when it is not there or nothing could open it.
+    virtual bool openWithDefaultProgram(std::string_view path) = 0;
     virtual void runCommandLine(std::string_view commandLine) = 0; // result ignored
     [[noreturn]] virtual void endProcess() = 0;
 };
@@ -190,6 +194,8 @@ enum class TrayMenuChoice { Dismissed, NextMonitor, Exit };
 struct TrayMenuItem {
     TrayMenuChoice choice;
     std::string text;
+    bool checked = false; // a tick before the text: a setting that is on
+    bool enabled = true;  // false: shown greyed, and it cannot be chosen
 };
 
 class Tray {
@@ -197,7 +203,8 @@ class Tray {
     virtual ~Tray() = default;
     virtual bool addIcon(std::string_view tip) = 0; // tip: title, CR LF, hint
     virtual bool deleteIcon() = 0;
-    // Opens the tray menu with these items, top to bottom, at the cursor, and returns once it has closed.
+    // Opens the tray menu with these items, top to bottom, at the cursor, and returns once it has closed:
+    // the choice of an enabled item, else Dismissed.
     // With the program's window in the foreground (the caller's business) the menu closes when the user
     // clicks anywhere else.
     virtual TrayMenuChoice popupMenu(const std::vector<TrayMenuItem>& items) = 0;
@@ -232,7 +239,7 @@ enum class EventKind {
     TextEdited,     // the user changed a text box's text: `text`
     CheckToggled,   // the user toggled a check box: `value` is its new value
     FocusLost,      // a control lost the keyboard focus
-    MouseDown,      // a mouse button went down on a form or label: `x`, `y`
+    MouseDown,      // a mouse button went down on a form or label: `cursor`
     MouseMove,      // the mouse moved over it, or anywhere while a button is held after a MouseDown on it
     MouseUp,        // a mouse button came up
     TrayIcon,       // the mouse on the tray icon: `tray`
@@ -250,7 +257,6 @@ struct Event {
     explicit Event(EventKind kind) : kind(kind) {}
     EventKind kind;
     ControlId control{}; // 0: the main window
-    float x = 0, y = 0;  // mouse events: twips, relative to the control
     CursorPos cursor;    // mouse events: where the cursor was on the desktop when it happened, pixels
     PixelRect rect;      // WindowMoved: the main window's rectangle on the desktop, pixels
     std::string text;

@@ -141,10 +141,6 @@ void placeByRule(Form1& f) {
 
 } // namespace
 
-double twipsPerPixelAt(int dpi) {
-    return kTwipsPerInch / (dpi > 0 ? dpi : 96);
-}
-
 int panelMonitor(const Form1& f) {
     // The hand decides while it carries the panel: monitors may overlap (a mirrored or odd layout), and the
     // panel must not snap back to another one under the hand.

@@ -5,13 +5,11 @@
 #pragma once
 
 #include "form/form1.h"
+#include "platform/units.h"
 
 namespace kx::window {
 
-constexpr double kTwipsPerInch = 1440;
 constexpr double kDesignRightTwips = 1800; // the design's place: this far left of the monitor's right edge
-
-double twipsPerPixelAt(int dpi);
 
 // Index into f.monitors of the panel's own monitor: during a drag the one under the hand (as
 // monitorForCursor), else the one with the largest share of the panel, else the nearest one; -1 when no

@@ -1,6 +1,8 @@
 #include "platform/sim/sim_platform.h"
 
+#include "platform/key_table.h"
 #include "platform/sim/sim_text.h"
+#include "platform/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -162,8 +164,10 @@ bool SimPlatform::takesFocusWhenPressed(ControlId id) const {
     return kind == ControlKind::Panel || kind == ControlKind::TextBox;
 }
 
+// As Windows reads the keyboard: by the key's code in the key table. A key without a row is refused.
 bool SimPlatform::keyDown(VirtualKey key) {
-    return keysDown.count(static_cast<int>(key)) > 0;
+    const std::optional<int> code = windowsKeyCode(key);
+    return code && keysDown.count(*code) > 0;
 }
 
 Monitor SimPlatform::monitor(std::string name, PixelRect rect, int dpi, bool primary) {
@@ -204,7 +208,8 @@ std::vector<Monitor> SimPlatform::monitors() {
     if (!monitorList.empty()) return monitorList;
     const PixelRect screen{0, 0, static_cast<std::int32_t>(screenWidthPixels),
                            static_cast<std::int32_t>(screenHeightPixels)};
-    return {monitor("\\\\.\\DISPLAY1", screen, static_cast<int>(std::lround(1440 / twipsPerPixel)), true)};
+    return {monitor("\\\\.\\DISPLAY1", screen, static_cast<int>(std::lround(kTwipsPerInch / twipsPerPixel)),
+                    true)};
 }
 
 bool SimPlatform::topLevelWindowTitled(std::string_view title) {
@@ -290,7 +295,7 @@ bool SimPlatform::setTranslucency(WindowHandle window, std::uint8_t value) {
 }
 
 void SimPlatform::useDpi(int dpi) {
-    const double scale = 1440.0 / dpi;
+    const double scale = twipsPerPixelAt(dpi);
     if (scale == twipsPerPixel) return;
     twipsPerPixel = scale;
     // The window keeps its place in pixels and takes its size at the new scale, until the program moves it.
@@ -333,6 +338,12 @@ DriveType SimPlatform::driveType(std::string_view root) {
 bool SimPlatform::startProgram(std::string_view path) {
     if (!plainFileExists(path)) return false;
     started.emplace_back(path);
+    return true;
+}
+
+bool SimPlatform::openWithDefaultProgram(std::string_view path) {
+    if (!fileExists(path) && !folderExists(path)) return false;
+    opened.emplace_back(path);
     return true;
 }
 
@@ -412,17 +423,22 @@ bool SimPlatform::deleteIcon() {
 
 TrayMenuChoice SimPlatform::popupMenu(const std::vector<TrayMenuItem>& items) {
     ++trayMenuCount;
-    trayMenuItems.clear();
-    for (const auto& item : items)
-        trayMenuItems.push_back(item.text);
+    trayMenu = items;
     if (whileTrayMenuOpen) whileTrayMenuOpen();
     if (trayChoices.empty()) return TrayMenuChoice::Dismissed;
     const auto choice = trayChoices.front();
     trayChoices.pop_front();
-    // A teacher can only choose an item that the menu shows.
+    // A teacher can only choose an item that the menu shows, and a greyed one does not take the click.
     for (const auto& item : items)
-        if (item.choice == choice) return choice;
+        if (item.choice == choice && item.enabled) return choice;
     return TrayMenuChoice::Dismissed;
+}
+
+std::vector<std::string> SimPlatform::trayMenuTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& item : trayMenu)
+        texts.push_back(item.text);
+    return texts;
 }
 
 // ---------------------------------------------------------------- page fetcher

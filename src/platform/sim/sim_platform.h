@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/key_table.h"
 #include "platform/platform.h"
 #include "platform/random_generator.h"
 
@@ -84,7 +85,7 @@ class SimPlatform final : public Clock,
     WindowHandle foreground = kSlideshowWindow;
     std::map<WindowHandle, std::string> windows{{kSlideshowWindow, "Slideshow"}};
     std::vector<WindowHandle> foregroundRequests;
-    std::set<int> keysDown;
+    std::set<int> keysDown; // the Windows virtual-key codes of the keys held down (platform/key_table.h)
     int releaseCaptureCount = 0;
     double screenWidthPixels = 1366;
     double screenHeightPixels = 768;
@@ -156,6 +157,7 @@ class SimPlatform final : public Clock,
     bool otherInstance = false;
     std::vector<std::string> started;      // programs started
     std::vector<std::string> commandLines; // command lines run
+    std::vector<std::string> opened;       // files and folders opened with their default program
     bool processEnded = false;
 
     // --- registry: keys are "HKLM\\PATH" in upper case ---
@@ -171,8 +173,11 @@ class SimPlatform final : public Clock,
     std::string trayTip;
     int trayAddCount = 0, trayDeleteCount = 0, trayMenuCount = 0;
     bool mainShownAtTrayAdd = false; // the main window was visible and shown when the icon was last added
+    // What the teacher picks in each menu that opens, in order; an item that is not there or is greyed is
+    // no choice (the menu is dismissed).
     std::deque<TrayMenuChoice> trayChoices;
-    std::vector<std::string> trayMenuItems; // the texts of the menu last opened, top to bottom
+    std::vector<TrayMenuItem> trayMenu; // the items of the menu last opened, top to bottom
+    std::vector<std::string> trayMenuTexts() const;
     std::function<void()> whileTrayMenuOpen;
 
     // --- page fetcher ---
@@ -227,6 +232,7 @@ class SimPlatform final : public Clock,
     bool anotherInstanceRunning() override { return otherInstance; }
     bool startProgram(std::string_view path) override;
     void runCommandLine(std::string_view commandLine) override { commandLines.emplace_back(commandLine); }
+    bool openWithDefaultProgram(std::string_view path) override;
     [[noreturn]] void endProcess() override;
     // Registry
     RegistryKey openKey(RegistryRoot root, std::string_view keyName) override;

@@ -14,18 +14,6 @@ namespace {
 
 constexpr LONG kSmallestDigits = 8; // pixels; below this a number is no longer worth showing large
 
-class Selected {
-  public:
-    Selected(HDC dc, HFONT font) : dc_(dc), old_(SelectObject(dc, font)) {}
-    ~Selected() { SelectObject(dc_, old_); }
-    Selected(const Selected&) = delete;
-    Selected& operator=(const Selected&) = delete;
-
-  private:
-    HDC dc_;
-    HGDIOBJ old_;
-};
-
 // Where ink can fall, relative to the top-left of the text cell; right and bottom exclusive.
 struct Ink {
     LONG left, top, right, bottom;
@@ -42,7 +30,7 @@ Ink cellInk(HDC dc, const TEXTMETRICW& tm, std::size_t count) {
 // The ink of any `count` digits: every digit's black box in every place. A place starts at most one widest
 // advance after the one before.
 std::optional<Ink> digitsInk(HDC dc, HFONT font, std::size_t count) {
-    const Selected selected(dc, font);
+    const ScopedSelect selected(dc, font);
     TEXTMETRICW tm{};
     if (count == 0 || !GetTextMetricsW(dc, &tm)) return std::nullopt;
     const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
@@ -83,7 +71,7 @@ LONG smallerDigits(LONG size, const Ink& ink, SIZE box, int margin) {
 }
 
 bool wrappedFits(HDC dc, HFONT font, const std::wstring& text, SIZE box) {
-    const Selected selected(dc, font);
+    const ScopedSelect selected(dc, font);
     RECT r{0, 0, box.cx, 0};
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, kWrappedFormat | DT_CALCRECT);
     return r.right <= box.cx && r.bottom <= box.cy;
@@ -101,7 +89,7 @@ std::pair<LONG, POINT> fitDigits(HDC dc, const LOGFONTW& font, std::size_t count
     const LONG sign = lf.lfHeight < 0 ? -1 : 1;
     for (LONG size = std::abs(lf.lfHeight);;) {
         lf.lfHeight = sign * size;
-        const OwnedFont trial(CreateFontIndirectW(&lf));
+        const GdiObject<HFONT> trial(CreateFontIndirectW(&lf));
         const auto ink = trial.get() ? digitsInk(dc, trial.get(), count) : std::nullopt;
         if (!ink) return {font.lfHeight, POINT{0, 0}}; // nothing to measure: as designed
         const auto top = cellTop(*ink, box.cy, margin);
@@ -116,7 +104,7 @@ LONG fitWrapped(HDC dc, const LOGFONTW& font, const std::wstring& text, SIZE box
     const LONG sign = lf.lfHeight < 0 ? -1 : 1;
     for (LONG size = std::abs(lf.lfHeight); size > 0; --size) {
         lf.lfHeight = sign * size;
-        const OwnedFont trial(CreateFontIndirectW(&lf));
+        const GdiObject<HFONT> trial(CreateFontIndirectW(&lf));
         if (!trial.get()) break;
         if (size <= smallest || wrappedFits(dc, trial.get(), text, box)) return lf.lfHeight;
     }

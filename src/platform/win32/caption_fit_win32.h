@@ -4,39 +4,14 @@
 // kept, since the digits are redrawn at every refresh of the display while they roll.
 #pragma once
 
+#include "platform/win32/gdi_win32.h"
+
 #include <windows.h>
 
 #include <string>
 #include <utility>
 
 namespace kx::win32 {
-
-// A font created for one label alone, deleted with it.
-class OwnedFont {
-  public:
-    OwnedFont() = default;
-    explicit OwnedFont(HFONT font) : font_(font) {}
-    ~OwnedFont() { reset(); }
-    OwnedFont(OwnedFont&& other) noexcept : font_(std::exchange(other.font_, nullptr)) {}
-    OwnedFont& operator=(OwnedFont&& other) noexcept {
-        if (this != &other) {
-            reset();
-            font_ = std::exchange(other.font_, nullptr);
-        }
-        return *this;
-    }
-    OwnedFont(const OwnedFont&) = delete;
-    OwnedFont& operator=(const OwnedFont&) = delete;
-
-    HFONT get() const { return font_; }
-    void reset() {
-        if (font_) DeleteObject(font_);
-        font_ = nullptr;
-    }
-
-  private:
-    HFONT font_ = nullptr;
-};
 
 // How one label draws its caption.
 struct CaptionFit {
@@ -46,10 +21,10 @@ struct CaptionFit {
     std::wstring key;     // the caption, or for the digits only their number ("00" for any two)
     bool made = false;
     // How to draw.
-    OwnedFont smaller;    // a smaller size of the label's face, when the label's own size does not fit
-    HFONT font = nullptr; // base or smaller
-    POINT origin{};       // one-line captions: the top-left of the text cell
-    RECT rect{};          // wrapped captions: the rectangle they are laid out in
+    GdiObject<HFONT> smaller; // a smaller size of the label's face, when the label's own size does not fit
+    HFONT font = nullptr;     // base or smaller
+    POINT origin{};           // one-line captions: the top-left of the text cell
+    RECT rect{};              // wrapped captions: the rectangle they are laid out in
 };
 
 // A caption of digits alone (the big number's).

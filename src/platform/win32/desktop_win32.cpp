@@ -1,5 +1,6 @@
 #include "platform/win32/desktop_win32.h"
 
+#include "platform/key_table.h"
 #include "platform/win32/monitors_win32.h"
 #include "platform/win32/text_win32.h"
 #include "platform/win32/win32_shared.h"
@@ -26,6 +27,10 @@ BOOL CALLBACK collectTitle(HWND hwnd, LPARAM list) {
     return TRUE;
 }
 
+// The key table's codes are the ones Windows names.
+static_assert(windowsKeyCode(VirtualKey::PageUp) == VK_PRIOR);
+static_assert(windowsKeyCode(VirtualKey::PageDown) == VK_NEXT);
+
 } // namespace
 
 LocalTime Win32Clock::now() {
@@ -49,8 +54,9 @@ void Win32Desktop::setForegroundWindow(WindowHandle window) {
 }
 
 bool Win32Desktop::keyDown(VirtualKey key) {
-    const int code = key == VirtualKey::PageUp ? VK_PRIOR : VK_NEXT;
-    return (GetAsyncKeyState(code) & 0x8000) != 0; // the top bit: down at this moment
+    const std::optional<int> code = windowsKeyCode(key);
+    if (!code) return false;                        // no row: not a key of the program, never another one
+    return (GetAsyncKeyState(*code) & 0x8000) != 0; // the top bit: down at this moment
 }
 
 void Win32Desktop::releaseCapture() {

@@ -1,5 +1,7 @@
 #include "platform/win32/dpi_win32.h"
 
+#include "platform/win32/gdi_win32.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,11 +37,10 @@ UINT Dpi::ofWindow(HWND window) {
 void Dpi::refresh(HWND window) {
     UINT dpi = window ? windowDpi(window) : 0;
     if (!dpi) {
-        HDC dc = GetDC(nullptr);
-        dpi = static_cast<UINT>(GetDeviceCaps(dc, LOGPIXELSX));
-        ReleaseDC(nullptr, dc);
+        const WindowDc screen(nullptr);
+        if (screen.get()) dpi = static_cast<UINT>(GetDeviceCaps(screen.get(), LOGPIXELSX));
     }
-    dpi_ = dpi ? dpi : 96;
+    dpi_ = dpi ? static_cast<int>(dpi) : kDefaultDpi;
 }
 
 int Dpi::toPixels(double twips) const {

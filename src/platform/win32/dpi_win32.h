@@ -1,14 +1,13 @@
-// The panel's DPI and the one conversion between the program's twips and the screen's pixels. Pixels are
-// square: one factor across and down.
+// The DPI of the program's windows (the panel's monitor's), and twips converted to pixels at it through the
+// one conversion (platform/units.h).
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/units.h"
 
 #include <windows.h>
 
 namespace kx::win32 {
-
-constexpr double kTwipsPerInch = 1440;
 
 class Dpi {
   public:
@@ -16,18 +15,18 @@ class Dpi {
 
     // Reads the DPI again: of the monitor `window` is on, else of the screen.
     void refresh(HWND window);
-    void set(double dpi) { dpi_ = dpi > 0 ? dpi : 96; } // the program chose its monitor's
+    void set(int dpi) { dpi_ = dpi > 0 ? dpi : kDefaultDpi; } // the program chose its monitor's
 
-    double dotsPerInch() const { return dpi_; }
+    int dotsPerInch() const { return dpi_; }
     // The DPI Windows gives the window now (0 where it knows none per window).
     static UINT ofWindow(HWND window);
-    double twipsPerPixel() const { return kTwipsPerInch / dpi_; }
+    double twipsPerPixel() const { return twipsPerPixelAt(dpi_); }
     int toPixels(double twips) const;
     // A control's place in pixels, in its parent's client area.
     RECT pixelRect(const Control& control) const;
 
   private:
-    double dpi_ = 96;
+    int dpi_ = kDefaultDpi;
 };
 
 } // namespace kx::win32

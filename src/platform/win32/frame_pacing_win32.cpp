@@ -1,5 +1,7 @@
 #include "platform/win32/frame_pacing_win32.h"
 
+#include "platform/win32/gdi_win32.h"
+
 #include <windows.h>
 
 namespace kx::win32 {
@@ -18,10 +20,8 @@ int refreshRateOf(HWND hwnd) {
         EnumDisplaySettingsW(monitor.szDevice, ENUM_CURRENT_SETTINGS, &mode))
         hz = static_cast<int>(mode.dmDisplayFrequency);
     if (hz <= 1) {
-        if (const HDC screen = GetDC(nullptr)) {
-            hz = GetDeviceCaps(screen, VREFRESH);
-            ReleaseDC(nullptr, screen);
-        }
+        const WindowDc screen(nullptr);
+        if (screen.get()) hz = GetDeviceCaps(screen.get(), VREFRESH);
     }
     return hz > 1 ? hz : kDefaultRefreshHz; // 0 and 1 mean "the hardware's default"
 }

@@ -64,11 +64,9 @@ void Input::onCommand(const Widget& form, WPARAM wp) {
     events_.report(e);
 }
 
-void Input::onMouse(Widget& w, UINT msg, LPARAM lp) {
+void Input::onMouse(Widget& w, UINT msg) {
     Event e(EventKind::MouseMove);
     e.control = w.id;
-    e.x = static_cast<float>(GET_X_LPARAM(lp) * dpi_.twipsPerPixel());
-    e.y = static_cast<float>(GET_Y_LPARAM(lp) * dpi_.twipsPerPixel());
     e.cursor = messageCursor();
     const HWND hwnd = w.hwnd;
     switch (msg) {
@@ -109,7 +107,7 @@ void Input::onLabelMouse(Widget& w, UINT msg, LPARAM lp) {
     const bool clicked = msg == WM_LBUTTONUP && w.pressed && PtInRect(&r, p);
     if (msg == WM_LBUTTONDOWN) w.pressed = true;
     if (msg == WM_LBUTTONUP) w.pressed = false;
-    onMouse(w, msg, lp);
+    onMouse(w, msg);
     if (clicked) {
         Event click(EventKind::Click);
         click.control = w.id;

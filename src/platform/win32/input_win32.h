@@ -1,8 +1,8 @@
 // What the user does with the mouse and the keyboard on the program's windows, reported to the program as
-// its own events: clicks, edits, check box toggles, focus losses and mouse moves in twips.
+// its own events: clicks, edits, check box toggles, focus losses and the mouse, with the cursor's place on
+// the desktop.
 #pragma once
 
-#include "platform/win32/dpi_win32.h"
 #include "platform/win32/event_port_win32.h"
 #include "platform/win32/frame_pacing_win32.h"
 #include "platform/win32/widget_table_win32.h"
@@ -13,11 +13,11 @@ namespace kx::win32 {
 
 class Input {
   public:
-    Input(const WidgetTable& table, const Dpi& dpi, FramePacing& pacing, EventPort& events)
-        : table_(table), dpi_(dpi), pacing_(pacing), events_(events) {}
+    Input(const WidgetTable& table, FramePacing& pacing, EventPort& events)
+        : table_(table), pacing_(pacing), events_(events) {}
 
     void onCommand(const Widget& form, WPARAM wp);     // WM_COMMAND of a form
-    void onMouse(Widget& w, UINT msg, LPARAM lp);      // a mouse message of a form
+    void onMouse(Widget& w, UINT msg);                 // a mouse message of a form
     void onLabelMouse(Widget& w, UINT msg, LPARAM lp); // a mouse message of a label: also its clicks
     void onCaptureLost(const Widget& w);               // WM_CAPTURECHANGED: a drag on it is over
 
@@ -26,7 +26,6 @@ class Input {
     Widget* dialogButton(ControlId form, bool cancel) const;
 
     const WidgetTable& table_;
-    const Dpi& dpi_;
     FramePacing& pacing_;
     EventPort& events_;
 };

@@ -1,5 +1,6 @@
 #include "platform/win32/look_win32.h"
 
+#include "platform/win32/gdi_win32.h"
 #include "platform/win32/text_win32.h"
 #include "platform/win32/win32_shared.h"
 
@@ -22,9 +23,8 @@ bool fontInstalled(const std::wstring& face) {
     lf.lfCharSet = DEFAULT_CHARSET;
     wcsncpy(lf.lfFaceName, face.c_str(), LF_FACESIZE - 1);
     bool found = false;
-    HDC dc = GetDC(nullptr);
-    EnumFontFamiliesExW(dc, &lf, fontFound, reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, dc);
+    const WindowDc screen(nullptr);
+    EnumFontFamiliesExW(screen.get(), &lf, fontFound, reinterpret_cast<LPARAM>(&found), 0);
     return found;
 }
 
@@ -121,9 +121,8 @@ HDC Look::backBuffer(int width, int height) {
     }
     if (width > backWidth_ || height > backHeight_) {
         const int cx = std::max(width, backWidth_), cy = std::max(height, backHeight_);
-        HDC screen = GetDC(nullptr);
-        HBITMAP bigger = CreateCompatibleBitmap(screen, cx, cy);
-        ReleaseDC(nullptr, screen);
+        const WindowDc screen(nullptr);
+        HBITMAP bigger = CreateCompatibleBitmap(screen.get(), cx, cy);
         if (!bigger) return nullptr;
         SelectObject(backDc_, bigger);
         if (backBitmap_) DeleteObject(backBitmap_);

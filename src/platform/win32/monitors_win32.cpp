@@ -1,5 +1,7 @@
 #include "platform/win32/monitors_win32.h"
 
+#include "platform/units.h"
+#include "platform/win32/gdi_win32.h"
 #include "platform/win32/text_win32.h"
 
 #include <windows.h>
@@ -15,10 +17,9 @@ PixelRect pixelRect(const RECT& r) {
 }
 
 int screenDpi() {
-    HDC dc = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(dc, LOGPIXELSX);
-    ReleaseDC(nullptr, dc);
-    return dpi > 0 ? dpi : 96;
+    const WindowDc screen(nullptr);
+    const int dpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 0;
+    return dpi > 0 ? dpi : kDefaultDpi;
 }
 
 struct Enumeration {

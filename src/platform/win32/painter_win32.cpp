@@ -1,5 +1,6 @@
 #include "platform/win32/painter_win32.h"
 
+#include "platform/win32/gdi_win32.h"
 #include "platform/win32/win32_shared.h"
 
 #include <algorithm>
@@ -31,58 +32,52 @@ void Painter::drawLabel(Widget& w, HDC target) {
     GetClientRect(w.hwnd, &r);
     if (oneLineOnly(w.text)) {
         const CaptionFit& fit = fittedCaption(w, target, SIZE{r.right, r.bottom});
-        const HGDIOBJ oldFont = SelectObject(target, fit.font);
+        const ScopedSelect font(target, fit.font);
         SetBkColor(target, look_.backColour(w));
         SetTextColor(target, look_.foreColour(w));
         ExtTextOutW(target, fit.origin.x, fit.origin.y, ETO_OPAQUE | ETO_CLIPPED, &r, w.text.c_str(),
                     static_cast<UINT>(w.text.size()), nullptr);
-        SelectObject(target, oldFont);
         return;
     }
     const HDC dc = look_.backBuffer(r.right, r.bottom);
     if (!dc) return;
     FillRect(dc, &r, look_.brush(look_.backColour(w)));
     const CaptionFit& fit = fittedCaption(w, dc, SIZE{r.right, r.bottom});
-    const HGDIOBJ oldFont = SelectObject(dc, fit.font);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, look_.foreColour(w));
-    RECT box = fit.rect; // wrapped within the label's fixed width
-    DrawTextW(dc, w.text.c_str(), static_cast<int>(w.text.size()), &box, kWrappedFormat);
-    SelectObject(dc, oldFont);
+    {
+        const ScopedSelect font(dc, fit.font);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, look_.foreColour(w));
+        RECT box = fit.rect; // wrapped within the label's fixed width
+        DrawTextW(dc, w.text.c_str(), static_cast<int>(w.text.size()), &box, kWrappedFormat);
+    }
     BitBlt(target, 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
 }
 
 void Painter::paintLabel(Widget& w) {
-    PAINTSTRUCT ps{};
-    const HDC dc = BeginPaint(w.hwnd, &ps);
-    if (dc) drawLabel(w, dc);
-    EndPaint(w.hwnd, &ps);
+    const PaintDc paint(w.hwnd);
+    if (paint.get()) drawLabel(w, paint.get());
 }
 
 // A label nothing of which can be seen (hidden, rolled up out of view, placed beyond its window's edge like
 // the cursor read-out) draws nothing: it is painted when it comes into view.
 void Painter::redrawLabelNow(Widget& w) {
     if (!w.hwnd || !IsWindowVisible(w.hwnd)) return;
-    if (const HDC dc = GetDC(w.hwnd)) {
-        RECT shown{};
-        if (GetClipBox(dc, &shown) != NULLREGION) drawLabel(w, dc);
-        ReleaseDC(w.hwnd, dc);
-    }
+    const WindowDc dc(w.hwnd);
+    RECT shown{};
+    if (dc.get() && GetClipBox(dc.get(), &shown) != NULLREGION) drawLabel(w, dc.get());
 }
 
 void Painter::paintPanel(Widget& w) {
-    PAINTSTRUCT ps{};
-    const HDC target = BeginPaint(w.hwnd, &ps);
+    const PaintDc paint(w.hwnd);
     RECT r{};
     GetClientRect(w.hwnd, &r);
-    if (const HDC dc = target ? look_.backBuffer(r.right, r.bottom) : nullptr) {
+    if (const HDC dc = paint.get() ? look_.backBuffer(r.right, r.bottom) : nullptr) {
         FillRect(dc, &r, look_.brush(look_.backColour(w)));
         if (w.kind == ControlKind::Picture)
             if (const HICON picture = classes_.pictureIcon())
                 DrawIconEx(dc, 0, 0, picture, kPictureIconSize, kPictureIconSize, 0, nullptr, DI_NORMAL);
-        BitBlt(target, 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
+        BitBlt(paint.get(), 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
     }
-    EndPaint(w.hwnd, &ps);
 }
 
 // Only across: the main window's height changes as it rolls up and down, its width never. The hint line
@@ -131,7 +126,7 @@ const CaptionFit& Painter::fittedCaption(Widget& w, HDC dc, SIZE size) {
     }
     if (height != lf.lfHeight) {
         lf.lfHeight = height;
-        fit.smaller = OwnedFont(CreateFontIndirectW(&lf));
+        fit.smaller = GdiObject<HFONT>(CreateFontIndirectW(&lf));
         if (fit.smaller.get()) fit.font = fit.smaller.get();
     }
     return fit;

@@ -61,9 +61,9 @@ bool Win32Shell::anotherInstanceRunning() {
     return otherInstance_;
 }
 
-// ShellExecuteEx may hand the start to a shell extension, which needs COM on this thread. Only the About
-// dialog's system-information button starts a program this way, so ole32 (and the COM apartment with its
-// hidden window) is loaded on that first click rather than with the process.
+// ShellExecuteEx may hand the start to a shell extension, which needs COM on this thread. Only a teacher's
+// click starts a program or opens a file this way, so ole32 (and the COM apartment with its hidden window)
+// is loaded on that first click rather than with the process.
 void Win32Shell::initComOnce() {
     if (comInitialised_) return;
     comInitialised_ = true;
@@ -74,7 +74,9 @@ void Win32Shell::initComOnce() {
             init(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
 }
 
-bool Win32Shell::startProgram(std::string_view path) {
+// The shell's "open" verb, as a double click in Explorer: a program starts, a document opens in the program
+// associated with its type, a folder in Explorer. No dialog of the shell's: what cannot be opened is false.
+bool Win32Shell::shellOpen(std::string_view path) {
     initComOnce();
     const std::wstring file = widen(path);
     SHELLEXECUTEINFOW info{};
@@ -85,6 +87,14 @@ bool Win32Shell::startProgram(std::string_view path) {
     info.lpFile = file.c_str();
     info.nShow = SW_SHOWNORMAL;
     return ShellExecuteExW(&info) != 0;
+}
+
+bool Win32Shell::startProgram(std::string_view path) {
+    return shellOpen(path);
+}
+
+bool Win32Shell::openWithDefaultProgram(std::string_view path) {
+    return shellOpen(path);
 }
 
 void Win32Shell::runCommandLine(std::string_view commandLine) {

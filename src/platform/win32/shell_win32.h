@@ -1,5 +1,5 @@
-// The shell: drive types, the profile and program folders, the one-copy check, starting programs and
-// ending the process.
+// The shell: drive types, the profile and program folders, the one-copy check, starting programs, opening
+// files and folders with their default program and ending the process.
 #pragma once
 
 #include "platform/platform.h"
@@ -22,10 +22,12 @@ class Win32Shell final : public Shell {
     bool anotherInstanceRunning() override;
     bool startProgram(std::string_view path) override;
     void runCommandLine(std::string_view commandLine) override;
+    bool openWithDefaultProgram(std::string_view path) override;
     [[noreturn]] void endProcess() override;
 
   private:
     void initComOnce(); // COM for ShellExecuteEx, on first use
+    bool shellOpen(std::string_view path);
 
     const WidgetTable& table_; // a started program's owner is the main window
     HANDLE instanceMutex_ = nullptr;

@@ -38,6 +38,11 @@ TrayMouse trayMouse(UINT message) {
     }
 }
 
+// A greyed item does not close the menu when clicked, so TrackPopupMenu never returns it.
+UINT itemFlags(const TrayMenuItem& item) {
+    return MF_STRING | (item.checked ? MF_CHECKED : MF_UNCHECKED) | (item.enabled ? MF_ENABLED : MF_GRAYED);
+}
+
 } // namespace
 
 Win32Tray::Win32Tray(const WidgetTable& table, WindowClasses& classes, EventPort& events)
@@ -69,7 +74,7 @@ TrayMenuChoice Win32Tray::popupMenu(const std::vector<TrayMenuItem>& items) {
     HMENU menu = CreatePopupMenu();
     if (!menu) return TrayMenuChoice::Dismissed;
     for (std::size_t i = 0; i < items.size(); ++i)
-        AppendMenuW(menu, MF_STRING, i + 1, widen(items[i].text).c_str());
+        AppendMenuW(menu, itemFlags(items[i]), i + 1, widen(items[i].text).c_str());
     POINT p{};
     GetCursorPos(&p);
     const auto chosen = static_cast<std::size_t>(

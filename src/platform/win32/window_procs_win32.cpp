@@ -80,7 +80,7 @@ LRESULT WindowProcs::onForm(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
         return p_.painter.controlColour(reinterpret_cast<HWND>(lp), reinterpret_cast<HDC>(wp),
                                         DefWindowProcW(w.hwnd, msg, wp, lp));
     if (isMouseMessage(msg)) {
-        if (main) p_.input.onMouse(w, msg, lp);
+        if (main) p_.input.onMouse(w, msg);
         return 0;
     }
     switch (msg) {
@@ -211,12 +211,12 @@ LRESULT WindowProcs::onLabel(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
 
 // The main window's backdrop panel is its blank background: pressed, it takes the focus as a picture box
 // does (a text box left that way checks what was typed), then carries the window like its labels.
-void WindowProcs::onPanelMouse(Widget& w, UINT msg, LPARAM lp) {
+void WindowProcs::onPanelMouse(Widget& w, UINT msg) {
     if (isButtonDown(msg)) {
         if (GetFocus() != w.hwnd) SetFocus(w.hwnd);
         if (!stillHeld(msg)) return; // a message box that the focus change opened took the release
     }
-    p_.input.onMouse(w, msg, lp);
+    p_.input.onMouse(w, msg);
 }
 
 LRESULT WindowProcs::onPanel(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
@@ -225,7 +225,7 @@ LRESULT WindowProcs::onPanel(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
                                         DefWindowProcW(w.hwnd, msg, wp, lp));
     const bool onMain = GetAncestor(w.hwnd, GA_ROOT) == p_.table.mainHwnd();
     if (isMouseMessage(msg) && onMain) {
-        onPanelMouse(w, msg, lp);
+        onPanelMouse(w, msg);
         return 0;
     }
     switch (msg) {

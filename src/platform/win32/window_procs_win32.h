@@ -49,7 +49,7 @@ class WindowProcs {
     LRESULT onForm(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT onLabel(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT onPanel(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
-    void onPanelMouse(Widget& w, UINT msg, LPARAM lp);
+    void onPanelMouse(Widget& w, UINT msg);
     static LRESULT getLabelText(const Widget& w, WPARAM wp, LPARAM lp);
     void onPageLoaded(WPARAM wp, LPARAM lp);
 
