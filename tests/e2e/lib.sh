@@ -386,6 +386,26 @@ e2e_center() {
 
 e2e_mouse_to() { xdotool mousemove "$1" "$2"; }
 
+# e2e_drag FROM_X FROM_Y TO_X TO_Y STEP_PX PAUSE_S: the left button held at (FROM_X, FROM_Y), the cursor moved
+# in steps of at most STEP_PX on each axis with a pause between them (the pace of a hand, not a wait), then
+# released at (TO_X, TO_Y).
+e2e_drag() {
+  local x="$1" y="$2" tx="$3" ty="$4" step="$5" pause="$6" dx dy
+  e2e_mouse_to "$x" "$y"
+  xdotool mousedown 1
+  while ((x != tx || y != ty)); do
+    dx=$((tx - x)) dy=$((ty - y))
+    ((dx > step)) && dx=$step
+    ((dx < -step)) && dx=$((-step))
+    ((dy > step)) && dy=$step
+    ((dy < -step)) && dy=$((-step))
+    x=$((x + dx)) y=$((y + dy))
+    e2e_mouse_to "$x" "$y"
+    sleep "$pause"
+  done
+  xdotool mouseup 1
+}
+
 # e2e_click_control TEXT_REGEX: moves the mouse onto the control with that text and clicks it.
 e2e_click_control() {
   local rec

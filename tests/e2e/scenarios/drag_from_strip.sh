@@ -14,19 +14,6 @@ rolled_up() { e2e_panel_height_is 21; }
 place_line_for() { printf '%s 1 1280x800 \\\\.\\DISPLAY1\r\n' $(((1280 - $1 - 295) * 15)); }
 place_is() { local kept; kept="$(cat "$E2E_DATA/place" 2>/dev/null; printf x)"; [[ "$kept" == "$(place_line_for "$1"; printf x)" ]]; }
 
-# carry FROM_X Y TO_X STEP_PX PAUSE_S: the left button held at (FROM_X, Y), the cursor moved in steps of
-# STEP_PX with a pause between them (the pace of a hand, not a wait), then released at (TO_X, Y).
-carry() {
-  local x="$1" y="$2" to="$3" step="$4" pause="$5"
-  e2e_mouse_to "$x" "$y"
-  xdotool mousedown 1
-  while ((x != to)); do
-    if ((to < x)); then x=$((x - step < to ? to : x - step)); else x=$((x + step > to ? to : x + step)); fi
-    e2e_mouse_to "$x" "$y"
-    sleep "$pause"
-  done
-  xdotool mouseup 1
-}
 
 e2e_start_kestrix KX
 e2e_expand
@@ -39,7 +26,7 @@ for pace in "20 0.06" "5 0.02"; do
   to=$((from > 700 ? 330 : 930))
   e2e_mouse_to 300 600
   e2e_wait "the panel to roll up" "$E2E_TIMEOUT" rolled_up
-  carry $((from + 30)) 8 "$to" "$step" "$pause"
+  e2e_drag $((from + 30)) 8 "$to" 8 "$step" "$pause"
   e2e_wait "the panel where the button came up ($step px every $pause s)" "$E2E_TIMEOUT" panel_at $((to - 30))
   e2e_wait "the place kept" "$E2E_TIMEOUT" place_is $((to - 30))
   e2e_log "ok: pressed on the strip at $((from + 30)), carried $step px every $pause s, dropped at $((to - 30))"
@@ -66,7 +53,7 @@ e2e_log "ok: a click on the background left the limit box and its check ran"
 
 # From the same blank spot, 100 px to the left.
 e2e_expand
-carry $((from + 12)) 207 $((from + 12 - 100)) 20 0.06
+e2e_drag $((from + 12)) 207 $((from + 12 - 100)) 207 20 0.06
 e2e_wait "the panel carried by its background" "$E2E_TIMEOUT" panel_at $((from - 100))
 e2e_wait "the place kept" "$E2E_TIMEOUT" place_is $((from - 100))
 e2e_log "ok: carried by the blank background from x=$from to x=$((from - 100))"

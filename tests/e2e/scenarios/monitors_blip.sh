@@ -21,14 +21,7 @@ panel_xid() { xdotool search --onlyvisible --name '^Kestrix$' | head -1; }
 e2e_start_kestrix KX
 e2e_expand
 x0="$(e2e_field "$(e2e_panel)" x)"
-e2e_mouse_to $((x0 + 30)) 8
-xdotool mousedown 1
-for x in $(seq $((x0 + 30)) 20 1830); do
-  e2e_mouse_to "$x" 8
-  sleep 0.06 # the pace of a hand, not a wait
-done
-e2e_mouse_to 1830 8
-xdotool mouseup 1
+e2e_drag $((x0 + 30)) 8 1830 8 20 0.06 # by its name, at a hand's pace
 e2e_wait "the panel on the projector" "$E2E_TIMEOUT" panel_at 1800 0
 e2e_mouse_to 1900 100
 

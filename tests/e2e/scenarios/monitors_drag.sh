@@ -22,37 +22,19 @@ on_one_head() {
   { ((x >= 0 && x + w <= 1280 && y == 0)); } || { ((x >= 1280 && x + w <= 2304 && y == 312)); }
 }
 
-# drag FROM_X FROM_Y TO_X TO_Y STEP_PX PAUSE_S: the left button held on the panel's name, the cursor moved
-# in steps of STEP_PX with a pause between them (the pace of a hand, not a wait), then released.
-drag() {
-  local x="$1" y="$2" tx="$3" ty="$4" step="$5" pause="$6" dx dy
-  e2e_mouse_to "$x" "$y"
-  xdotool mousedown 1
-  while ((x != tx || y != ty)); do
-    dx=$((tx - x)) dy=$((ty - y))
-    ((dx > step)) && dx=$step
-    ((dx < -step)) && dx=$((-step))
-    ((dy > step)) && dy=$step
-    ((dy < -step)) && dy=$((-step))
-    x=$((x + dx)) y=$((y + dy))
-    e2e_mouse_to "$x" "$y"
-    sleep "$pause"
-  done
-  xdotool mouseup 1
-}
 
 x0="$(e2e_field "$(e2e_panel)" x)"
 e2e_log "panel at x=$x0 on the laptop"
 # Slowly (5 px every 20 ms) from the title strip to the projector, 300 px into it and down onto it.
-drag $((x0 + 30)) 8 1580 400 5 0.02
+e2e_drag $((x0 + 30)) 8 1580 400 5 0.02
 e2e_wait "the panel at the projector's top, its grab point under the cursor" "$E2E_TIMEOUT" panel_at 1550 312
 e2e_log "ok: dropped slowly at 1550,312 on the projector"
 e2e_screenshot slow_drag >/dev/null
 
 # At a hand's pace (20 px every 60 ms) back onto the laptop, then past the projector's right edge.
-drag 1580 320 600 8 20 0.06
+e2e_drag 1580 320 600 8 20 0.06
 e2e_wait "the panel back on the laptop's top" "$E2E_TIMEOUT" panel_at 570 0
-drag 600 8 2303 500 20 0.06
+e2e_drag 600 8 2303 500 20 0.06
 e2e_wait "the panel whole at the projector's right edge" "$E2E_TIMEOUT" panel_at $((2304 - 295)) 312
 e2e_wait "the panel whole on one head" "$E2E_TIMEOUT" on_one_head
 e2e_log "ok: thrown at a hand's pace, the panel stays whole on the projector"
