@@ -20,10 +20,11 @@ kx_wm_ready() {
 }
 
 # kx_xvfb_number STATE_DIR: prints the display number our Xvfb wrote once it accepts connections; fails
-# while it has not.
+# quietly while it has not (the file still empty, or only part of the line written).
 kx_xvfb_number() {
   local number
-  read -r number <"$1/display-number" 2>/dev/null && [[ "$number" =~ ^[0-9]+$ ]] || return 1
+  [[ -s "$1/display-number" ]] || return 1
+  read -r number <"$1/display-number" && [[ "$number" =~ ^[0-9]+$ ]] || return 1
   printf '%s\n' "$number"
 }
 
@@ -33,7 +34,9 @@ kx_xvfb_number() {
 kx_display_start() {
   local state="$1" size="${2:-1280x800}" number="" deadline=$((SECONDS + 60))
   mkdir -p "$state"
-  rm -f "$state/display-number"
+  # The file exists, empty, before Xvfb starts: the shell of the background job below opens it only once it
+  # has been forked, which may be after the first look at it here.
+  : >"$state/display-number"
   # -displayfd: the server takes the first display whose socket it can bind (an atomic step, so two servers
   # starting at once never get the same one) and writes its number once it accepts connections.
   Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp -noreset \

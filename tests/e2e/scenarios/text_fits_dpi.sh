@@ -90,7 +90,7 @@ check_at() { # DPI
   hint="$(e2e_control '数据将保存在自定义位置')" || e2e_fail "no custom-folder hint at $dpi DPI"
   expect_whole "hint line at $dpi DPI" rb "$shot" "$hint" "$panel"
 
-  # About opens centred on the screen, partly under the panel (always on top) above 96 DPI: moved aside.
+  # About opens at the centre of the panel's monitor, where the panel (always on top) can cover part of it: moved aside.
   e2e_click_control '关于'
   e2e_wait "the About dialog" "$E2E_TIMEOUT" e2e_dialog_control '关于 Kestrix' '作者：.*'
   xid="$(xdotool search --onlyvisible --name '^关于 Kestrix$' | head -1)"
