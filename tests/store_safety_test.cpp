@@ -35,8 +35,10 @@ TEST(SaveOnCommit, EachStopIsOnDiskAtOnce) {
     ASSERT_GE(drawn, 1);
     EXPECT_EQ(s.storeFile("3"), numberForm(static_cast<std::int16_t>(drawn)));
     EXPECT_EQ(s.storeFile("count"), " 4 \r\n");
+    // The slot and count of the store first, then the record of the draw.
     EXPECT_EQ(s.sim.writeLog, (std::vector<std::string>{"C:\\USERS\\TEACHER\\DARERI\\3.NEW",
-                                                        "C:\\USERS\\TEACHER\\DARERI\\COUNT.NEW"}));
+                                                        "C:\\USERS\\TEACHER\\DARERI\\COUNT.NEW",
+                                                        "C:\\USERS\\TEACHER\\DARERI\\抽取记录.CSV"}));
 
     // The power fails before the program is closed: the next start still has the number.
     Scenario next;

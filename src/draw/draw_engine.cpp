@@ -2,6 +2,7 @@
 
 #include "form/message.h"
 #include "form/window_look.h"
+#include "store/draw_record.h"
 #include "store/store.h"
 #include "values/limit_rule.h"
 #include "values/number_text.h"
@@ -49,6 +50,17 @@ void refuseLimit(Form1& f, std::string_view message) {
     form::showMessage(f, message);
 }
 
+// The draw's line in the record, right after the store's write, with the limit it was drawn under. A record
+// that cannot be written never stops or fails the draw.
+void recordDraw(Form1& f) {
+    const auto limit = f.typedLimit().usable;
+    const int drawnUnder = limit ? static_cast<int>(*limit) : 0;
+    if (store::appendDrawRecord(f.dataFolder(), f.os.clock.now(), f.current, drawnUnder))
+        form::showRecordWritten(f);
+    else
+        form::showRecordFailed(f);
+}
+
 } // namespace
 
 bool candidateDraw(Form1& f) {
@@ -81,6 +93,7 @@ void commit(Form1& f) {
         form::showCanSaveAgain(f);
     else
         form::showCannotSave(f);
+    recordDraw(f);
 }
 
 void drawErrorPath(Form1& f) {

@@ -63,6 +63,7 @@ struct Form1 {
     bool customFolder = false;           // dareri.txt chose the data folder
     bool customFolderUnreadable = false; // dareri.txt is there but cannot be read: the hint line says so
     bool storeUnwritable = false;        // the data folder refused a write; the hint line says so
+    bool recordUnwritable = false;       // the record of draws refused a line; the hint line says so
     store::StoreNotes storeNotes;        // what the store remembers of its files between saves
     bool secondInstance = false;         // another copy runs: this one leaves the store alone and ends
     bool trayIconAdded = false;          // so that shut-down removes only an icon that is there

@@ -12,10 +12,18 @@ constexpr std::string_view kHintCustomFolder = "数据将保存在自定义位�
 // theirs.
 constexpr std::string_view kHintCustomFolderUnreadable = "dareri.txt 无法读取\r\n数据将保存在默认位置";
 
-// The hint line as start-up puts it, and as it comes back once the store can be written again.
+// The record of draws cannot be written, most often because a spreadsheet program holds it open.
+constexpr std::string_view kHintRecordUnwritable = "抽取记录无法写入\r\n可能正被其他程序打开";
+
+// The hint line as start-up puts it.
 inline std::string_view startHint(const Form1& f) {
     if (f.customFolderUnreadable) return kHintCustomFolderUnreadable;
     return f.customFolder ? kHintCustomFolder : kHintDefault;
+}
+
+// The hint line when the store can be written: what start-up put there, unless the record of draws fails.
+inline std::string_view writableHint(const Form1& f) {
+    return f.recordUnwritable ? kHintRecordUnwritable : startHint(f);
 }
 
 // SetTranslucency: layered window at the given opacity; true when the platform reported no error.
@@ -26,7 +34,8 @@ inline bool SetTranslucency(Form1& f, WindowHandle window, std::uint8_t alpha) {
 // Puts a hint on the hint line, unless the line is telling that the store cannot be written: that stays
 // in view until a commit is saved again.
 inline void showHint(Form1& f, std::string_view hint) {
-    f.Label6.setText(f.storeUnwritable ? store::cannotSaveHint(f.savedir) : std::string(hint));
+    if (f.storeUnwritable) return f.Label6.setText(store::cannotSaveHint(f.savedir));
+    f.Label6.setText(std::string(f.recordUnwritable ? kHintRecordUnwritable : hint));
 }
 
 // The store cannot be written: the hint line says so, with the folder.
@@ -41,7 +50,20 @@ inline void showCannotSave(Form1& f) {
 inline void showCanSaveAgain(Form1& f) {
     if (!f.storeUnwritable) return;
     f.storeUnwritable = false;
-    if (f.Label6.text() == store::cannotSaveHint(f.savedir)) f.Label6.setText(std::string(startHint(f)));
+    if (f.Label6.text() == store::cannotSaveHint(f.savedir)) f.Label6.setText(std::string(writableHint(f)));
+}
+
+// A line of the record could not be written: the hint line says so, below a store that cannot be written.
+inline void showRecordFailed(Form1& f) {
+    f.recordUnwritable = true;
+    if (!f.storeUnwritable) f.Label6.setText(std::string(kHintRecordUnwritable));
+}
+
+// A line of the record was written after one that could not be: only that warning goes.
+inline void showRecordWritten(Form1& f) {
+    if (!f.recordUnwritable) return;
+    f.recordUnwritable = false;
+    if (f.Label6.text() == kHintRecordUnwritable) f.Label6.setText(std::string(startHint(f)));
 }
 
 } // namespace kx::form

@@ -23,9 +23,10 @@ using WindowHandle = std::uint32_t;
 
 enum class ControlProperty { Text, Enabled, Visible, Value, SelStart, Container, Geometry };
 
-// The time of day on the local clock.
+// The date and time of day on the local clock.
 struct LocalTime {
     int hour = 0, minute = 0, second = 0, millisecond = 0;
+    int year = 0, month = 0, day = 0; // month and day from 1
     double secondsSinceMidnight() const {
         return hour * 3600.0 + minute * 60.0 + second + millisecond / 1000.0;
     }
@@ -139,6 +140,9 @@ class Files {
     virtual std::string fromStoreCodePage(std::string_view bytes) = 0;
     // Creates or overwrites the file and flushes it to the disk; false when any of that failed.
     virtual bool writeTextFlushed(std::string_view path, std::string_view text) = 0;
+    // Appends the bytes as they are (no code page) to the end of the file, made when it is missing, and
+    // flushes it to the disk; false when any of that failed (a part may have landed).
+    virtual bool appendBytesFlushed(std::string_view path, std::string_view bytes) = 0;
     // Moves `from` over `to` in one step, flushed to the disk: afterwards `to` holds its old or its new
     // content, never a part. False when the move did not happen.
     virtual bool replaceFile(std::string_view from, std::string_view to) = 0;
@@ -189,7 +193,7 @@ class Registry {
     virtual void closeKey(RegistryKey key) = 0; // None: nothing to close
 };
 
-enum class TrayMenuChoice { Dismissed, NextMonitor, Exit };
+enum class TrayMenuChoice { Dismissed, NextMonitor, OpenRecord, Exit };
 
 struct TrayMenuItem {
     TrayMenuChoice choice;

@@ -7,6 +7,7 @@
 #include "form/message.h"
 #include "form/window_look.h"
 #include "program/shutdown.h"
+#include "store/draw_record.h"
 #include "store/store.h"
 #include "window/monitor_place.h"
 
@@ -28,6 +29,7 @@ constexpr InputRow kInputs[] = {
     {Input::cursor(CursorMove::OntoStrip), Action::RollDown},
     {Input::cursor(CursorMove::OffPanel), Action::RollUp},
     {Input::trayMenu(TrayMenuChoice::NextMonitor), Action::MoveToNextMonitor},
+    {Input::trayMenu(TrayMenuChoice::OpenRecord), Action::OpenRecord},
     {Input::click(ControlId::Command3), Action::OpenAbout},
     {Input::click(ControlId::frmAbout_cmdOK), Action::CloseAbout},
     {Input::closed(ControlId::frmAbout), Action::CloseAbout},
@@ -71,6 +73,15 @@ void switchClicker(Form1& f) {
     if (!f.secondInstance) store::saveSetting(f.dataFolder(), f.storeValues(), store::kRemoteFile);
 }
 
+// The record opens in the program Windows opens a .csv with (Excel, WPS); without one the teacher is told
+// where it is.
+void openRecord(Form1& f) {
+    const std::string path = f.savedir + std::string(store::kRecordFile);
+    if (!f.os.files.fileExists(path)) return form::showMessage(f, kNoRecordYet);
+    if (!f.os.shell.openWithDefaultProgram(path))
+        form::showMessage(f, std::string(kRecordCannotOpen) + "\r\n" + path);
+}
+
 void openAbout(Form1& f) {
     f.Timer.setEnabled(false); // the window stays in view while the dialog is open
     about::openAbout(f);       // a dialog that is already open is only shown again
@@ -98,6 +109,7 @@ void perform(Form1& f, Action action) {
     case Action::RollDown: return window::startRollDown(f);
     case Action::RollUp: return window::startRollUp(f);
     case Action::MoveToNextMonitor: return window::moveToNextMonitor(f);
+    case Action::OpenRecord: return openRecord(f);
     case Action::OpenAbout: return openAbout(f);
     case Action::CloseAbout:
         if (f.about) about::unloadAbout(f);

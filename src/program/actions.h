@@ -17,6 +17,9 @@ constexpr std::string_view kRemoteHelp = "启用翻页笔遥控功能可以让�
                                          "之后程序将会马上为您抽取一个学号并显示出来\r\n"
                                          "再次按↓键返回ppt并继续上课";
 
+constexpr std::string_view kNoRecordYet = "还没有抽取记录：抽中第一个号码后才会有。";
+constexpr std::string_view kRecordCannotOpen = "无法打开抽取记录，它在这里：";
+
 enum class Action {
     StopOrContinue,      // 停止！ commits the rolling number; 继续！ rolls again
     CheckLimit,          // the limit box was left: the typed limit is checked and kept
@@ -26,6 +29,7 @@ enum class Action {
     RollDown,            // the mouse touched the rolled-up strip
     RollUp,              // the mouse left the panel
     MoveToNextMonitor,   // the tray's 移到下一个显示器
+    OpenRecord,          // the tray's 打开抽取记录: the record of draws in its default program
     OpenAbout,           // 关于
     CloseAbout,          // the About dialog's OK, Enter, Esc or close box
     StartSysInfo,        // the About dialog's system information button

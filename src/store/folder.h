@@ -15,6 +15,7 @@ struct StoreNotes {
     // Each store file's text as start-up left it: a file that cannot be stored but still holds this loses
     // nothing of the lesson, so the close does not claim that draws were lost.
     std::map<std::string, std::string> asLoaded;
+    bool recordEndsWhole = false; // the record of draws ends its last line: an append of this run landed
 };
 
 struct Folder {

@@ -11,6 +11,7 @@ TrayMenuChoice iconEvent(Form1& f, TrayMouse what) {
     std::vector<TrayMenuItem> items;
     if (f.os.desktop.monitors().size() >= 2)
         items.push_back({TrayMenuChoice::NextMonitor, std::string(kNextMonitorItem)});
+    items.push_back({TrayMenuChoice::OpenRecord, std::string(kOpenRecordItem)});
     items.push_back({TrayMenuChoice::Exit, std::string(kExitItem)});
     return f.os.tray.popupMenu(items);
 }

@@ -186,6 +186,17 @@ bool SimPlatform::writeTextFlushed(std::string_view path, std::string_view text)
     return true;
 }
 
+bool SimPlatform::appendBytesFlushed(std::string_view path, std::string_view bytes) {
+    const auto p = normalise(path);
+    if (!writable(p) || folders.count(p)) return false;
+    if (powerCutAt && *powerCutAt == 0 && powerCutTears)
+        files[p].content += bytes.substr(0, bytes.size() / 2);
+    fileOperation("append " + p);
+    files[p].content += bytes;
+    writeLog.push_back(p);
+    return true;
+}
+
 bool SimPlatform::replaceFile(std::string_view from, std::string_view to) {
     const auto source = normalise(from), target = normalise(to);
     const auto it = files.find(source);

@@ -66,6 +66,7 @@ class SimPlatform final : public Clock,
     // --- virtual time ---
     std::uint64_t nowMs() const { return nowMs_; }
     void setTimeOfDay(int hour, int minute, int second, int millisecond = 0);
+    void setDate(int year, int month, int day); // the day of virtual time 0 (2026-12-14 unless set)
     // Where the events go, as a real backend reports them: the program's dispatcher.
     void attach(EventSink& sink) { sink_ = &sink; }
     // What a user or Windows did, through the one event path, with what Windows does around it: a click
@@ -135,10 +136,10 @@ class SimPlatform final : public Clock,
     std::set<std::string> lockedPaths;     // neither readable nor writable
     std::set<std::string> readOnlyFolders; // nothing can be created or changed inside them
     std::vector<std::string> writeLog;     // paths in the order they were written
-    std::vector<std::string> fileOps; // "write P", "replace P", "delete P", "mkdir P", "rmdir P" in order
+    std::vector<std::string> fileOps; // "write P", "append P", "replace P", "delete P", "mkdir P", "rmdir P"
     // Fault injection: the power fails during the n-th file operation from now (0: the next one). A write
-    // it cuts leaves the first half of its bytes when powerCutTears, else nothing (the cut fell just
-    // before it); a replace, delete, mkdir or rmdir it cuts does not happen.
+    // or an append it cuts leaves the first half of its bytes when powerCutTears, else nothing (the cut fell
+    // just before it); a replace, delete, mkdir or rmdir it cuts does not happen.
     std::optional<int> powerCutAt;
     bool powerCutTears = true;
     void putFile(std::string_view path, std::string_view content, bool hidden = false);
@@ -219,6 +220,7 @@ class SimPlatform final : public Clock,
     std::optional<std::string> readBytes(std::string_view path, std::size_t maxBytes) override;
     std::string fromStoreCodePage(std::string_view bytes) override;
     bool writeTextFlushed(std::string_view path, std::string_view text) override;
+    bool appendBytesFlushed(std::string_view path, std::string_view bytes) override;
     bool replaceFile(std::string_view from, std::string_view to) override;
     bool deleteFile(std::string_view path) override;
     bool setFolderNormal(std::string_view path) override;
@@ -275,6 +277,7 @@ class SimPlatform final : public Clock,
     Platform platform_;
     std::uint64_t nowMs_ = 0;
     double timeOfDayBase_ = 8 * 3600.0; // 08:00:00 at virtual time 0
+    std::int64_t dayBase_ = 0;          // days since 1970-01-01 of the day of virtual time 0
     std::map<TimerId, SimTimer> timers_;
     EventSink* sink_ = nullptr;
     std::deque<double> scriptedRandom_;

@@ -36,7 +36,7 @@ static_assert(windowsKeyCode(VirtualKey::PageDown) == VK_NEXT);
 LocalTime Win32Clock::now() {
     SYSTEMTIME t{};
     GetLocalTime(&t);
-    return LocalTime{t.wHour, t.wMinute, t.wSecond, t.wMilliseconds};
+    return LocalTime{t.wHour, t.wMinute, t.wSecond, t.wMilliseconds, t.wYear, t.wMonth, t.wDay};
 }
 
 CursorPos Win32Desktop::cursorPos() {

@@ -124,6 +124,20 @@ bool Win32Files::writeTextFlushed(std::string_view path, std::string_view text) 
     return file.close() && ok;
 }
 
+// Another program may read the file meanwhile (a teacher looks at the record); one that holds it locked makes
+// the append fail, which the caller says.
+bool Win32Files::appendBytesFlushed(std::string_view path, std::string_view bytes) {
+    const std::wstring target = widen(path);
+    if (target.empty()) return false;
+    makePlainFile(target);
+    Handle file(CreateFileW(target.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) return false;
+    bool ok = writeAll(file.get(), std::string(bytes));
+    ok = ok && FlushFileBuffers(file.get());
+    return file.close() && ok;
+}
+
 bool Win32Files::replaceFile(std::string_view from, std::string_view to) {
     const std::wstring source = widen(from), target = widen(to);
     if (source.empty() || target.empty()) return false;

@@ -1,0 +1,25 @@
+// The record of every draw: "抽取记录.csv" in the data folder, one line a committed number, for the teacher
+// to open in Excel or WPS (UTF-8 with a byte order mark, CR LF, a header line). It only grows: each line is
+// appended and flushed at the commit, and the program never reads it back at start.
+#pragma once
+
+#include "platform/platform.h"
+#include "store/folder.h"
+
+#include <string>
+#include <string_view>
+
+namespace kx::store {
+
+constexpr std::string_view kRecordFile = "抽取记录.csv";
+constexpr std::string_view kRecordHeader = "日期,时间,号码,上限";
+
+// One committed number: "2026-12-14,08:05:31,17,45" and CR LF.
+std::string recordLine(const LocalTime& when, int number, int limit);
+
+// Appends the line of one draw. A new record first gets the byte order mark and the header; a last line that
+// a power cut tore is ended first, so that this one starts whole. False when it could not be written (the
+// folder cannot be written, another program holds the file locked): that never stops the draw.
+bool appendDrawRecord(Folder d, const LocalTime& when, int number, int limit);
+
+} // namespace kx::store
