@@ -33,6 +33,10 @@ REQUIRED = [
     "kBadLimit",
     "kAlreadyRunning",
     "kAppTitle",
+    "kRecordFile",  # 抽取记录.csv
+    "kOpenRecordItem",
+    "kNoRecordYet",
+    "kHintRecordUnwritable",
 ]
 # What Windows, Explorer and the usual security programs show, which the guide quotes for the teacher to find:
 # these are not in the program's sources.

@@ -386,6 +386,35 @@ e2e_center() {
 
 e2e_mouse_to() { xdotool mousemove "$1" "$2"; }
 
+# The notification-area icon: with no tray host, Wine shows the icons in its own "Wine System Tray" window,
+# 20-px slots from the left.
+e2e_tray_xid() { xdotool search --onlyvisible --name '^Wine System Tray$' | head -1; }
+e2e_tray_menu() { e2e_window_list windows '#32768' | grep -a -m1 $'^W\t'; }
+e2e_no_tray_menu() { ! e2e_tray_menu >/dev/null; }
+
+# e2e_tray_open_menu: a right click on Kestrix's icon, and waits for its menu.
+e2e_tray_open_menu() {
+  local xid tx ty
+  e2e_wait "the tray window" "$E2E_TIMEOUT" e2e_tray_xid
+  xid="$(e2e_tray_xid)"
+  xdotool windowraise "$xid"
+  read -r tx ty < <(xwininfo -id "$xid" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')
+  e2e_mouse_to $((tx + 10)) $((ty + 10))
+  xdotool click 3
+  e2e_wait "the tray menu" "$E2E_TIMEOUT" e2e_tray_menu
+}
+
+# e2e_tray_choose INDEX COUNT: opens the icon's menu and clicks its item INDEX (0: the top one) of COUNT.
+e2e_tray_choose() {
+  local rec h
+  e2e_tray_open_menu
+  rec="$(e2e_tray_menu)"
+  h="$(e2e_field "$rec" h)"
+  e2e_mouse_to $(($(e2e_field "$rec" x) + 20)) $(($(e2e_field "$rec" y) + h * (2 * $1 + 1) / (2 * $2)))
+  xdotool click 1
+  e2e_wait "the menu to close" "$E2E_TIMEOUT" e2e_no_tray_menu
+}
+
 # e2e_drag FROM_X FROM_Y TO_X TO_Y STEP_PX PAUSE_S: the left button held at (FROM_X, FROM_Y), the cursor moved
 # in steps of at most STEP_PX on each axis with a pause between them (the pace of a hand, not a wait), then
 # released at (TO_X, TO_Y).

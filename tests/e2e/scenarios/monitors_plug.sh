@@ -41,36 +41,17 @@ e2e_wait "the panel back on the projector" "$E2E_TIMEOUT" panel_at 1800 0
 e2e_expect_bytes "the place unchanged" "$E2E_DATA/place" $'3135 0 1024x768 \\\\.\\DISPLAY2\r\n'
 e2e_log "ok: plugged back, the panel is on the projector"
 
-# The tray menu: "移到下一个显示器" above "退出"; the next monitor from the left, wrapping.
-tray_xid() { xdotool search --onlyvisible --name '^Wine System Tray$' | head -1; }
-menu() { e2e_window_list windows '#32768' | grep -a -m1 $'^W\t'; }
-no_menu() { ! menu >/dev/null; }
-# tray_choose ITEM_INDEX ITEMS: opens the menu from the icon and clicks the item (0: the top one of ITEMS).
-tray_choose() {
-  local xid tx ty rec h
-  e2e_wait "the tray window" "$E2E_TIMEOUT" tray_xid
-  xid="$(tray_xid)"
-  xdotool windowraise "$xid"
-  read -r tx ty < <(xwininfo -id "$xid" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')
-  e2e_mouse_to $((tx + 10)) $((ty + 10))
-  xdotool click 3
-  e2e_wait "the tray menu" "$E2E_TIMEOUT" menu
-  rec="$(menu)"
-  h="$(e2e_field "$rec" h)"
-  e2e_mouse_to $(($(e2e_field "$rec" x) + 20)) $(($(e2e_field "$rec" y) + h * (2 * $1 + 1) / (2 * $2)))
-  xdotool click 1
-  e2e_wait "the menu to close" "$E2E_TIMEOUT" no_menu
-}
-tray_choose 0 2
+# The tray menu: "移到下一个显示器" above "打开抽取记录" and "退出"; the next monitor from the left, wrapping.
+e2e_tray_choose 0 3
 e2e_wait "the panel at the laptop's top right" "$E2E_TIMEOUT" panel_at $((1280 - 120 - 295)) 0
 e2e_expect_bytes "the place chosen in the tray" "$E2E_DATA/place" $'1800 1 1280x800 \\\\.\\DISPLAY1\r\n'
-tray_choose 0 2
+e2e_tray_choose 0 3
 e2e_wait "the panel at the projector's top right" "$E2E_TIMEOUT" panel_at $((2304 - 120 - 295)) 0
 e2e_log "ok: the tray moves the panel to the next monitor and back"
 
-# With one monitor the menu holds "退出" alone: its one item ends the program.
+# With one monitor the menu holds "打开抽取记录" and "退出": the last item ends the program.
 e2e_unplug_projector
 e2e_wait "the panel at the laptop's top right" "$E2E_TIMEOUT" panel_at $((1280 - 120 - 295)) 0
-tray_choose 0 1
-e2e_wait_exit "$KX" "kestrix.exe to end after 退出, the menu's only item"
+e2e_tray_choose 1 2
+e2e_wait_exit "$KX" "kestrix.exe to end after 退出, the menu's last item"
 e2e_expect_bytes "the place kept at the end" "$E2E_DATA/place" $'1800 0 1024x768 \\\\.\\DISPLAY2\r\n'
