@@ -1,10 +1,23 @@
 // What the platform answers the logic, on the simulated platform and in the tables both backends share:
-// the keys, the tray menu's items, opening a file with its default program and the twips conversion.
+// the keys, the tray menu's items and submenus, the folders inside a folder, opening a file with its default
+// program and the twips conversion.
 #include "platform/key_table.h"
 #include "platform/sim/sim_platform.h"
 #include "platform/units.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+
+namespace kx {
+
+// How a failed check shows a pick.
+void PrintTo(const TrayPick& pick, std::ostream* out) {
+    *out << "{choice " << static_cast<int>(pick.choice) << ", tag " << pick.tag << "}";
+}
+
+} // namespace kx
 
 namespace kx::test {
 namespace {
@@ -60,8 +73,8 @@ TEST(SimulatedTrayMenu, ItemsAreKeptAsShownAndAGreyedItemCannotBeChosen) {
     };
     struct Case {
         const char* what;
-        std::deque<TrayMenuChoice> picked;
-        TrayMenuChoice answer;
+        std::deque<TrayPick> picked;
+        TrayPick answer;
     };
     const Case cases[] = {
         {"an enabled item", {TrayMenuChoice::Exit}, TrayMenuChoice::Exit},
@@ -81,6 +94,107 @@ TEST(SimulatedTrayMenu, ItemsAreKeptAsShownAndAGreyedItemCannotBeChosen) {
         EXPECT_TRUE(sim.trayMenu[1].enabled);
         EXPECT_EQ(sim.trayMenuTexts(), (std::vector<std::string>{"移到下一个显示器", "退出"}));
     }
+}
+
+TEST(SimulatedTrayMenu, ALeafOfASubmenuIsChosenWithItsTagAndNothingElseIs) {
+    // A class menu as the tray shows it: two classes to switch to (the second greyed), one in a greyed
+    // submenu, an item that opens a submenu of its own, and a plain item beside them.
+    const std::vector<TrayMenuItem> items = {
+        {TrayMenuChoice::ChooseClass,
+         "班级",
+         false,
+         true,
+         {
+             {TrayMenuChoice::ChooseClass, "高一(3)班", true, true, {}, 0},
+             {TrayMenuChoice::ChooseClass, "高一(4)班", false, false, {}, 1},
+             {TrayMenuChoice::NewClass, "新建班级", false, true, {}, 0},
+         },
+         7},
+        {TrayMenuChoice::ChooseClass,
+         "旧班级",
+         false,
+         false,
+         {{TrayMenuChoice::ChooseClass, "初三(1)班", false, true, {}, 2}}},
+        {TrayMenuChoice::Exit, "退出"},
+    };
+    struct Case {
+        const char* what;
+        TrayPick picked;
+        TrayPick answer;
+    };
+    const Case cases[] = {
+        {"a class in the submenu, by its tag",
+         {TrayMenuChoice::ChooseClass, 0},
+         {TrayMenuChoice::ChooseClass, 0}},
+        {"another item of the submenu", {TrayMenuChoice::NewClass}, {TrayMenuChoice::NewClass}},
+        {"an item beside the submenu", {TrayMenuChoice::Exit}, {TrayMenuChoice::Exit}},
+        {"the item that opens the submenu", {TrayMenuChoice::ChooseClass, 7}, {}},
+        {"a greyed class", {TrayMenuChoice::ChooseClass, 1}, {}},
+        {"a class in a greyed submenu", {TrayMenuChoice::ChooseClass, 2}, {}},
+        {"a tag no class has", {TrayMenuChoice::ChooseClass, 3}, {}},
+        {"a tag of another choice", {TrayMenuChoice::Exit, 1}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim::SimPlatform sim;
+        sim.trayChoices = {c.picked};
+        EXPECT_EQ(sim.platform().tray.popupMenu(items), c.answer);
+        EXPECT_TRUE(sim.trayChoices.empty());
+        // The menu is kept as it was shown, submenus and all.
+        ASSERT_EQ(sim.trayMenu.size(), 3u);
+        ASSERT_EQ(sim.trayMenu[0].submenu.size(), 3u);
+        EXPECT_EQ(sim.trayMenu[0].submenu[1].text, "高一(4)班");
+        EXPECT_EQ(sim.trayMenu[0].submenu[1].tag, 1);
+        EXPECT_FALSE(sim.trayMenu[0].submenu[1].enabled);
+        EXPECT_TRUE(sim.trayMenu[0].submenu[0].checked);
+        EXPECT_EQ(sim.trayMenu[1].submenu.size(), 1u);
+    }
+}
+
+TEST(SimulatedFiles, SubfoldersAreTheFoldersInsideAFolderSpeltAsTheyWereMade) {
+    using Names = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        const char* path;
+        Names names; // sorted
+    };
+    const Case cases[] = {
+        {"the classes, any case of the path",
+         "c:\\users\\TEACHER\\dareri\\班级",
+         {"Class 7b", "初二(1)班", "高一(3)班"}},
+        {"a folder made by its parent's making", "C:\\Users\\teacher\\DAreri", {"Archive", "班级"}},
+        {"a folder with only files inside", "C:\\Users\\teacher\\DAreri\\Archive", {}},
+        {"a folder that is not there", "C:\\Users\\teacher\\DAreri\\班级\\高一(4)班", {}},
+        {"a file is no folder", "C:\\Users\\teacher\\DAreri\\抽取记录.csv", {}},
+        {"a folder that cannot be read", "C:\\Users\\teacher\\Locked", {}},
+        {"a drive's root", "C:\\", {"Users"}},
+        {"a drive that is not there", "D:\\", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim::SimPlatform sim;
+        sim.makeFolder("C:\\Users\\teacher\\DAreri\\班级\\高一(3)班");
+        sim.makeFolder("C:\\Users\\teacher\\DAreri\\班级\\初二(1)班", true); // hidden: still listed
+        sim.makeFolder("C:\\USERS\\teacher\\dareri\\班级"); // there already: keeps its first spelling
+        ASSERT_TRUE(sim.platform().files.createFolder("c:/users/teacher/dareri/班级/Class 7b. "));
+        sim.putFile("C:\\Users\\teacher\\DAreri\\Archive\\1", "5\r\n");
+        sim.putFile("C:\\Users\\teacher\\DAreri\\抽取记录.csv", "");
+        sim.putFile("C:\\Users\\teacher\\DAreri\\班级\\count", "1\r\n"); // a file beside the classes
+        sim.makeFolder("C:\\Users\\teacher\\Locked\\Inside");
+        sim.lockedPaths.insert(sim::SimPlatform::normalise("C:\\Users\\teacher\\Locked"));
+        Names names = sim.platform().files.subfolders(c.path);
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, c.names);
+    }
+}
+
+TEST(SimulatedFiles, AFolderRemovedAndMadeAgainTakesItsNewSpelling) {
+    sim::SimPlatform sim;
+    Files& files = sim.platform().files;
+    ASSERT_TRUE(files.createFolder("C:\\Class7B"));
+    ASSERT_TRUE(files.removeEmptyFolder("C:\\Class7B"));
+    ASSERT_TRUE(files.createFolder("C:\\class7b"));
+    EXPECT_EQ(files.subfolders("C:"), (std::vector<std::string>{"class7b"}));
 }
 
 TEST(SimulatedShell, OpensAFileOrFolderThatIsThereAndRefusesOneThatIsNot) {

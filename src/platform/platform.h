@@ -151,6 +151,9 @@ class Files {
     virtual bool setFolderHidden(std::string_view path) = 0;
     virtual bool createFolder(std::string_view path) = 0;      // one level; the parent must exist
     virtual bool removeEmptyFolder(std::string_view path) = 0; // false when the folder is still there
+    // The names of the folders directly inside `path`, spelt as on the disk (hidden ones too; never "." or
+    // ".."), in no particular order; empty when there are none or the folder cannot be read.
+    virtual std::vector<std::string> subfolders(std::string_view path) = 0;
 };
 
 // What a drive is; the numbers are those the state record has always kept.
@@ -193,13 +196,23 @@ class Registry {
     virtual void closeKey(RegistryKey key) = 0; // None: nothing to close
 };
 
-enum class TrayMenuChoice { Dismissed, NextMonitor, OpenRecord, Exit };
+enum class TrayMenuChoice { Dismissed, ChooseClass, NewClass, NextMonitor, OpenRecord, Exit };
 
 struct TrayMenuItem {
     TrayMenuChoice choice;
     std::string text;
-    bool checked = false; // a tick before the text: a setting that is on
-    bool enabled = true;  // false: shown greyed, and it cannot be chosen
+    bool checked = false;                // a tick before the text: a setting that is on
+    bool enabled = true;                 // false: shown greyed, and it cannot be chosen (nor opened)
+    std::vector<TrayMenuItem> submenu{}; // not empty: the item opens these and is not chosen itself
+    int tag = 0;                         // tells apart items of one choice (which class)
+};
+
+// What the teacher chose in the tray menu: the item's choice and tag.
+struct TrayPick {
+    TrayPick(TrayMenuChoice choice = TrayMenuChoice::Dismissed, int tag = 0) : choice(choice), tag(tag) {}
+    TrayMenuChoice choice;
+    int tag;
+    bool operator==(const TrayPick&) const = default;
 };
 
 class Tray {
@@ -208,10 +221,10 @@ class Tray {
     virtual bool addIcon(std::string_view tip) = 0; // tip: title, CR LF, hint
     virtual bool deleteIcon() = 0;
     // Opens the tray menu with these items, top to bottom, at the cursor, and returns once it has closed:
-    // the choice of an enabled item, else Dismissed.
+    // the choice and tag of the enabled item chosen (in a submenu too), else Dismissed.
     // With the program's window in the foreground (the caller's business) the menu closes when the user
     // clicks anywhere else.
-    virtual TrayMenuChoice popupMenu(const std::vector<TrayMenuItem>& items) = 0;
+    virtual TrayPick popupMenu(const std::vector<TrayMenuItem>& items) = 0;
 };
 
 // Loads a web page without showing anything; the body arrives later as an event on the GUI thread.

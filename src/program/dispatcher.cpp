@@ -51,7 +51,7 @@ void Dispatcher::deliver(const Event& e) {
     case EventKind::MouseDown:
     case EventKind::MouseMove:
     case EventKind::MouseUp: mouse(e); break;
-    case EventKind::TrayIcon: act(f_, Input::trayMenu(tray::iconEvent(f_, e.tray))); break;
+    case EventKind::TrayIcon: act(f_, Input::trayMenu(tray::iconEvent(f_, e.tray).choice)); break;
     case EventKind::TimerTick: timerTick(e.timer); break;
     case EventKind::PageLoaded:
         if (f_.about) about::pageLoaded(f_, e.page);

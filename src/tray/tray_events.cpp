@@ -2,7 +2,7 @@
 
 namespace kx::tray {
 
-TrayMenuChoice iconEvent(Form1& f, TrayMouse what) {
+TrayPick iconEvent(Form1& f, TrayMouse what) {
     // Only the right button's release opens the menu; a left click, a double click or anything else does
     // nothing.
     if (what != TrayMouse::RightUp) return TrayMenuChoice::Dismissed;

@@ -12,6 +12,6 @@ constexpr std::string_view kExitItem = "退出";
 // A right click opens the menu ("移到下一个显示器" only while two or more monitors are attached, then
 // "打开抽取记录" and "退出"). Returns what was chosen, for the program to carry out; Dismissed when nothing
 // was.
-TrayMenuChoice iconEvent(Form1& f, TrayMouse what);
+TrayPick iconEvent(Form1& f, TrayMouse what);
 
 } // namespace kx::tray

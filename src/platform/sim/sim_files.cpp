@@ -39,7 +39,11 @@ void dropTrailingSpacesAndDots(std::string& path) {
 // ---------------------------------------------------------------- files
 
 std::string SimPlatform::normalise(std::string_view path) {
-    std::string p = upperAscii(path);
+    return upperAscii(spelt(path));
+}
+
+std::string SimPlatform::spelt(std::string_view path) {
+    std::string p(path);
     std::replace(p.begin(), p.end(), '/', '\\');
     if (!p.empty() && p[0] == '\\' && !p.starts_with("\\\\")) p = "C:" + p;
     while (p.size() > 3 && p.back() == '\\')
@@ -50,9 +54,9 @@ std::string SimPlatform::normalise(std::string_view path) {
 }
 
 void SimPlatform::putFile(std::string_view path, std::string_view content, bool hidden) {
-    const auto p = normalise(path);
-    makeFolder(parentOf(p));
-    files[p] = SimFile{std::string(content), hidden};
+    const auto s = spelt(path);
+    makeFolder(parentOf(s));
+    files[upperAscii(s)] = SimFile{std::string(content), hidden};
 }
 
 std::optional<std::string> SimPlatform::fileContent(std::string_view path) const {
@@ -61,8 +65,13 @@ std::optional<std::string> SimPlatform::fileContent(std::string_view path) const
     return it->second.content;
 }
 
+void SimPlatform::noteSpelling(const std::string& s) {
+    folderSpellings_[upperAscii(s)] = s.substr(s.find_last_of('\\') + 1);
+}
+
 void SimPlatform::makeFolder(std::string_view path, bool hidden) {
-    const auto p = normalise(path);
+    const auto s = spelt(path);
+    const auto p = upperAscii(s);
     if (p.empty()) return;
     if (isUncRoot(p)) {
         shares.insert(p);
@@ -72,8 +81,10 @@ void SimPlatform::makeFolder(std::string_view path, bool hidden) {
         drives.insert(p[0]);
         return;
     }
-    makeFolder(parentOf(p));
-    if (!folders.count(p)) folders[p] = hidden;
+    makeFolder(parentOf(s));
+    if (folders.count(p)) return;
+    folders[p] = hidden;
+    noteSpelling(s);
 }
 
 void SimPlatform::pullDrive(char letter) {
@@ -234,10 +245,12 @@ bool SimPlatform::setFolderHidden(std::string_view path) {
 }
 
 bool SimPlatform::createFolder(std::string_view path) {
-    const auto p = normalise(path);
+    const auto s = spelt(path);
+    const auto p = upperAscii(s);
     if (p.empty() || isDriveRoot(p) || folders.count(p) || files.count(p) || !writable(p)) return false;
     fileOperation("mkdir " + p);
     folders[p] = false;
+    noteSpelling(s);
     return true;
 }
 
@@ -250,7 +263,22 @@ bool SimPlatform::removeEmptyFolder(std::string_view path) {
         return false;
     fileOperation("rmdir " + p);
     folders.erase(p);
+    folderSpellings_.erase(p);
     return true;
+}
+
+std::vector<std::string> SimPlatform::subfolders(std::string_view path) {
+    const auto p = normalise(path);
+    std::vector<std::string> names;
+    if (!hasFolder(p) || lockedPaths.count(p)) return names;
+    for (const auto& entry : folders) {
+        if (parentOf(entry.first) != p) continue;
+        // A folder a test put straight into `folders` has no spelling of its own: its normalised name.
+        const auto spelling = folderSpellings_.find(entry.first);
+        names.push_back(spelling != folderSpellings_.end() ? spelling->second
+                                                           : entry.first.substr(p.size() + 1));
+    }
+    return names;
 }
 
 } // namespace kx::sim

@@ -455,17 +455,30 @@ bool SimPlatform::deleteIcon() {
     return was;
 }
 
-TrayMenuChoice SimPlatform::popupMenu(const std::vector<TrayMenuItem>& items) {
+namespace {
+
+// A teacher can only choose an item that the menu shows, and a greyed one does not take the click. An item
+// with a submenu opens it (a greyed one does not) and is no choice itself.
+bool showsEnabledLeaf(const std::vector<TrayMenuItem>& items, const TrayPick& pick) {
+    for (const auto& item : items) {
+        if (!item.enabled) continue;
+        if (item.submenu.empty() ? TrayPick{item.choice, item.tag} == pick
+                                 : showsEnabledLeaf(item.submenu, pick))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TrayPick SimPlatform::popupMenu(const std::vector<TrayMenuItem>& items) {
     ++trayMenuCount;
     trayMenu = items;
     if (whileTrayMenuOpen) whileTrayMenuOpen();
     if (trayChoices.empty()) return TrayMenuChoice::Dismissed;
-    const auto choice = trayChoices.front();
+    const auto pick = trayChoices.front();
     trayChoices.pop_front();
-    // A teacher can only choose an item that the menu shows, and a greyed one does not take the click.
-    for (const auto& item : items)
-        if (item.choice == choice && item.enabled) return choice;
-    return TrayMenuChoice::Dismissed;
+    return showsEnabledLeaf(items, pick) ? pick : TrayPick{};
 }
 
 std::vector<std::string> SimPlatform::trayMenuTexts() const {

@@ -122,8 +122,10 @@ class SimPlatform final : public Clock,
     std::vector<MessageRecord> messages;
 
     // --- files: paths are normalised as Windows does (upper case, backslashes, current drive C:, a UNC path
-    // stays one, trailing spaces and dots of the last name dropped). A file's content is the program's text
-    // as readText gives it; readBytes gives the same bytes, and fromStoreCodePage decodes code page 936. ---
+    // stays one, trailing spaces and dots of the last name dropped); a folder keeps the spelling of its name
+    // as makeFolder or createFolder first made it, which subfolders() gives. A file's content is the
+    // program's text as readText gives it; readBytes gives the same bytes, and fromStoreCodePage decodes code
+    // page 936. ---
     struct SimFile {
         std::string content;
         bool hidden = false;
@@ -147,6 +149,8 @@ class SimPlatform final : public Clock,
     void makeFolder(std::string_view path, bool hidden = false); // and its parents
     bool folderHidden(std::string_view path) const;
     static std::string normalise(std::string_view path);
+    // The path as normalise() makes it, with the case of its names kept.
+    static std::string spelt(std::string_view path);
     // A removable drive pulled out (its files and folders go with it) and put back (they are there again).
     void pullDrive(char letter);
     void putBackDrive(char letter);
@@ -174,10 +178,12 @@ class SimPlatform final : public Clock,
     std::string trayTip;
     int trayAddCount = 0, trayDeleteCount = 0, trayMenuCount = 0;
     bool mainShownAtTrayAdd = false; // the main window was visible and shown when the icon was last added
-    // What the teacher picks in each menu that opens, in order; an item that is not there or is greyed is
-    // no choice (the menu is dismissed).
-    std::deque<TrayMenuChoice> trayChoices;
-    std::vector<TrayMenuItem> trayMenu; // the items of the menu last opened, top to bottom
+    // What the teacher picks in each menu that opens, in order: an item by its choice and tag, in a submenu
+    // too. An item that is not there, is greyed, lies in a greyed submenu or opens a submenu is no choice
+    // (the menu is dismissed).
+    std::deque<TrayPick> trayChoices;
+    std::vector<TrayMenuItem>
+        trayMenu; // the items of the menu last opened, top to bottom, with their submenus
     std::vector<std::string> trayMenuTexts() const;
     std::function<void()> whileTrayMenuOpen;
 
@@ -227,6 +233,7 @@ class SimPlatform final : public Clock,
     bool setFolderHidden(std::string_view path) override;
     bool createFolder(std::string_view path) override;
     bool removeEmptyFolder(std::string_view path) override;
+    std::vector<std::string> subfolders(std::string_view path) override;
     // Shell
     DriveType driveType(std::string_view root) override;
     std::string profileFolder() override { return profile; }
@@ -243,7 +250,7 @@ class SimPlatform final : public Clock,
     // Tray
     bool addIcon(std::string_view tip) override;
     bool deleteIcon() override;
-    TrayMenuChoice popupMenu(const std::vector<TrayMenuItem>& items) override;
+    TrayPick popupMenu(const std::vector<TrayMenuItem>& items) override;
     // PageFetcher
     void startFetch(std::string_view url, std::size_t maxBytes, unsigned timeoutMs) override;
     void cancel() override { ++fetchCancelCount; }
@@ -260,6 +267,10 @@ class SimPlatform final : public Clock,
         std::map<std::string, bool> folders;
     };
     std::map<char, PulledDrive> pulledDrives_;
+    // A folder's name as it was spelt when it was made, by its normalised path: Windows compares names
+    // without case but keeps them as they were created.
+    std::map<std::string, std::string> folderSpellings_;
+    void noteSpelling(const std::string& spelt);
     bool hasFolder(const std::string& normalisedPath) const;
     bool parentExists(const std::string& normalisedPath) const;
     void fileOperation(const std::string& what); // logs it; throws PowerCut when the power fails now

@@ -170,4 +170,43 @@ bool Win32Files::removeEmptyFolder(std::string_view path) {
     return !folderExists(path);
 }
 
+namespace {
+
+// A search of FindFirstFileExW, closed with FindClose.
+class Search {
+  public:
+    explicit Search(HANDLE h) : h_(h) {}
+    ~Search() {
+        if (valid()) FindClose(h_);
+    }
+    Search(const Search&) = delete;
+    Search& operator=(const Search&) = delete;
+    bool valid() const { return h_ != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return h_; }
+
+  private:
+    HANDLE h_;
+};
+
+} // namespace
+
+std::vector<std::string> Win32Files::subfolders(std::string_view path) {
+    std::vector<std::string> names;
+    std::wstring pattern = folderPath(path);
+    if (pattern.empty()) return names;
+    if (pattern.back() != L'\\' && pattern.back() != L'/') pattern += L'\\'; // a drive root keeps its one
+    pattern += L'*';
+    WIN32_FIND_DATAW found{};
+    // Limiting the search to folders is only a hint to the file system: the attributes decide.
+    Search search(FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchLimitToDirectories,
+                                   nullptr, 0));
+    if (!search.valid()) return names;
+    do {
+        const std::wstring_view name = found.cFileName;
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && name != L"." && name != L"..")
+            names.push_back(narrow(name));
+    } while (FindNextFileW(search.get(), &found));
+    return names;
+}
+
 } // namespace kx::win32

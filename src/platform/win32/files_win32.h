@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 
 #include <string>
+#include <vector>
 
 namespace kx::win32 {
 
@@ -23,6 +24,7 @@ class Win32Files final : public Files {
     bool setFolderHidden(std::string_view path) override;
     bool createFolder(std::string_view path) override;
     bool removeEmptyFolder(std::string_view path) override;
+    std::vector<std::string> subfolders(std::string_view path) override;
 };
 
 // A folder path without trailing backslashes (a drive root keeps its one).

@@ -38,9 +38,30 @@ TrayMouse trayMouse(UINT message) {
     }
 }
 
-// A greyed item does not close the menu when clicked, so TrackPopupMenu never returns it.
+// A greyed item does not close the menu when clicked, so TrackPopupMenu never returns it; a greyed submenu
+// does not open.
 UINT itemFlags(const TrayMenuItem& item) {
     return MF_STRING | (item.checked ? MF_CHECKED : MF_UNCHECKED) | (item.enabled ? MF_ENABLED : MF_GRAYED);
+}
+
+// Appends the items to the menu, a submenu as a popup of its own. Each item that can be chosen gets the next
+// command id, and picks[id - 1] is what choosing it means; 0 is no id, for TrackPopupMenu returns it when
+// the menu was dismissed.
+void appendItems(HMENU menu, const std::vector<TrayMenuItem>& items, std::vector<TrayPick>& picks) {
+    for (const auto& item : items) {
+        const std::wstring text = widen(item.text);
+        if (item.submenu.empty()) {
+            picks.emplace_back(item.choice, item.tag);
+            AppendMenuW(menu, itemFlags(item), picks.size(), text.c_str());
+            continue;
+        }
+        HMENU submenu = CreatePopupMenu();
+        if (!submenu) continue;
+        appendItems(submenu, item.submenu, picks);
+        // Once appended, the submenu is destroyed with its menu.
+        if (!AppendMenuW(menu, itemFlags(item) | MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), text.c_str()))
+            DestroyMenu(submenu);
+    }
 }
 
 } // namespace
@@ -69,19 +90,19 @@ bool Win32Tray::deleteIcon() {
 }
 
 // The menu is made anew each time: its items depend on how many monitors are attached.
-TrayMenuChoice Win32Tray::popupMenu(const std::vector<TrayMenuItem>& items) {
+TrayPick Win32Tray::popupMenu(const std::vector<TrayMenuItem>& items) {
     const HWND owner = classes_.helperWindow(); // Form2 owns the menu
     HMENU menu = CreatePopupMenu();
     if (!menu) return TrayMenuChoice::Dismissed;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        AppendMenuW(menu, itemFlags(items[i]), i + 1, widen(items[i].text).c_str());
+    std::vector<TrayPick> picks;
+    appendItems(menu, items, picks);
     POINT p{};
     GetCursorPos(&p);
     const auto chosen = static_cast<std::size_t>(
         TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, p.x, p.y, 0, owner, nullptr));
     PostMessageW(owner, WM_NULL, 0, 0);
     DestroyMenu(menu);
-    return chosen >= 1 && chosen <= items.size() ? items[chosen - 1].choice : TrayMenuChoice::Dismissed;
+    return chosen >= 1 && chosen <= picks.size() ? picks[chosen - 1] : TrayPick{};
 }
 
 void Win32Tray::onCallback(LPARAM lp) {

@@ -22,7 +22,7 @@ class Win32Tray final : public Tray {
 
     bool addIcon(std::string_view tip) override;
     bool deleteIcon() override;
-    TrayMenuChoice popupMenu(const std::vector<TrayMenuItem>& items) override;
+    TrayPick popupMenu(const std::vector<TrayMenuItem>& items) override;
 
     void onCallback(LPARAM lp);          // kTrayCallbackMessage: the mouse on the icon
     bool onTaskbarCreated(UINT message); // true: it was Explorer's restart, and the icon is back
