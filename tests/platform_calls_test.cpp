@@ -168,6 +168,7 @@ TEST(SimulatedFiles, SubfoldersAreTheFoldersInsideAFolderSpeltAsTheyWereMade) {
         {"a file is no folder", "C:\\Users\\teacher\\DAreri\\抽取记录.csv", {}},
         {"a folder that cannot be read", "C:\\Users\\teacher\\Locked", {}},
         {"a drive's root", "C:\\", {"Users"}},
+        {"a folder made before the others", "C:\\users", {"teacher"}},
         {"a drive that is not there", "D:\\", {}},
     };
     for (const auto& c : cases) {
@@ -175,13 +176,13 @@ TEST(SimulatedFiles, SubfoldersAreTheFoldersInsideAFolderSpeltAsTheyWereMade) {
         sim::SimPlatform sim;
         sim.makeFolder("C:\\Users\\teacher\\DAreri\\班级\\高一(3)班");
         sim.makeFolder("C:\\Users\\teacher\\DAreri\\班级\\初二(1)班", true); // hidden: still listed
-        sim.makeFolder("C:\\USERS\\teacher\\dareri\\班级"); // there already: keeps its first spelling
         ASSERT_TRUE(sim.platform().files.createFolder("c:/users/teacher/dareri/班级/Class 7b. "));
         sim.putFile("C:\\Users\\teacher\\DAreri\\Archive\\1", "5\r\n");
         sim.putFile("C:\\Users\\teacher\\DAreri\\抽取记录.csv", "");
         sim.putFile("C:\\Users\\teacher\\DAreri\\班级\\count", "1\r\n"); // a file beside the classes
         sim.makeFolder("C:\\Users\\teacher\\Locked\\Inside");
         sim.lockedPaths.insert(sim::SimPlatform::normalise("C:\\Users\\teacher\\Locked"));
+        sim.makeFolder("C:\\USERS\\TEACHER\\dareri\\班级"); // there already: each keeps its first spelling
         Names names = sim.platform().files.subfolders(c.path);
         std::sort(names.begin(), names.end());
         EXPECT_EQ(names, c.names);

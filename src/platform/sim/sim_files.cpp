@@ -263,7 +263,6 @@ bool SimPlatform::removeEmptyFolder(std::string_view path) {
         return false;
     fileOperation("rmdir " + p);
     folders.erase(p);
-    folderSpellings_.erase(p);
     return true;
 }
 
