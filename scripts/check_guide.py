@@ -37,6 +37,9 @@ REQUIRED = [
     "kOpenRecordItem",
     "kNoRecordYet",
     "kHintRecordUnwritable",
+    "kClassesItem",  # 班级
+    "kNewClassItem",
+    "kDefaultStoreItem",
 ]
 # What Windows, Explorer and the usual security programs show, which the guide quotes for the teacher to find:
 # these are not in the program's sources.

@@ -55,7 +55,7 @@ void refuseLimit(Form1& f, std::string_view message) {
 void recordDraw(Form1& f) {
     const auto limit = f.typedLimit().usable;
     const int drawnUnder = limit ? static_cast<int>(*limit) : 0;
-    if (store::appendDrawRecord(f.dataFolder(), f.os.clock.now(), f.current, drawnUnder))
+    if (store::appendDrawRecord(f.storeFolder(), f.os.clock.now(), f.current, drawnUnder))
         form::showRecordWritten(f);
     else
         form::showRecordFailed(f);
@@ -89,7 +89,7 @@ void commit(Form1& f) {
     f.drawnSinceCommit = false;
     showStopped(f);
     // At once: a crash or a power cut must not take this draw with it. The hint line tells whether it could.
-    if (store::saveCommit(f.dataFolder(), f.storeValues()))
+    if (store::saveCommit(f.storeFolder(), f.storeValues()))
         form::showCanSaveAgain(f);
     else
         form::showCannotSave(f);

@@ -44,6 +44,14 @@ class Row {
         d_.isDefault = d_.isCancel = true;
         return *this;
     }
+    Row& defaultButton() { // a dialog's Enter button
+        d_.isDefault = true;
+        return *this;
+    }
+    Row& cancelButton() { // a dialog's Esc button
+        d_.isCancel = true;
+        return *this;
+    }
     Row& link() {
         d_.link = true;
         return *this;

@@ -2,6 +2,7 @@
 
 #include "form/about_form.h"
 #include "form/layout.h"
+#include "form/new_class_form.h"
 
 namespace kx {
 namespace {

@@ -22,6 +22,7 @@
 namespace kx {
 
 struct FrmAbout;
+struct FrmNewClass;
 
 constexpr int kAppRevision = 71; // version 1.7.0.71
 
@@ -34,12 +35,16 @@ struct Form1 {
     Platform& os;
 
     // --- state record ---
-    WindowHandle win = 0;                      // where the focus goes back after a roll-up
-    std::int16_t quickstep = 0;                // step of the presenter-remote key sequence, 0..7
-    std::int16_t quicktime = 0;                // seconds left for the clicker's gesture to be completed
-    std::string savedir;                       // data folder, always ending in a backslash
-    DriveType dDriveType = DriveType::Unknown; // of D:, which decides the default data folder
-    std::int16_t current = 0;                  // the number on display in Label3
+    WindowHandle win = 0;       // where the focus goes back after a roll-up
+    std::int16_t quickstep = 0; // step of the presenter-remote key sequence, 0..7
+    std::int16_t quicktime = 0; // seconds left for the clicker's gesture to be completed
+    std::string savedir;        // data folder, always ending in a backslash
+    // The class whose store is in use (its folder "班级\<name>\" in the data folder); nothing: the data
+    // folder's own store.
+    std::optional<std::string> currentClass;
+    std::string storeDir; // the folder of the store in use: savedir, or the current class's folder
+    DriveType dDriveType = DriveType::Unknown;              // of D:, which decides the default data folder
+    std::int16_t current = 0;                               // the number on display in Label3
     std::array<std::int16_t, kRingSlots + 1> recent{};      // slots 1..30; index 0 unused; 0 = empty slot
     std::int16_t count = 0;                                 // ring slot the next commit writes, 1..31
     float pxLeft = 0, pxTop = 0, pxWidth = 0, pxHeight = 0; // window rectangle in pixels
@@ -88,12 +93,18 @@ struct Form1 {
 
     // The About dialog while it exists (created on first use, destroyed when it unloads).
     std::unique_ptr<FrmAbout> about;
+    // The dialog that makes a new class, while it is open.
+    std::unique_ptr<FrmNewClass> newClass;
 
     TimerControl& timer(TimerId id);
 
-    // The data folder as the store reaches it, and the values it keeps as this record holds them.
+    // The data folder (the clicker switch, the place, the current class), the folder of the store in use (the
+    // ring, `count`, `max`, the record of draws), and the values the store keeps as this record holds them.
     store::Folder dataFolder() {
         return {os.files, savedir, storeNotes};
+    }
+    store::Folder storeFolder() {
+        return {os.files, storeDir, storeNotes, !currentClass};
     }
     store::Values storeValues() const {
         return {recent, count, Text1.text(), Check1.value() == 1};

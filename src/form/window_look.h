@@ -26,6 +26,12 @@ inline std::string_view writableHint(const Form1& f) {
     return f.recordUnwritable ? kHintRecordUnwritable : startHint(f);
 }
 
+// The name in the title strip: the current class's, so that nobody draws into the wrong class, else the
+// program's.
+inline void showClassName(Form1& f) {
+    f.Label1.setText(f.currentClass ? *f.currentClass : std::string(kAppTitle));
+}
+
 // SetTranslucency: layered window at the given opacity; true when the platform reported no error.
 inline bool SetTranslucency(Form1& f, WindowHandle window, std::uint8_t alpha) {
     return f.os.widgets.setTranslucency(window, alpha);

@@ -6,6 +6,7 @@
 #include "form/layout.h"
 #include "form/message.h"
 #include "form/window_look.h"
+#include "program/classes.h"
 #include "program/shutdown.h"
 #include "store/draw_record.h"
 #include "store/store.h"
@@ -28,6 +29,11 @@ constexpr InputRow kInputs[] = {
     {Input::clicker(Gesture::Returned), Action::ReturnFromQuickDraw},
     {Input::cursor(CursorMove::OntoStrip), Action::RollDown},
     {Input::cursor(CursorMove::OffPanel), Action::RollUp},
+    {Input::trayMenu(TrayMenuChoice::ChooseClass), Action::ChooseClass},
+    {Input::trayMenu(TrayMenuChoice::NewClass), Action::NewClass},
+    {Input::click(ControlId::frmNewClass_cmdOK), Action::CreateClass},
+    {Input::click(ControlId::frmNewClass_cmdCancel), Action::CloseNewClass},
+    {Input::closed(ControlId::frmNewClass), Action::CloseNewClass},
     {Input::trayMenu(TrayMenuChoice::NextMonitor), Action::MoveToNextMonitor},
     {Input::trayMenu(TrayMenuChoice::OpenRecord), Action::OpenRecord},
     {Input::click(ControlId::Command3), Action::OpenAbout},
@@ -76,7 +82,7 @@ void switchClicker(Form1& f) {
 // The record opens in the program Windows opens a .csv with (Excel, WPS); without one the teacher is told
 // where it is.
 void openRecord(Form1& f) {
-    const std::string path = f.savedir + std::string(store::kRecordFile);
+    const std::string path = f.storeDir + std::string(store::kRecordFile);
     if (!f.os.files.fileExists(path)) return form::showMessage(f, kNoRecordYet);
     if (!f.os.shell.openWithDefaultProgram(path))
         form::showMessage(f, std::string(kRecordCannotOpen) + "\r\n" + path);
@@ -93,13 +99,13 @@ std::span<const InputRow> inputs() {
     return kInputs;
 }
 
-void act(Form1& f, Input input) {
+void act(Form1& f, Input input, int which) {
     const auto row = std::find_if(std::begin(kInputs), std::end(kInputs),
                                   [&](const InputRow& r) { return r.input == input; });
-    if (row != std::end(kInputs)) perform(f, row->action);
+    if (row != std::end(kInputs)) perform(f, row->action, which);
 }
 
-void perform(Form1& f, Action action) {
+void perform(Form1& f, Action action, int which) {
     switch (action) {
     case Action::StopOrContinue: return draw::command1Click(f);
     case Action::CheckLimit: return draw::text1LostFocus(f);
@@ -108,6 +114,10 @@ void perform(Form1& f, Action action) {
     case Action::ReturnFromQuickDraw: return returnFromQuickDraw(f);
     case Action::RollDown: return window::startRollDown(f);
     case Action::RollUp: return window::startRollUp(f);
+    case Action::ChooseClass: return chooseClass(f, which);
+    case Action::NewClass: return openNewClass(f);
+    case Action::CreateClass: return createClass(f);
+    case Action::CloseNewClass: return closeNewClass(f);
     case Action::MoveToNextMonitor: return window::moveToNextMonitor(f);
     case Action::OpenRecord: return openRecord(f);
     case Action::OpenAbout: return openAbout(f);

@@ -28,6 +28,10 @@ enum class Action {
     ReturnFromQuickDraw, // the clicker's next page key: back to the slideshow
     RollDown,            // the mouse touched the rolled-up strip
     RollUp,              // the mouse left the panel
+    ChooseClass,         // the tray's 班级 submenu: a class, or the data folder's own store
+    NewClass,            // the tray's 新建班级…: the dialog that makes a class
+    CreateClass,         // that dialog's 确定 (or Enter)
+    CloseNewClass,       // that dialog's 取消, Esc or close box
     MoveToNextMonitor,   // the tray's 移到下一个显示器
     OpenRecord,          // the tray's 打开抽取记录: the record of draws in its default program
     OpenAbout,           // 关于
@@ -76,10 +80,11 @@ struct InputRow {
 // Every input the program acts on, and the action each one does.
 std::span<const InputRow> inputs();
 
-// The input's action, done; an input without a row does nothing.
-void act(Form1& f, Input input);
+// The input's action, done; an input without a row does nothing. `which` says which one where an input
+// names one of several (the class chosen in the tray's submenu).
+void act(Form1& f, Input input, int which = 0);
 
 // The action itself, whatever input asked for it.
-void perform(Form1& f, Action action);
+void perform(Form1& f, Action action, int which = 0);
 
 } // namespace kx::program

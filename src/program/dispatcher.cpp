@@ -2,6 +2,7 @@
 
 #include "about/frm_about.h"
 #include "draw/draw_engine.h"
+#include "form/new_class_form.h"
 #include "program/actions.h"
 #include "program/shutdown.h"
 #include "program/startup.h"
@@ -34,6 +35,14 @@ bool isDragSurface(ControlId id) {
 
 } // namespace
 
+// The text boxes the teacher types into: the limit box, and the new class dialog's while it is open.
+Control* Dispatcher::textBox(ControlId id) {
+    if (id == ControlId::Text1) return &f_.Text1;
+    if (f_.newClass && id == ControlId::frmNewClass_txtName) return &f_.newClass->txtName;
+    if (f_.newClass && id == ControlId::frmNewClass_txtLimit) return &f_.newClass->txtLimit;
+    return nullptr;
+}
+
 void Dispatcher::deliver(const Event& e) {
     // Once the main window has been unloaded nothing else may run; the process is ending.
     if (f_.unloaded && e.kind != EventKind::Load) return;
@@ -45,13 +54,17 @@ void Dispatcher::deliver(const Event& e) {
         act(f_, Input::toggled(e.control));
         break;
     case EventKind::TextEdited:
-        if (e.control == ControlId::Text1) f_.Text1.takeTextFromWidget(e.text);
+        if (Control* box = textBox(e.control)) box->takeTextFromWidget(e.text);
         break;
     case EventKind::FocusLost: act(f_, Input::left(e.control)); break;
     case EventKind::MouseDown:
     case EventKind::MouseMove:
     case EventKind::MouseUp: mouse(e); break;
-    case EventKind::TrayIcon: act(f_, Input::trayMenu(tray::iconEvent(f_, e.tray).choice)); break;
+    case EventKind::TrayIcon: {
+        const TrayPick pick = tray::iconEvent(f_, e.tray);
+        act(f_, Input::trayMenu(pick.choice), pick.tag);
+        break;
+    }
     case EventKind::TimerTick: timerTick(e.timer); break;
     case EventKind::PageLoaded:
         if (f_.about) about::pageLoaded(f_, e.page);

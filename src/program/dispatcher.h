@@ -14,6 +14,7 @@ class Dispatcher final : public EventSink {
     void deliver(const Event& event) override;
 
   private:
+    Control* textBox(ControlId id);
     void mouse(const Event& event);
     void timerTick(TimerId timer);
     Form1& f_;

@@ -8,16 +8,22 @@
 
 namespace kx::program {
 
+bool saveStores(Form1& f) {
+    const bool saved = store::saveStore(f.storeFolder(), f.storeValues());
+    // A class's store has no `key`: the teacher's clicker switch stays in the data folder.
+    if (f.currentClass) store::saveSetting(f.dataFolder(), f.storeValues(), store::kRemoteFile);
+    return saved;
+}
+
 void shutDown(Form1& f, ShutDownCause cause) {
     if (f.unloaded) return;
     f.unloaded = true;
     for (TimerControl* timer : f.model.timers)
         timer->setEnabled(false);
     // A second instance owns nothing: the running instance keeps the store and writes it itself.
-    if (!f.secondInstance && !store::saveStore(f.dataFolder(), f.storeValues()) &&
-        cause == ShutDownCause::Program)
+    if (!f.secondInstance && !saveStores(f) && cause == ShutDownCause::Program)
         // Windows ending the session would not wait for an answer; otherwise the teacher must know.
-        f.os.dialogs.messageBox(std::string(store::kSaveFailed) + "\r\n" + store::dataFolderPath(f.savedir),
+        f.os.dialogs.messageBox(std::string(store::kSaveFailed) + "\r\n" + store::dataFolderPath(f.storeDir),
                                 MessageButtons::Ok, MessageIcon::Exclamation);
     // Where the teacher put the panel, should its write at the end of the drag have failed.
     if (!f.secondInstance && f.place) store::savePlace(f.dataFolder(), *f.place, f.placeOnDisk);

@@ -5,6 +5,10 @@
 
 namespace kx::program {
 
+// Writes the store in use as a close does (all-old or all-new), and a class's teacher's switch beside it.
+// False when something this lesson changed could not be stored.
+bool saveStores(Form1& f);
+
 enum class ShutDownCause { Program, SessionEnding };
 
 // The unload event: save the store (saying so when that fails), delete the tray icon.

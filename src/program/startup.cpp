@@ -2,6 +2,7 @@
 
 #include "form/message.h"
 #include "form/window_look.h"
+#include "program/classes.h"
 #include "program/shutdown.h"
 #include "remote/key_sequence.h"
 #include "store/data_folder.h"
@@ -27,17 +28,18 @@ void chooseFolder(Form1& f) {
     f.dDriveType = choice.dDriveType;
     f.customFolder = choice.custom;
     f.customFolderUnreadable = choice.customUnreadable;
+    f.storeDir = f.savedir;
 }
 
 // The store over the start-up values (an empty ring, count 1, the limit box's design text, the clicker off),
 // and the place the teacher chose.
 void loadStored(Form1& f) {
-    const store::Values loaded = store::loadStore(f.dataFolder(), f.storeValues());
-    f.recent = loaded.recent;
-    f.count = loaded.count;
-    f.Text1.setText(loaded.limit);
-    if (loaded.remoteOn) remote::setCheck1Value(f, 1);
-    store::noteLoadedStore(f.dataFolder(), f.storeValues());
+    const store::Values loaded = store::loadStore(f.storeFolder(), f.storeValues());
+    takeStore(f, loaded);
+    // A class's store has no `key`: the switch is the teacher's, in the data folder.
+    const bool remoteOn = f.currentClass ? store::storedRemoteSwitch(f.dataFolder()) : loaded.remoteOn;
+    if (remoteOn) remote::setCheck1Value(f, 1);
+    store::noteLoadedStore(f.storeFolder(), f.storeValues());
     const store::PlaceOnDisk place = store::loadPlace(f.dataFolder(), !f.secondInstance);
     f.place = place.place;
     f.placeOnDisk = place.line;
@@ -61,6 +63,8 @@ void startUp(Form1& f) {
         store::finishInterruptedSave(f.dataFolder());
         store::removeLeftoverProbe(f.dataFolder());
     }
+    useClass(f, store::loadCurrentClass(f.dataFolder(), store::listClasses(f.os.files, f.savedir)));
+    if (f.currentClass && !f.secondInstance) store::finishInterruptedSave(f.storeFolder());
     loadStored(f);
 
     if (f.secondInstance) {
@@ -73,6 +77,7 @@ void startUp(Form1& f) {
     f.dragging = false;
 
     f.Label6.setText(std::string(form::startHint(f)));
+    form::showClassName(f);
 
     f.self.setTop(0); // shown at the top of the desktop first, then placed on its monitor (below)
     f.self.setVisible(true);

@@ -22,6 +22,9 @@ struct Folder {
     Files& files;
     const std::string& savedir; // always ending in a backslash
     StoreNotes& notes;
+    // The data folder's own store keeps the clicker switch (`key`) with its ring; a class's store does not:
+    // the switch belongs to the teacher, and stays in the data folder.
+    bool keepsRemoteSwitch = true;
 };
 
 // savedir without its trailing backslash, as the file functions and the teacher see it.

@@ -88,24 +88,34 @@ std::optional<std::string> storedLimit(Folder d) {
     return lines->back();
 }
 
+bool storedRemoteSwitch(Folder d) {
+    return storedNumber(d, kRemoteFile) == 1;
+}
+
+bool holdsAnyDraw(Folder d) {
+    for (int slot = 1; slot <= kRingSlots; ++slot)
+        if (storedNumber(d, std::to_string(slot)).value_or(0) != 0) return true;
+    return false;
+}
+
 Values loadStore(Folder d, Values start) {
-    for (const auto& name : storeFileNames())
+    for (const auto& name : storeFileNames(d))
         loadFile(d, name, start);
     return start;
 }
 
 void noteLoadedStore(Folder d, const Values& v) {
     d.notes.asLoaded.clear();
-    for (const auto& name : storeFileNames())
+    for (const auto& name : storeFileNames(d))
         d.notes.asLoaded[name] = fileText(v, name);
 }
 
 bool saveStore(Folder d, const Values& v) {
     const std::string folder = dataFolderPath(d.savedir);
-    if (!ensureDataFolder(d)) return lessonKept(d, v, storeFileNames());
+    if (!ensureDataFolder(d)) return lessonKept(d, v, storeFileNames(d));
     d.files.setFolderNormal(folder);
     std::vector<StoreFile> files;
-    for (const auto& name : storeFileNames()) {
+    for (const auto& name : storeFileNames(d)) {
         StoreFile file{name, fileText(v, name)};
         // count always (it closes the set), the others when they changed
         if (name == kCountFile || !unchangedOnDisk(d, file)) files.push_back(std::move(file));

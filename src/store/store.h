@@ -47,4 +47,10 @@ void saveSetting(Folder d, const Values& values, std::string_view name);
 // The limit saved last: the last line of `max`, when the draw can use it.
 std::optional<std::string> storedLimit(Folder d);
 
+// The clicker switch as the data folder keeps it (`key` holds 1).
+bool storedRemoteSwitch(Folder d);
+
+// The store in this folder remembers at least one draw (a slot of its ring is not empty).
+bool holdsAnyDraw(Folder d);
+
 } // namespace kx::store

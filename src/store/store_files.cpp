@@ -52,16 +52,18 @@ std::vector<std::string> namesOf(const std::vector<StoreFile>& files) {
 
 } // namespace
 
-std::vector<std::string> storeFileNames() {
+std::vector<std::string> storeFileNames(bool withRemoteSwitch) {
     std::vector<std::string> names;
     for (int slot = 1; slot <= kRingSlots; ++slot)
         names.push_back(std::to_string(slot));
-    names.insert(names.end(), {std::string(kLimitFile), std::string(kRemoteFile), std::string(kCountFile)});
+    names.push_back(std::string(kLimitFile));
+    if (withRemoteSwitch) names.push_back(std::string(kRemoteFile));
+    names.push_back(std::string(kCountFile));
     return names;
 }
 
 std::vector<std::string> writeStoreFiles(Folder d, const std::vector<StoreFile>& files) {
-    if (d.notes.staleNewFiles) d.notes.staleNewFiles = !discardPending(d, storeFileNames());
+    if (d.notes.staleNewFiles) d.notes.staleNewFiles = !discardPending(d, storeFileNames(d));
     std::vector<std::string> written, failed;
     for (const auto& file : files)
         (d.files.writeTextFlushed(pendingPath(d, file.name), file.text) ? written : failed)
@@ -88,7 +90,7 @@ bool writeOneFile(Folder d, const StoreFile& file) {
 void finishInterruptedSave(Folder d) {
     std::vector<std::string> pending;
     bool allWhole = true;
-    for (const auto& name : storeFileNames()) {
+    for (const auto& name : storeFileNames(d)) {
         if (!d.files.fileExists(pendingPath(d, name))) continue;
         pending.push_back(name);
         allWhole = allWhole && wholeStoreLine(d.files.readText(pendingPath(d, name), kMaxStoreFileBytes));
@@ -101,7 +103,7 @@ void finishInterruptedSave(Folder d) {
 
 bool clearFoldersInTheWay(Folder d) {
     bool clear = true;
-    for (const auto& name : storeFileNames()) {
+    for (const auto& name : storeFileNames(d)) {
         const std::string path = pendingPath(d, name);
         if (d.files.folderExists(path) && !d.files.removeEmptyFolder(path)) clear = false;
     }

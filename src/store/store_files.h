@@ -27,7 +27,12 @@ constexpr std::string_view kRemoteFile = "key";
 
 // Every file of the store in the order a save writes and replaces them: the ring's slots "1".."30",
 // "max", "key", and `count` last, as it closes the set.
-std::vector<std::string> storeFileNames();
+std::vector<std::string> storeFileNames(bool withRemoteSwitch = true);
+
+// The files of the store in this folder: a class's store has no `key`.
+inline std::vector<std::string> storeFileNames(Folder d) {
+    return storeFileNames(d.keepsRemoteSwitch);
+}
 
 struct StoreFile {
     std::string name; // one of storeFileNames()

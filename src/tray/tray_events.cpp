@@ -1,6 +1,33 @@
 #include "tray/tray_events.h"
 
+#include "store/classes.h"
+#include "store/store.h"
+
 namespace kx::tray {
+namespace {
+
+// The classes in name order, the current one ticked; the data folder's own store when it is in use or holds a
+// draw; and the way to make a new one.
+TrayMenuItem classesSubmenu(Form1& f) {
+    TrayMenuItem menu{TrayMenuChoice::Dismissed, std::string(kClassesItem)};
+    const auto classes = store::listClasses(f.os.files, f.savedir);
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        TrayMenuItem item{TrayMenuChoice::ChooseClass, classes[i]};
+        item.checked = f.currentClass == classes[i];
+        item.tag = static_cast<int>(i);
+        menu.submenu.push_back(std::move(item));
+    }
+    if (!f.currentClass || store::holdsAnyDraw(f.dataFolder())) {
+        TrayMenuItem own{TrayMenuChoice::ChooseClass, std::string(kDefaultStoreItem)};
+        own.checked = !f.currentClass;
+        own.tag = -1;
+        menu.submenu.push_back(std::move(own));
+    }
+    menu.submenu.push_back({TrayMenuChoice::NewClass, std::string(kNewClassItem)});
+    return menu;
+}
+
+} // namespace
 
 TrayPick iconEvent(Form1& f, TrayMouse what) {
     // Only the right button's release opens the menu; a left click, a double click or anything else does
@@ -8,7 +35,7 @@ TrayPick iconEvent(Form1& f, TrayMouse what) {
     if (what != TrayMouse::RightUp) return TrayMenuChoice::Dismissed;
     // With the main window in front, the menu closes when the teacher clicks anywhere outside it.
     f.os.desktop.setForegroundWindow(f.os.widgets.mainWindow());
-    std::vector<TrayMenuItem> items;
+    std::vector<TrayMenuItem> items{classesSubmenu(f)};
     if (f.os.desktop.monitors().size() >= 2)
         items.push_back({TrayMenuChoice::NextMonitor, std::string(kNextMonitorItem)});
     items.push_back({TrayMenuChoice::OpenRecord, std::string(kOpenRecordItem)});

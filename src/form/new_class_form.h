@@ -1,0 +1,23 @@
+// frmNewClass as a form: its controls, made from its table (form/new_class_controls.h).
+#pragma once
+
+#include "form/form_ids.h"
+#include "platform/controls.h"
+
+namespace kx {
+
+struct FrmNewClass {
+    explicit FrmNewClass(Widgets& widgets);
+    FrmNewClass(const FrmNewClass&) = delete;
+    FrmNewClass& operator=(const FrmNewClass&) = delete;
+
+    Control self; // the dialog itself
+#define KX_SKIP(name, row)
+#define KX_MEMBER(name, row) Control name;
+    KX_NEW_CLASS_CONTROLS(KX_SKIP, KX_MEMBER)
+#undef KX_SKIP
+#undef KX_MEMBER
+    FormModel model;
+};
+
+} // namespace kx

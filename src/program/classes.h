@@ -1,0 +1,32 @@
+// A teacher's classes: switching the store in use from the tray, and making a new class with its dialog.
+#pragma once
+
+#include "form/form1.h"
+#include "store/store.h"
+
+#include <optional>
+#include <string>
+
+namespace kx::program {
+
+// The store of this class is the one in use from now on (nothing: the data folder's own store).
+void useClass(Form1& f, const std::optional<std::string>& name);
+
+// The ring, `count` and limit of a store just loaded, into the state record and the limit box.
+void takeStore(Form1& f, const store::Values& loaded);
+
+// The tray's class submenu: the class at this place of the list in name order, or -1 for the data folder's
+// own store. The store in use is written as at close, the class remembered, its store loaded as at start
+// (its limit in the box, its ring, the list of this lesson's numbers emptied); a rolling number is not
+// committed.
+void chooseClass(Form1& f, int which);
+
+// "新建班级…": the dialog, on the panel's monitor; the cursor poll rests while it is open.
+void openNewClass(Form1& f);
+// Its "取消", Esc or close box.
+void closeNewClass(Form1& f);
+// Its "确定": a name and a limit that pass make the class (its folder and store) and switch to it; else a
+// message says what is wrong and the dialog stays.
+void createClass(Form1& f);
+
+} // namespace kx::program

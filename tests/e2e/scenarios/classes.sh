@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Several classes: a class made through the tray's 班级 › 新建班级… dialog takes the draws into its own folder
+# (byte for byte, its own record too) and shows its name in the strip; a restart keeps it; a class whose
+# folder was made on disk beforehand (a Chinese name) shows in the submenu and can be chosen; the data folder's
+# own store is left as it was.
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "$0")/../lib.sh"
+e2e_begin classes
+
+E2E_RING=(4 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0)
+E2E_COUNT=2 E2E_MAX=60 E2E_KEY=0
+e2e_store_write
+mkdir -p "$E2E_DATA/班级/三年级2班"
+printf '52\r\n' >"$E2E_DATA/班级/三年级2班/max"
+
+two_menus() { (($(e2e_window_list windows '#32768' | grep -a -c $'^W\t') >= 2)); }
+# choose_class ITEM ITEMS: opens the tray menu, the 班级 submenu (its first item), and clicks item ITEM of
+# the submenu's ITEMS.
+choose_class() {
+  local rec h
+  e2e_tray_open_menu
+  rec="$(e2e_tray_menu)"
+  h="$(e2e_field "$rec" h)"
+  # The menu has 班级, 打开抽取记录 and 退出 here.
+  e2e_mouse_to $(($(e2e_field "$rec" x) + 20)) $(($(e2e_field "$rec" y) + h / 6))
+  xdotool click 1
+  e2e_wait "the 班级 submenu" "$E2E_TIMEOUT" two_menus
+  rec="$(e2e_window_list windows '#32768' | grep -a $'^W\t' | tail -1)"
+  h="$(e2e_field "$rec" h)"
+  e2e_mouse_to $(($(e2e_field "$rec" x) + 20)) $(($(e2e_field "$rec" y) + h * (2 * $1 + 1) / (2 * $2)))
+  xdotool click 1
+  e2e_wait "the menu to close" "$E2E_TIMEOUT" e2e_no_tray_menu
+}
+strip_is() { e2e_control "$1" >/dev/null; }
+
+e2e_start_kestrix KX
+# 班级 › 新建班级… (the submenu: 三年级2班, （默认）, 新建班级…).
+choose_class 2 3
+e2e_wait "the new class dialog" "$E2E_TIMEOUT" e2e_dialog '新建班级'
+xdotool type --delay 50 "Class7"
+xdotool key Tab
+xdotool key ctrl+a BackSpace
+xdotool type --delay 50 "45"
+xdotool key Return
+e2e_wait "the dialog to close" "$E2E_TIMEOUT" e2e_no_dialog '新建班级'
+e2e_wait "the strip to show the class" "$E2E_TIMEOUT" strip_is 'Class7'
+class="$E2E_DATA/班级/Class7"
+e2e_expect_bytes "the class's limit" "$class/max" $'45\r\n'
+e2e_expect_bytes "the class remembered" "$E2E_DATA/class" $'Class7\r\n'
+
+e2e_expand
+e2e_stop_digits
+n="$((10#$(e2e_big_number)))"
+e2e_wait "the draw in the class's folder" "$E2E_TIMEOUT" test -f "$class/1"
+e2e_expect_bytes "the class's slot 1" "$class/1" "$(e2e_number_form "$n")"$'\r\n'
+e2e_expect_bytes "the class's count" "$class/count" "$(e2e_number_form 2)"$'\r\n'
+e2e_expect_match "the class's record" "^.+,$n,45"$'\r'"\$" "$(tail -n 1 "$class/抽取记录.csv")"
+e2e_expect_bytes "the own store's slot 1 untouched" "$E2E_DATA/1" "$(e2e_number_form 4)"$'\r\n'
+
+# Restarted: the class is still in use.
+e2e_close_kestrix "$KX"
+e2e_start_kestrix KX
+e2e_wait "the strip to show the class after a restart" "$E2E_TIMEOUT" strip_is 'Class7'
+e2e_expect_eq "the class's limit in the box" 45 "$(e2e_field "$(e2e_edit_box limit)" text)"
+
+# The class made on disk beforehand (submenu: Class7, 三年级2班, （默认）, 新建班级…).
+choose_class 1 4
+e2e_wait "the strip to show 三年级2班" "$E2E_TIMEOUT" strip_is '三年级2班'
+e2e_expect_eq "its limit in the box" 52 "$(e2e_field "$(e2e_edit_box limit)" text)"
+e2e_expect_bytes "the class remembered" "$E2E_DATA/class" "$(printf '三年级2班\r\n' | iconv -f UTF-8 -t GBK)"
+e2e_close_kestrix "$KX"
