@@ -19,7 +19,9 @@ const std::string kClasses = std::string(Scenario::kDataDir) + "班级\\";
 
 struct Classroom : Scenario {
     explicit Classroom(bool started = true) {
-        if (started) EXPECT_TRUE(start());
+        if (started) {
+            EXPECT_TRUE(start());
+        }
     }
     // The tray's 班级 submenu as the teacher sees it: its items' texts, a tick before the current one.
     std::vector<std::string> classMenu() {
@@ -126,7 +128,7 @@ TEST(Classes, ANewClassHasItsOwnStoreAndShowsItsName) {
     Scenario next;
     next.sim.files = s.sim.files;
     next.sim.folders = s.sim.folders;
-    next.sim.folderSpelling = s.sim.folderSpelling;
+    next.sim.folderSpellings = s.sim.folderSpellings;
     ASSERT_TRUE(next.start());
     EXPECT_EQ(next.f.Label1.text(), "3班");
     EXPECT_EQ(next.f.recent[1], drawn);
@@ -208,7 +210,7 @@ TEST(Classes, APowerCutDuringASwitchLeavesBothStoresWhole) {
         Scenario next;
         next.sim.files = s.sim.files;
         next.sim.folders = s.sim.folders;
-        next.sim.folderSpelling = s.sim.folderSpelling;
+        next.sim.folderSpellings = s.sim.folderSpellings;
         ASSERT_TRUE(next.start());
         ASSERT_TRUE(next.f.Label1.text() == "A" || next.f.Label1.text() == "B") << next.f.Label1.text();
         if (next.f.Label1.text() == "A") {

@@ -5,6 +5,7 @@
 #include "program/classes.h"
 #include "program/shutdown.h"
 #include "remote/key_sequence.h"
+#include "store/classes.h"
 #include "store/data_folder.h"
 #include "store/place_file.h"
 #include "store/store.h"

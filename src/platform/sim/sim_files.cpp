@@ -66,7 +66,7 @@ std::optional<std::string> SimPlatform::fileContent(std::string_view path) const
 }
 
 void SimPlatform::noteSpelling(const std::string& s) {
-    folderSpellings_[upperAscii(s)] = s.substr(s.find_last_of('\\') + 1);
+    folderSpellings[upperAscii(s)] = s.substr(s.find_last_of('\\') + 1);
 }
 
 void SimPlatform::makeFolder(std::string_view path, bool hidden) {
@@ -273,9 +273,9 @@ std::vector<std::string> SimPlatform::subfolders(std::string_view path) {
     for (const auto& entry : folders) {
         if (parentOf(entry.first) != p) continue;
         // A folder a test put straight into `folders` has no spelling of its own: its normalised name.
-        const auto spelling = folderSpellings_.find(entry.first);
-        names.push_back(spelling != folderSpellings_.end() ? spelling->second
-                                                           : entry.first.substr(p.size() + 1));
+        const auto spelling = folderSpellings.find(entry.first);
+        names.push_back(spelling != folderSpellings.end() ? spelling->second
+                                                          : entry.first.substr(p.size() + 1));
     }
     return names;
 }

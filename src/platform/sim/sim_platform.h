@@ -131,7 +131,8 @@ class SimPlatform final : public Clock,
         bool hidden = false;
     };
     std::map<std::string, SimFile> files;
-    std::map<std::string, bool> folders; // folder -> hidden
+    std::map<std::string, bool> folders;                // folder -> hidden
+    std::map<std::string, std::string> folderSpellings; // normalised folder -> its name as first spelt
     std::set<char> drives{'C'};
     std::set<std::string> shares; // network shares "\\SERVER\SHARE" that can be reached
     std::set<char> readOnlyDrives;
@@ -269,7 +270,6 @@ class SimPlatform final : public Clock,
     std::map<char, PulledDrive> pulledDrives_;
     // A folder's name as it was spelt when it was made, by its normalised path: Windows compares names
     // without case but keeps them as they were created.
-    std::map<std::string, std::string> folderSpellings_;
     void noteSpelling(const std::string& spelt);
     bool hasFolder(const std::string& normalisedPath) const;
     bool parentExists(const std::string& normalisedPath) const;

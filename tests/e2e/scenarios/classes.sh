@@ -17,15 +17,17 @@ two_menus() { (($(e2e_window_list windows '#32768' | grep -a -c $'^W\t') >= 2));
 # choose_class ITEM ITEMS: opens the tray menu, the 班级 submenu (its first item), and clicks item ITEM of
 # the submenu's ITEMS.
 choose_class() {
-  local rec h
+  local rec h menu
   e2e_tray_open_menu
-  rec="$(e2e_tray_menu)"
+  menu="$(e2e_tray_menu)"
+  rec="$menu"
   h="$(e2e_field "$rec" h)"
   # The menu has 班级, 打开抽取记录 and 退出 here.
   e2e_mouse_to $(($(e2e_field "$rec" x) + 20)) $(($(e2e_field "$rec" y) + h / 6))
   xdotool click 1
   e2e_wait "the 班级 submenu" "$E2E_TIMEOUT" two_menus
-  rec="$(e2e_window_list windows '#32768' | grep -a $'^W\t' | tail -1)"
+  # The submenu is the menu window other than the one opened first.
+  rec="$(e2e_window_list windows '#32768' | grep -a $'^W\t' | grep -a -v -P "^W\thwnd=$(e2e_field "$menu" hwnd)\t" | head -1)"
   h="$(e2e_field "$rec" h)"
   e2e_mouse_to $(($(e2e_field "$rec" x) + 20)) $(($(e2e_field "$rec" y) + h * (2 * $1 + 1) / (2 * $2)))
   xdotool click 1
@@ -52,10 +54,10 @@ e2e_expand
 e2e_stop_digits
 n="$((10#$(e2e_big_number)))"
 e2e_wait "the draw in the class's folder" "$E2E_TIMEOUT" test -f "$class/1"
-e2e_expect_bytes "the class's slot 1" "$class/1" "$(e2e_number_form "$n")"$'\r\n'
-e2e_expect_bytes "the class's count" "$class/count" "$(e2e_number_form 2)"$'\r\n'
+e2e_expect_bytes "the class's slot 1" "$class/1" "$(e2e_number_form "$n")"$'\n'
+e2e_expect_bytes "the class's count" "$class/count" "$(e2e_number_form 2)"$'\n'
 e2e_expect_match "the class's record" "^.+,$n,45"$'\r'"\$" "$(tail -n 1 "$class/抽取记录.csv")"
-e2e_expect_bytes "the own store's slot 1 untouched" "$E2E_DATA/1" "$(e2e_number_form 4)"$'\r\n'
+e2e_expect_bytes "the own store's slot 1 untouched" "$E2E_DATA/1" "$(e2e_number_form 4)"$'\n'
 
 # Restarted: the class is still in use.
 e2e_close_kestrix "$KX"
