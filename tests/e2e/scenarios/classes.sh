@@ -39,10 +39,24 @@ e2e_start_kestrix KX
 # 班级 › 新建班级… (the submenu: 三年级2班, （默认）, 新建班级…).
 choose_class 2 3
 e2e_wait "the new class dialog" "$E2E_TIMEOUT" e2e_dialog '新建班级'
-xdotool type --delay 50 "Class7"
-xdotool key Tab
-xdotool key ctrl+a BackSpace
-xdotool type --delay 50 "45"
+# dialog_box N: the dialog's Nth text box from the top (1: the name, 2: the number of students).
+dialog_box() {
+  local hwnd
+  hwnd="$(e2e_field "$(e2e_dialog '新建班级')" hwnd)"
+  e2e_window_list windows | grep -a -P "^C\t.*\tparent=$hwnd\t.*\tclass=Edit\t" | sort -t$'\t' -k8.3n | sed -n "${1}p"
+}
+type_into() { # N TEXT: clicks into the box, replaces what it holds
+  # shellcheck disable=SC2046
+  e2e_mouse_to $(e2e_center "$(dialog_box "$1")")
+  xdotool click 1
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 50 "$2"
+}
+box_holds() { [[ "$(e2e_field "$(dialog_box "$1")" text)" == "$2" ]]; }
+type_into 1 "Class7"
+e2e_wait "the name typed" "$E2E_TIMEOUT" box_holds 1 "Class7"
+type_into 2 "45"
+e2e_wait "the number typed" "$E2E_TIMEOUT" box_holds 2 "45"
 xdotool key Return
 e2e_wait "the dialog to close" "$E2E_TIMEOUT" e2e_no_dialog '新建班级'
 e2e_wait "the strip to show the class" "$E2E_TIMEOUT" strip_is 'Class7'
@@ -69,5 +83,5 @@ e2e_expect_eq "the class's limit in the box" 45 "$(e2e_field "$(e2e_edit_box lim
 choose_class 1 4
 e2e_wait "the strip to show 三年级2班" "$E2E_TIMEOUT" strip_is '三年级2班'
 e2e_expect_eq "its limit in the box" 52 "$(e2e_field "$(e2e_edit_box limit)" text)"
-e2e_expect_bytes "the class remembered" "$E2E_DATA/class" "$(printf '三年级2班\r\n' | iconv -f UTF-8 -t GBK)"
+e2e_expect_bytes "the class remembered" "$E2E_DATA/class" "$(printf '三年级2班' | iconv -f UTF-8 -t GBK)"$'\r\n'
 e2e_close_kestrix "$KX"
