@@ -301,24 +301,25 @@ TEST(Monitors, ACableBlipLeavesThePanelWholeOnTheProjectorAndUnrollingThere) {
     EXPECT_EQ(s.f.self.height(), 3240);
 }
 
-// Another program (or Windows) moves the panel: the program knows its real place at once, puts it back on
-// its monitor's top, and the cursor poll compares with where it really is.
-TEST(Monitors, AMoveFromOutsideIsTakenAndThePanelGoesBackToTheTop) {
+// Another program (or Windows) moves the panel: the program knows its real place at once and puts it where
+// the monitors attached want it, and the cursor poll compares with where it really is.
+TEST(Monitors, AMoveFromOutsideIsTakenAndThePanelGoesWhereTheRuleSays) {
     Scenario s;
     s.attachMonitors({laptop(), projector()});
     ASSERT_TRUE(s.start());
+    const PixelRect designPlace = s.panelPixels();
     s.sim.moveMainWindow(2100, 500); // onto the projector, halfway down
-    expectWholeOn(s, projector());
-    EXPECT_EQ(s.panelPixels().left, 2100);
+    EXPECT_EQ(s.panelPixels(), designPlace) << "nobody chose the projector";
+    dragAcross(s, 2200, 400); // the teacher does
+    const PixelRect chosen = s.panelPixels();
     s.sim.moveMainWindow(-200, 40); // off the laptop's left edge
-    EXPECT_EQ(s.panelPixels(), (PixelRect{0, 0, 295, 216}));
-    s.moveMouseTo(100, 5);
+    EXPECT_EQ(s.panelPixels(), chosen);
+    s.moveMouseTo(500, 500);
+    ASSERT_TRUE(s.advance(1000));
+    ASSERT_EQ(s.f.self.height(), 320);
+    s.moveMouseTo(chosen.left + 50, chosen.top + 5);
     ASSERT_TRUE(s.advance(1000));
     EXPECT_EQ(s.f.self.height(), 3240) << "the poll looks where the panel is";
-    s.moveMouseTo(1700, 5); // where it was before the moves
-    ASSERT_TRUE(s.advance(1000));
-    EXPECT_EQ(s.f.self.height(), 320);
-    EXPECT_EQ(s.storeFile("place"), "<missing>") << "nobody chose this place";
 }
 
 // Whatever happened to the displays while the program ran, a start on the same monitors puts the panel

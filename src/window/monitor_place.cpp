@@ -236,7 +236,12 @@ void windowMoved(Form1& f, const PixelRect& rect) {
         rect.height() != px(f.self.top() + f.self.height()) - px(f.self.top()))
         f.self.setHeight(f.self.height());
     f.monitors = f.os.desktop.monitors();
-    pinToOwnMonitor(f);
+    // Windows moves a window on its own when the displays change, before or after it says so: the same rule
+    // as for a change of the displays puts the panel where these monitors want it, whatever the order.
+    if (f.dragging)
+        pinToOwnMonitor(f);
+    else
+        placeByRule(f);
 }
 
 void dpiChanged(Form1& f) {

@@ -42,7 +42,8 @@ void placeAtStart(Form1& f);
 void displayChanged(Form1& f);
 
 // Windows or another program moved the main window (a display change, a tool that arranges windows): the
-// logic takes its real place, and the panel goes back whole onto its monitor's top at once.
+// logic takes its real place, and the panel goes where the rule of start-up and of a change of the displays
+// puts it on the monitors attached now.
 void windowMoved(Form1& f, const PixelRect& rect);
 
 // The system changed the scale of a monitor: the panel stays on its own monitor, at its new scale.

@@ -3,7 +3,8 @@
 # projector's cable slips out and back in within a second: the screen shrinks to the laptop (Wine moves the
 # panel, left on no monitor) and grows again, and Wine reads the displays once, with the projector back. The
 # panel ends whole on the projector, where it was, and rolls down there when the mouse touches its strip.
-# Then another program moves the panel down and sideways: it goes back to the top, and still rolls down.
+# Then another program moves the panel down and sideways: it goes back where the teacher put it, and still
+# rolls down.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
 e2e_begin monitors_blip
@@ -44,7 +45,7 @@ e2e_log "ok: rolls down on the projector after the blips"
 
 # Another program moves the panel 200 px down and 150 px to the left, onto the laptop's edge.
 xdotool windowmove "$(panel_xid)" 1130 200 2>/dev/null || e2e_fail "xdotool could not move the panel"
-e2e_wait "the panel back at a monitor's top, whole" "$E2E_TIMEOUT" on_one_head
+e2e_wait "the panel back where the teacher put it" "$E2E_TIMEOUT" panel_at 1800 0
 p="$(e2e_panel)"
 px="$(e2e_field "$p" x)"
 e2e_log "moved from outside, the panel went to x=$px, top 0"
