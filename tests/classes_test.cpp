@@ -189,7 +189,7 @@ TEST(Classes, APowerCutDuringASwitchLeavesBothStoresWhole) {
         ASSERT_TRUE(s.newClass("B", "52"));
         s.stop();
         ASSERT_TRUE(s.chooseClass(0)); // A
-        s.stop(); // A's ring now differs from its files only by... nothing: each commit is on disk
+        s.stop(); // each commit is on disk at once: the switch writes only what changed since
         ASSERT_TRUE(s.typeLimit("44"));
         s.f.Check1.setValue(1);
     };

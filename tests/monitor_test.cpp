@@ -52,6 +52,17 @@ void dragAcross(Scenario& s, int x, int y) {
     s.release();
 }
 
+// The mouse leaves the panel until it has rolled up, then rests at (x, y) for a second: the panel's height
+// then (3240: it unrolled there).
+float heightAfterTouching(Scenario& s, int x, int y) {
+    s.moveMouseTo(500, 500);
+    EXPECT_TRUE(s.advance(1000));
+    EXPECT_EQ(s.f.self.height(), 320) << "rolled up first";
+    s.moveMouseTo(x, y);
+    EXPECT_TRUE(s.advance(1000));
+    return s.f.self.height();
+}
+
 TEST(Monitors, StartsAtTheTopRightOfThePrimary) {
     Scenario s;
     // The primary is not the first monitor the system lists, nor the leftmost.
@@ -292,13 +303,7 @@ TEST(Monitors, ACableBlipLeavesThePanelWholeOnTheProjectorAndUnrollingThere) {
     ASSERT_TRUE(s.advance(1000));
     EXPECT_EQ(s.panelPixels(), onProjector);
     EXPECT_EQ(s.storeFile("place"), remembered);
-
-    s.moveMouseTo(500, 500);
-    ASSERT_TRUE(s.advance(1000));
-    ASSERT_EQ(s.f.self.height(), 320);
-    s.moveMouseTo(onProjector.left + 50, 312 + 5);
-    ASSERT_TRUE(s.advance(1000));
-    EXPECT_EQ(s.f.self.height(), 3240);
+    EXPECT_EQ(heightAfterTouching(s, onProjector.left + 50, 312 + 5), 3240);
 }
 
 // Another program (or Windows) moves the panel: the program knows its real place at once and puts it where
@@ -314,12 +319,8 @@ TEST(Monitors, AMoveFromOutsideIsTakenAndThePanelGoesWhereTheRuleSays) {
     const PixelRect chosen = s.panelPixels();
     s.sim.moveMainWindow(-200, 40); // off the laptop's left edge
     EXPECT_EQ(s.panelPixels(), chosen);
-    s.moveMouseTo(500, 500);
-    ASSERT_TRUE(s.advance(1000));
-    ASSERT_EQ(s.f.self.height(), 320);
-    s.moveMouseTo(chosen.left + 50, chosen.top + 5);
-    ASSERT_TRUE(s.advance(1000));
-    EXPECT_EQ(s.f.self.height(), 3240) << "the poll looks where the panel is";
+    EXPECT_EQ(heightAfterTouching(s, chosen.left + 50, chosen.top + 5), 3240)
+        << "the poll looks where the panel is";
 }
 
 // Whatever happened to the displays while the program ran, a start on the same monitors puts the panel

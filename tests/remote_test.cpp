@@ -32,6 +32,16 @@ struct Remote : Scenario {
         sim.keysDown = std::set<int>(down);
         EXPECT_TRUE(advance(ms));
     }
+    // Keys held for a while, phase after phase: which keys are down, for how many ms.
+    using Phases = std::vector<std::pair<std::set<int>, int>>;
+    // False when the process ended on the way.
+    bool play(const Phases& phases) {
+        for (const auto& [held, ms] : phases) {
+            sim.keysDown = held;
+            if (!advance(static_cast<std::uint64_t>(ms))) return false;
+        }
+        return true;
+    }
     // Presses and releases the key, each phase long enough for two polls.
     void press(int key) {
         keys({key}, 50);
@@ -112,7 +122,7 @@ TEST(KeySequence, UpDownUpDrawsOnTheReleaseOfTheSecondUp) {
 TEST(KeySequence, ChainsAndResets) {
     struct Case {
         const char* name;
-        std::vector<std::pair<std::set<int>, int>> phases; // keys held, for how many ms
+        Remote::Phases phases; // keys held, for how many ms
         int step;
         int drawn;
     };
@@ -168,10 +178,7 @@ TEST(KeySequence, ChainsAndResets) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Remote s;
-        for (const auto& [held, ms] : c.phases) {
-            s.sim.keysDown = held;
-            ASSERT_TRUE(s.advance(static_cast<std::uint64_t>(ms)));
-        }
+        ASSERT_TRUE(s.play(c.phases));
         EXPECT_EQ(s.f.quickstep, c.step);
         EXPECT_EQ(s.f.count, 1 + c.drawn);
         EXPECT_EQ(std::count(s.f.Text2.text().begin(), s.f.Text2.text().end(), '\n'), c.drawn);
@@ -184,7 +191,7 @@ TEST(KeySequence, ChainsAndResets) {
 TEST(KeySequence, TheGestureMustBeCompletedWithinFourSeconds) {
     struct Case {
         const char* name;
-        std::vector<std::pair<std::set<int>, int>> phases; // keys held, for how many ms
+        Remote::Phases phases; // keys held, for how many ms
         int step;
         int drawn;
     };
@@ -242,10 +249,7 @@ TEST(KeySequence, TheGestureMustBeCompletedWithinFourSeconds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Remote s;
-        for (const auto& [held, ms] : c.phases) {
-            s.sim.keysDown = held;
-            ASSERT_TRUE(s.advance(static_cast<std::uint64_t>(ms)));
-        }
+        ASSERT_TRUE(s.play(c.phases));
         EXPECT_EQ(s.f.quickstep, c.step);
         EXPECT_EQ(s.f.count, 1 + c.drawn);
         EXPECT_EQ(std::count(s.f.Text2.text().begin(), s.f.Text2.text().end(), '\n'), c.drawn);

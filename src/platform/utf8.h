@@ -7,6 +7,9 @@
 
 namespace kx {
 
+// The byte order mark of UTF-8: Notepad, Excel and WPS take a file that starts with it for UTF-8.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 inline void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);

@@ -1,11 +1,12 @@
 #include "store/draw_record.h"
 
+#include "platform/utf8.h"
+
 #include <cstdio>
 
 namespace kx::store {
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 // Larger than a record of many years of lessons; a record larger still is taken as whole.
 constexpr std::size_t kMaxRecordBytes = 32 * 1024 * 1024;
 

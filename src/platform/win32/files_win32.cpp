@@ -7,18 +7,20 @@
 namespace kx::win32 {
 namespace {
 
-class Handle {
+// A handle the files part opened, closed by its own function when it goes: a file (CloseHandle) or a search
+// of a folder (FindClose). Either kind fails as INVALID_HANDLE_VALUE.
+template <BOOL(WINAPI* Close)(HANDLE)> class Owned {
   public:
-    explicit Handle(HANDLE h) : h_(h) {}
-    ~Handle() {
-        if (valid()) CloseHandle(h_);
+    explicit Owned(HANDLE h) : h_(h) {}
+    ~Owned() {
+        if (valid()) Close(h_);
     }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
+    Owned(const Owned&) = delete;
+    Owned& operator=(const Owned&) = delete;
     bool valid() const { return h_ != INVALID_HANDLE_VALUE && h_ != nullptr; }
     HANDLE get() const { return h_; }
     bool close() {
-        const bool ok = CloseHandle(h_) != 0;
+        const bool ok = Close(h_) != 0;
         h_ = INVALID_HANDLE_VALUE;
         return ok;
     }
@@ -26,6 +28,8 @@ class Handle {
   private:
     HANDLE h_;
 };
+using Handle = Owned<CloseHandle>;
+using Search = Owned<FindClose>;
 
 std::wstring folderPath(std::string_view path) {
     return withoutTrailingSlashes(widen(path));
@@ -110,32 +114,31 @@ bool writeAll(HANDLE file, const std::string& bytes) {
     return true;
 }
 
-} // namespace
-
-bool Win32Files::writeTextFlushed(std::string_view path, std::string_view text) {
+// The bytes written through to the disk: the file opened as asked (made over, or appended to), written whole,
+// flushed and closed; false when any of that failed.
+bool writeFlushed(std::string_view path, const std::string& bytes, DWORD access, DWORD share,
+                  DWORD disposition) {
     const std::wstring target = widen(path);
     if (target.empty()) return false;
     makePlainFile(target);
-    Handle file(CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                            nullptr));
+    Handle file(
+        CreateFileW(target.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) return false;
-    bool ok = writeAll(file.get(), toCodePage(text, kCodePageGbk));
+    bool ok = writeAll(file.get(), bytes);
     ok = ok && FlushFileBuffers(file.get());
     return file.close() && ok;
+}
+
+} // namespace
+
+bool Win32Files::writeTextFlushed(std::string_view path, std::string_view text) {
+    return writeFlushed(path, toCodePage(text, kCodePageGbk), GENERIC_WRITE, 0, CREATE_ALWAYS);
 }
 
 // Another program may read the file meanwhile (a teacher looks at the record); one that holds it locked makes
 // the append fail, which the caller says.
 bool Win32Files::appendBytesFlushed(std::string_view path, std::string_view bytes) {
-    const std::wstring target = widen(path);
-    if (target.empty()) return false;
-    makePlainFile(target);
-    Handle file(CreateFileW(target.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) return false;
-    bool ok = writeAll(file.get(), std::string(bytes));
-    ok = ok && FlushFileBuffers(file.get());
-    return file.close() && ok;
+    return writeFlushed(path, std::string(bytes), FILE_APPEND_DATA, FILE_SHARE_READ, OPEN_ALWAYS);
 }
 
 bool Win32Files::replaceFile(std::string_view from, std::string_view to) {
@@ -169,26 +172,6 @@ bool Win32Files::removeEmptyFolder(std::string_view path) {
     RemoveDirectoryW(folderPath(path).c_str()); // refuses a folder that holds anything
     return !folderExists(path);
 }
-
-namespace {
-
-// A search of FindFirstFileExW, closed with FindClose.
-class Search {
-  public:
-    explicit Search(HANDLE h) : h_(h) {}
-    ~Search() {
-        if (valid()) FindClose(h_);
-    }
-    Search(const Search&) = delete;
-    Search& operator=(const Search&) = delete;
-    bool valid() const { return h_ != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return h_; }
-
-  private:
-    HANDLE h_;
-};
-
-} // namespace
 
 std::vector<std::string> Win32Files::subfolders(std::string_view path) {
     std::vector<std::string> names;
