@@ -67,10 +67,12 @@ e2e_expect_bytes "the class remembered" "$E2E_DATA/class" $'Class7\r\n'
 e2e_expand
 e2e_stop_digits
 n="$((10#$(e2e_big_number)))"
-e2e_wait "the draw in the class's folder" "$E2E_TIMEOUT" test -f "$class/1"
+# The button reads 继续！ as the commit begins; its files land a moment later.
+holds() { local kept; kept="$(cat "$1" 2>/dev/null; printf x)"; [[ "$kept" == "$2x" ]]; }
+e2e_wait "count 2 in the class's folder" "$E2E_TIMEOUT" holds "$class/count" "$(e2e_number_form 2)"$'\n'
 e2e_expect_bytes "the class's slot 1" "$class/1" "$(e2e_number_form "$n")"$'\n'
-e2e_expect_bytes "the class's count" "$class/count" "$(e2e_number_form 2)"$'\n'
-e2e_expect_match "the class's record" "^.+,$n,45"$'\r'"\$" "$(tail -n 1 "$class/抽取记录.csv")"
+record_ends_with_draw() { [[ "$(tail -n 1 "$class/抽取记录.csv" 2>/dev/null)" =~ ^.+,$n,45$'\r'$ ]]; }
+e2e_wait "the draw in the class's record" "$E2E_TIMEOUT" record_ends_with_draw
 e2e_expect_bytes "the own store's slot 1 untouched" "$E2E_DATA/1" "$(e2e_number_form 4)"$'\n'
 
 # Restarted: the class is still in use.
