@@ -9,7 +9,7 @@ namespace {
 
 TimerControl makeTimer(TimerId id, Widgets& widgets) {
     const auto& d = layout::timerDesign(id);
-    return TimerControl(d.id, d.interval, d.enabled, widgets);
+    return TimerControl(d.id, d.interval, d.enabled, widgets, d.wake);
 }
 
 } // namespace

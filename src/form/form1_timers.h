@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/control_ids.h"
+#include "platform/controls.h"
 
 #include <array>
 #include <cstddef>
@@ -13,19 +14,22 @@ struct TimerDesign {
     TimerId id;
     unsigned interval; // ms
     bool enabled;      // running from the moment the window is created
+    TimerWake wake = TimerWake::Interval;
 };
 
 // Form1's timers, in the order of their ids.
 inline constexpr std::array<TimerDesign, 9> kTimers{{
-    {TimerId::Timer1, 3, true},         // rolls the digits (a candidate draw per tick)
-    {TimerId::Timer, 100, true},        // polls the cursor and starts a roll-up or roll-down
-    {TimerId::ontimer, 1, false},       // one step of the roll-down
-    {TimerId::offtimer, 1, false},      // one step of the roll-up
-    {TimerId::top, 30, true},           // pins the window topmost at the top edge
-    {TimerId::timetimer, 100, true},    // the clock
-    {TimerId::Timer2, 25, false},       // polls Page Up and Page Down while the clicker is on
+    {TimerId::Timer1, 3, true}, // rolls the digits (a candidate draw per tick)
+    {TimerId::Timer, 100, true,
+     TimerWake::CursorNearPanel},                     // polls the cursor, starts a roll-up or roll-down
+    {TimerId::ontimer, 1, false},                     // one step of the roll-down
+    {TimerId::offtimer, 1, false},                    // one step of the roll-up
+    {TimerId::top, 30, true, TimerWake::OutsideMove}, // pins the window at the top edge
+    {TimerId::timetimer, 100, true, TimerWake::SecondStart}, // the clock
+    {TimerId::Timer2, 25, false, TimerWake::KeyChange},      // Page Up and Page Down while the clicker is on
     {TimerId::quicktimer, 1000, false}, // the clicker's gesture: its seconds, from the first Page Up
-    {TimerId::usbtimer, 350, true},     // looks for the USB eject failure dialog, until the guard has asked
+    {TimerId::usbtimer, 350, true,
+     TimerWake::NewWindow}, // the USB eject failure dialog, until the guard asked
 }};
 
 constexpr const TimerDesign& timerDesign(TimerId id) {

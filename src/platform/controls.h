@@ -134,16 +134,35 @@ class Control {
     std::uint32_t textRevision_ = 1;
 };
 
+// What makes a switched-on timer tick. A plain timer ticks at its interval. A watch ticks when what it looks
+// at may have changed, and not otherwise, so that a program at rest wakes the computer for nothing; its
+// handler asks the platform what is so, as a poll would, and finds the same.
+enum class TimerWake {
+    Interval,        // every `interval` ms
+    CursorNearPanel, // every `interval` ms while the cursor is on or next to the main window; once a tick has
+                     // found it away, asleep until the cursor moves over one of the program's windows (a
+                     // tick at once), the program moves or sizes the main window, Windows or another program
+                     // moves it, a mouse button comes up on it, or the timer is switched on
+    KeyChange,       // when a key of the key table goes down (again, as it repeats) or up, whichever window
+                     // has the focus; Desktop::keyDown then tells the keys as they were at that change
+    OutsideMove,     // when Windows or another program has moved or sized the main window
+    NewWindow,       // `interval` ms after the switch-on, and shortly after a top-level window of another
+                     // program appears or takes the focus
+    SecondStart,     // just after each whole second of the local clock
+};
+
 class TimerControl {
   public:
-    TimerControl(TimerId id, unsigned interval, bool enabled, Widgets& widgets)
-        : id_(id), interval_(interval), enabled_(enabled), widgets_(widgets) {}
+    TimerControl(TimerId id, unsigned interval, bool enabled, Widgets& widgets,
+                 TimerWake wake = TimerWake::Interval)
+        : id_(id), interval_(interval), enabled_(enabled), wake_(wake), widgets_(widgets) {}
     TimerControl(const TimerControl&) = delete;
     TimerControl& operator=(const TimerControl&) = delete;
 
     TimerId id() const { return id_; }
     unsigned interval() const { return interval_; }
     bool enabled() const { return enabled_; }
+    TimerWake wake() const { return wake_; }
     // Only a change starts or stops the timer: switching on a timer that runs does not restart its
     // interval, so a handler may set it on again without delaying the next tick.
     void setEnabled(bool on) {
@@ -156,6 +175,7 @@ class TimerControl {
     TimerId id_;
     unsigned interval_;
     bool enabled_;
+    TimerWake wake_;
     Widgets& widgets_;
 };
 

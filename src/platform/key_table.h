@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 
+#include <array>
 #include <optional>
 
 namespace kx {
@@ -20,5 +21,8 @@ constexpr std::optional<int> windowsKeyCode(VirtualKey key) {
     return std::nullopt;
 }
 #pragma GCC diagnostic pop
+
+// Every key of the program: the keys the backends watch for it.
+inline constexpr std::array kProgramKeys{VirtualKey::PageUp, VirtualKey::PageDown};
 
 } // namespace kx

@@ -23,6 +23,14 @@ const char* propertyName(ControlProperty property) {
     return "?";
 }
 
+// A new window's title is set just after it appears: the watch for new windows looks this much later.
+constexpr unsigned kNewWindowLookMs = 100;
+// The clock's tick comes this long after the whole second, so that it reads the new second.
+constexpr unsigned kAfterSecondMs = 15;
+// The cursor poll sleeps only once the cursor is this many pixels away from the main window: the program's
+// own test of "on the panel" works in fractions of pixels.
+constexpr std::int32_t kNearPixels = 2;
+
 } // namespace
 
 SimPlatform::SimPlatform() : platform_{*this, *this, *this, *this, *this, *this, *this, *this, *this, *this} {
@@ -33,6 +41,14 @@ SimPlatform::SimPlatform() : platform_{*this, *this, *this, *this, *this, *this,
 
 void SimPlatform::setTimeOfDay(int hour, int minute, int second, int millisecond) {
     timeOfDayBase_ = hour * 3600.0 + minute * 60.0 + second + millisecond / 1000.0 - nowMs_ / 1000.0;
+    for (auto& [id, t] : timers_)
+        if (t.enabled && t.wake == TimerWake::SecondStart) t.due = nextSecondStart();
+}
+
+std::uint64_t SimPlatform::nextSecondStart() const {
+    const int ms = const_cast<SimPlatform*>(this)->now().millisecond;
+    const unsigned wait = (kAfterSecondMs + 1000 - static_cast<unsigned>(ms)) % 1000;
+    return nowMs_ + (wait == 0 ? 1000 : wait);
 }
 
 namespace {
@@ -79,6 +95,7 @@ LocalTime SimPlatform::now() {
 
 void SimPlatform::deliver(const Event& event) {
     if (!sink_) return;
+    noticeDesktopChanges(); // the mouse moved to where it clicks before it clicked
     Event e = event;
     // A click on the main window's controls activates it (the panel does not refuse activation).
     if ((e.kind == EventKind::MouseDown || e.kind == EventKind::Click) && mainControls_.count(e.control) &&
@@ -115,23 +132,49 @@ void SimPlatform::deliver(const Event& event) {
     default: break;
     }
     sink_->deliver(e);
-    if (e.kind == EventKind::MouseUp) loseCapture(); // the backend lets the capture go with the button
+    if (e.kind == EventKind::MouseUp) {
+        loseCapture(); // the backend lets the capture go with the button
+        wakeSoon(TimerWake::CursorNearPanel, 0);
+    }
 }
 
 void SimPlatform::advance(std::uint64_t ms) {
+    noticeDesktopChanges();
     const std::uint64_t target = nowMs_ + ms;
     for (;;) {
         auto next = timers_.end();
         for (auto it = timers_.begin(); it != timers_.end(); ++it)
-            if (it->second.enabled && (next == timers_.end() || it->second.due < next->second.due)) next = it;
+            if (it->second.enabled && !it->second.asleep &&
+                (next == timers_.end() || it->second.due < next->second.due))
+                next = it;
         if (next == timers_.end() || next->second.due > target) break;
+        const TimerId id = next->first;
         nowMs_ = std::max(nowMs_, next->second.due);
-        next->second.due = nowMs_ + next->second.interval; // no catch-up, as with window timers
+        scheduleAfterTick(id, next->second);
         Event tick(EventKind::TimerTick);
-        tick.timer = next->first;
+        tick.timer = id;
         deliver(tick);
+        // The cursor poll that found the cursor away from the panel sleeps until something brings them
+        // together.
+        if (const auto it = timers_.find(id); it != timers_.end() && it->second.enabled &&
+                                              it->second.wake == TimerWake::CursorNearPanel &&
+                                              !cursorNearMain())
+            it->second.asleep = true;
     }
     nowMs_ = std::max(nowMs_, target);
+}
+
+// When the timer that has just become due ticks next: no catch-up, as with window timers.
+void SimPlatform::scheduleAfterTick(TimerId id, SimTimer& t) {
+    (void)id;
+    switch (t.wake) {
+    case TimerWake::Interval:
+    case TimerWake::CursorNearPanel: t.due = nowMs_ + t.interval; break;
+    case TimerWake::SecondStart: t.due = nextSecondStart(); break;
+    case TimerWake::NewWindow: // one look per wake
+    case TimerWake::KeyChange:
+    case TimerWake::OutsideMove: t.asleep = true; break;
+    }
 }
 
 bool SimPlatform::timerRunning(TimerId id) const {
@@ -139,12 +182,92 @@ bool SimPlatform::timerRunning(TimerId id) const {
     return it != timers_.end() && it->second.enabled;
 }
 
+bool SimPlatform::timerAsleep(TimerId id) const {
+    const auto it = timers_.find(id);
+    return it != timers_.end() && it->second.enabled && it->second.asleep;
+}
+
 void SimPlatform::timerChanged(const TimerControl& timer) {
     auto& t = timers_[timer.id()];
-    if (timer.enabled()) t.due = nowMs_ + timer.interval(); // the model reports changes only
     t.enabled = timer.enabled();
-    log(std::string(timerName(timer.id())) + (timer.enabled() ? " on" : " off"));
     t.interval = timer.interval();
+    t.wake = timer.wake();
+    log(std::string(timerName(timer.id())) + (timer.enabled() ? " on" : " off"));
+    if (!timer.enabled()) return; // the model reports changes only
+    t.asleep = false;
+    switch (t.wake) {
+    case TimerWake::Interval:
+    case TimerWake::CursorNearPanel:
+    case TimerWake::NewWindow: t.due = nowMs_ + t.interval; break; // a first look at what is there already
+    case TimerWake::SecondStart: t.due = nextSecondStart(); break;
+    case TimerWake::KeyChange:
+    case TimerWake::OutsideMove: t.asleep = true; break;
+    }
+}
+
+bool SimPlatform::cursorNearMain() const {
+    return cursor.x >= mainRect.left - kNearPixels && cursor.x < mainRect.right + kNearPixels &&
+           cursor.y >= mainRect.top - kNearPixels && cursor.y < mainRect.bottom + kNearPixels;
+}
+
+void SimPlatform::tickWatches(TimerWake wake) {
+    std::vector<TimerId> due;
+    for (const auto& [id, t] : timers_)
+        if (t.enabled && t.wake == wake) due.push_back(id);
+    for (const TimerId id : due) {
+        if (!timerRunning(id) || !sink_) continue; // an earlier tick switched it off
+        Event tick(EventKind::TimerTick);
+        tick.timer = id;
+        sink_->deliver(tick);
+    }
+}
+
+// A sleeping watch of this kind ticks `ms` from now (a cursor poll then goes on at its interval); one due
+// sooner keeps its tick. For the cursor poll, 0 is its interval: what woke it was the program's own doing,
+// and the poll looks as it would have.
+void SimPlatform::wakeSoon(TimerWake wake, unsigned ms) {
+    for (auto& [id, t] : timers_) {
+        if (!t.enabled || t.wake != wake) continue;
+        const unsigned wait = wake == TimerWake::CursorNearPanel && ms == 0 ? t.interval : ms;
+        if (t.asleep || t.due > nowMs_ + wait) t.due = nowMs_ + wait;
+        t.asleep = false;
+    }
+}
+
+// As Windows tells the program what changed around it: a mouse move over the main window (a sleeping
+// cursor poll ticks at once), each key of the program that went down or up (a raw input message each, the
+// keys read as they were at that change), each new top-level window (its title looked at a moment later).
+void SimPlatform::noticeDesktopChanges() {
+    if (!sink_) return;
+    if (cursor.x != seen_.cursor.x || cursor.y != seen_.cursor.y) {
+        seen_.cursor = cursor;
+        if (mainVisible() && mainRect.contains(cursor.x, cursor.y))
+            for (auto& [id, t] : timers_)
+                if (t.enabled && t.wake == TimerWake::CursorNearPanel && t.asleep) {
+                    t.asleep = false;
+                    t.due = nowMs_ + t.interval;
+                    Event tick(EventKind::TimerTick);
+                    tick.timer = id;
+                    sink_->deliver(tick);
+                    break;
+                }
+    }
+    for (const VirtualKey key : kProgramKeys) {
+        const int code = *windowsKeyCode(key);
+        const bool down = keysDown.count(code) > 0;
+        if (down == (seen_.keysDown.count(code) > 0)) continue;
+        if (down)
+            seen_.keysDown.insert(code);
+        else
+            seen_.keysDown.erase(code);
+        tickWatches(TimerWake::KeyChange);
+    }
+    seen_.keysDown = keysDown;
+    bool appeared = false;
+    for (const auto& [handle, title] : windows)
+        appeared = appeared || !seen_.windows.count(handle);
+    seen_.windows = windows;
+    if (appeared) wakeSoon(TimerWake::NewWindow, kNewWindowLookMs);
 }
 
 // ---------------------------------------------------------------- random
@@ -198,10 +321,11 @@ bool SimPlatform::takesFocusWhenPressed(ControlId id) const {
     return kind == ControlKind::Panel || kind == ControlKind::TextBox;
 }
 
-// As Windows reads the keyboard: by the key's code in the key table. A key without a row is refused.
+// As Windows reads the keyboard: by the key's code in the key table, as the program last heard of the keys.
+// A key without a row is refused.
 bool SimPlatform::keyDown(VirtualKey key) {
     const std::optional<int> code = windowsKeyCode(key);
-    return code && keysDown.count(*code) > 0;
+    return code && seen_.keysDown.count(*code) > 0;
 }
 
 Monitor SimPlatform::monitor(std::string name, PixelRect rect, int dpi, bool primary) {
@@ -236,6 +360,8 @@ void SimPlatform::moveMainWindow(std::int32_t left, std::int32_t top) {
     Event moved(EventKind::WindowMoved);
     moved.rect = mainRect;
     if (sink_) sink_->deliver(moved);
+    tickWatches(TimerWake::OutsideMove);
+    wakeSoon(TimerWake::CursorNearPanel, 0);
 }
 
 std::vector<Monitor> SimPlatform::monitors() {
@@ -294,7 +420,11 @@ void SimPlatform::destroyForm(FormModel& form) {
 
 void SimPlatform::controlChanged(const Control& control, ControlProperty property) {
     const std::string name(control.design().name);
-    if (property == ControlProperty::Geometry && control.kind() == ControlKind::Form) placeMainRect(control);
+    if (control.kind() == ControlKind::Form &&
+        (property == ControlProperty::Geometry || property == ControlProperty::Visible)) {
+        if (property == ControlProperty::Geometry) placeMainRect(control);
+        wakeSoon(TimerWake::CursorNearPanel, 0); // the panel may have come under the cursor, or left it
+    }
     if (property == ControlProperty::Visible && control.kind() == ControlKind::Form) {
         log(name + " Visible " + (control.visible() ? "1" : "0"));
         if (control.visible() && !mainShown_) noteShown();
@@ -338,6 +468,7 @@ void SimPlatform::useDpi(int dpi) {
         placeMainRect(*form);
         mainRect = {before.left, before.top, before.left + mainRect.width(), before.top + mainRect.height()};
     }
+    wakeSoon(TimerWake::CursorNearPanel, 0);
     dpiChanges.push_back(dpi);
     log("dpi " + std::to_string(dpi));
 }

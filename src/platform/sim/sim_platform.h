@@ -74,8 +74,13 @@ class SimPlatform final : public Clock,
     // the mouse capture, a release and releaseCapture() let it go (reported as WM_CAPTURECHANGED is), and
     // mouse moves reach a control only while it holds the capture or the cursor is over the window.
     void deliver(const Event& event);
-    void advance(std::uint64_t ms); // fires due timers in order; re-entrant from a message box
-    bool timerRunning(TimerId id) const;
+    void advance(std::uint64_t ms);      // fires due timers in order; re-entrant from a message box
+    bool timerRunning(TimerId id) const; // switched on (a watch may be asleep)
+    // A watch timer switched on and waiting for what it watches, with no tick due.
+    bool timerAsleep(TimerId id) const;
+    // What a test changes on the desktop (the cursor, the keys held, the windows of other programs) is told
+    // to the program as Windows tells it, before the next event or the next passing of time: the cursor
+    // moving over the main window, a key going down or up, a new top-level window (see TimerWake).
 
     // --- random source ---
     void scriptRandom(std::vector<double> values); // used before the generator, in order
@@ -260,8 +265,24 @@ class SimPlatform final : public Clock,
     struct SimTimer {
         unsigned interval = 0;
         bool enabled = false;
+        TimerWake wake = TimerWake::Interval;
+        bool asleep = false; // a watch with no tick due
         std::uint64_t due = 0;
     };
+    // What the desktop was when the program last heard of it.
+    struct DesktopSeen {
+        CursorPos cursor;
+        std::set<int> keysDown;
+        std::map<WindowHandle, std::string> windows;
+    };
+    DesktopSeen seen_;
+    void noticeDesktopChanges();
+    void tickWatches(TimerWake wake); // a tick at once for each switched-on watch of this kind
+    void wakeSoon(TimerWake wake,
+                  unsigned ms); // the next tick of such a watch in `ms`, unless one is due sooner
+    bool cursorNearMain() const;
+    std::uint64_t nextSecondStart() const;
+    void scheduleAfterTick(TimerId id, SimTimer& t);
     // What a pulled drive holds while it is out.
     struct PulledDrive {
         std::map<std::string, SimFile> files;
