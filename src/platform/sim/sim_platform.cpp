@@ -156,10 +156,13 @@ void SimPlatform::advance(std::uint64_t ms) {
         deliver(tick);
         // The cursor poll that found the cursor away from the panel sleeps until something brings them
         // together.
-        if (const auto it = timers_.find(id); it != timers_.end() && it->second.enabled &&
-                                              it->second.wake == TimerWake::CursorNearPanel &&
-                                              !cursorNearMain())
-            it->second.asleep = true;
+        const auto it = timers_.find(id);
+        if (it == timers_.end() || !it->second.enabled) continue;
+        if (it->second.wake == TimerWake::CursorNearPanel && !cursorNearMain()) it->second.asleep = true;
+        // Once a second the clock wakes the program anyway: a cursor near the panel wakes the poll then too,
+        // should the move that brought it there have gone unheard (as Wine drops one now and then).
+        if (it->second.wake == TimerWake::SecondStart && cursorNearMain())
+            wakeSoon(TimerWake::CursorNearPanel, 1);
     }
     nowMs_ = std::max(nowMs_, target);
 }
@@ -197,10 +200,10 @@ void SimPlatform::timerChanged(const TimerControl& timer) {
     t.asleep = false;
     switch (t.wake) {
     case TimerWake::Interval:
-    case TimerWake::CursorNearPanel:
-    case TimerWake::NewWindow: t.due = nowMs_ + t.interval; break; // a first look at what is there already
-    case TimerWake::SecondStart: t.due = nextSecondStart(); break;
+    case TimerWake::CursorNearPanel: t.due = nowMs_ + t.interval; break;
     case TimerWake::KeyChange:
+    case TimerWake::NewWindow: t.due = nowMs_ + t.interval; break; // a first look at what is so already
+    case TimerWake::SecondStart: t.due = nextSecondStart(); break;
     case TimerWake::OutsideMove: t.asleep = true; break;
     }
 }
@@ -223,12 +226,13 @@ void SimPlatform::tickWatches(TimerWake wake) {
 }
 
 // A sleeping watch of this kind ticks `ms` from now (a cursor poll then goes on at its interval); one due
-// sooner keeps its tick. For the cursor poll, 0 is its interval: what woke it was the program's own doing,
-// and the poll looks as it would have.
+// sooner keeps its tick, and a cursor poll that polls goes on as it does. 0 is the timer's own interval:
+// the watch looks as a poll would have.
 void SimPlatform::wakeSoon(TimerWake wake, unsigned ms) {
     for (auto& [id, t] : timers_) {
         if (!t.enabled || t.wake != wake) continue;
-        const unsigned wait = wake == TimerWake::CursorNearPanel && ms == 0 ? t.interval : ms;
+        if (wake == TimerWake::CursorNearPanel && !t.asleep) continue; // polling: it looks in time anyway
+        const unsigned wait = ms == 0 ? t.interval : ms;
         if (t.asleep || t.due > nowMs_ + wait) t.due = nowMs_ + wait;
         t.asleep = false;
     }
@@ -236,7 +240,9 @@ void SimPlatform::wakeSoon(TimerWake wake, unsigned ms) {
 
 // As Windows tells the program what changed around it: a mouse move over the main window (a sleeping
 // cursor poll ticks at once), each key of the program that went down or up (a raw input message each, the
-// keys read as they were at that change), each new top-level window (its title looked at a moment later).
+// keys read as they were at that change, and a look once more a poll's interval after the last change, so
+// that the clicker's read-out of its step catches up), each new top-level window (its title looked at a
+// moment later).
 void SimPlatform::noticeDesktopChanges() {
     if (!sink_) return;
     if (cursor.x != seen_.cursor.x || cursor.y != seen_.cursor.y) {
@@ -261,6 +267,7 @@ void SimPlatform::noticeDesktopChanges() {
         else
             seen_.keysDown.erase(code);
         tickWatches(TimerWake::KeyChange);
+        wakeSoon(TimerWake::KeyChange, 0); // and once more a poll's time later, the keys as they are then
     }
     seen_.keysDown = keysDown;
     bool appeared = false;

@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "platform/win32/dpi_win32.h"
+#include "platform/win32/key_watch_win32.h"
 #include "platform/win32/timers_win32.h"
 
 #include <string>
@@ -18,7 +19,8 @@ class Win32Clock final : public Clock {
 
 class Win32Desktop final : public Desktop {
   public:
-    Win32Desktop(const Dpi& dpi, const Timers& timers) : dpi_(dpi), timers_(timers) {}
+    Win32Desktop(const Dpi& dpi, const Timers& timers, const KeyWatch& keys)
+        : dpi_(dpi), timers_(timers), keys_(keys) {}
 
     CursorPos cursorPos() override;
     WindowHandle foregroundWindow() override;
@@ -33,6 +35,7 @@ class Win32Desktop final : public Desktop {
   private:
     const Dpi& dpi_;
     const Timers& timers_;
+    const KeyWatch& keys_;
     // Titles of the top-level windows, read once per timer tick (both eject titles are looked up in one
     // tick).
     std::vector<std::wstring> titles_;

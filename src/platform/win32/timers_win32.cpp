@@ -3,28 +3,98 @@
 #include "platform/win32/win32_shared.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace kx::win32 {
+namespace {
 
-void Timers::start(TimerId id, unsigned interval) {
+// The clock's tick comes this long after the whole second, so that it reads the new second even when the
+// timer fires a little early.
+constexpr unsigned kAfterSecondMs = 15;
+// The cursor poll sleeps only once the cursor is this many pixels away from the main window: the program's
+// own test of "on the panel" works in fractions of pixels.
+constexpr int kNearPixels = 2;
+
+unsigned msToNextSecondStart() {
+    SYSTEMTIME t{};
+    GetLocalTime(&t);
+    const unsigned wait = (kAfterSecondMs + 1000 - t.wMilliseconds) % 1000;
+    return wait == 0 ? 1000 : wait;
+}
+
+} // namespace
+
+void Timers::start(const TimerControl& timer) {
     const HWND main = table_.mainHwnd();
     if (!main) return;
-    pacing_.timerStarted(id, interval);
-    running_[static_cast<int>(id)] = SetTimer(main, timerIdOf(id), std::max(interval, 1u), nullptr) != 0;
+    const TimerId id = timer.id();
+    pacing_.timerStarted(id, timer.interval());
+    Running& t = running_[id] = Running{timer.interval(), timer.wake()};
+    switch (t.wake) {
+    case TimerWake::Interval:
+    case TimerWake::CursorNearPanel: arm(id, t, t.interval); break;
+    case TimerWake::KeyChange:
+    case TimerWake::NewWindow: arm(id, t, t.interval); break; // a first look at what is so already
+    case TimerWake::SecondStart: arm(id, t, msToNextSecondStart()); break;
+    case TimerWake::OutsideMove: break;
+    }
+    if (t.wake == TimerWake::KeyChange) keys_.listen(main, true);
+    if (t.wake == TimerWake::NewWindow) windows_.start();
 }
 
 void Timers::stop(TimerId id) {
-    bool& running = running_[static_cast<int>(id)];
-    if (running && table_.mainHwnd()) KillTimer(table_.mainHwnd(), timerIdOf(id));
-    running = false;
+    const auto it = running_.find(id);
+    if (it != running_.end()) {
+        disarm(id, it->second);
+        if (it->second.wake == TimerWake::KeyChange) keys_.listen(table_.mainHwnd(), false);
+        if (it->second.wake == TimerWake::NewWindow) windows_.stop();
+        running_.erase(it);
+    }
     // A fast timer stops (the digits stop): what its last ticks set is shown at once, whatever the pace.
     pacing_.drawPendingCaptions(true);
 }
 
+void Timers::arm(TimerId id, Running& timer, unsigned ms) {
+    const HWND main = table_.mainHwnd();
+    ms = std::max(ms, 1u);
+    timer.armedMs = main && SetTimer(main, timerIdOf(id), ms, nullptr) ? ms : 0;
+}
+
+void Timers::disarm(TimerId id, Running& timer) {
+    if (timer.armedMs && table_.mainHwnd()) KillTimer(table_.mainHwnd(), timerIdOf(id));
+    timer.armedMs = 0;
+}
+
 void Timers::onTimer(WPARAM timer) {
     if (timer < timerIdOf(TimerId::Timer1) || timer > timerIdOf(TimerId::usbtimer)) return;
-    const bool outer = ticking_;
     const auto id = static_cast<TimerId>(timer - 1);
+    const auto it = running_.find(id);
+    if (it == running_.end()) return;
+    Running& t = it->second;
+    const TimerWake wake = t.wake;
+    switch (wake) {
+    case TimerWake::Interval: break;
+    case TimerWake::CursorNearPanel:
+        if (t.armedMs != t.interval) arm(id, t, t.interval); // the quick look after a move over the window
+        break;
+    case TimerWake::SecondStart: arm(id, t, msToNextSecondStart()); break;
+    case TimerWake::NewWindow:
+    case TimerWake::KeyChange:
+    case TimerWake::OutsideMove: disarm(id, t); break; // one look per wake
+    }
+    tick(id);
+    // The poll that found the cursor away from the panel sleeps until something brings them together.
+    if (const auto after = running_.find(id);
+        after != running_.end() && after->second.wake == TimerWake::CursorNearPanel && !cursorNearPanel())
+        disarm(id, after->second);
+    // Once a second the program wakes for its clock anyway: should the move that brought the cursor onto the
+    // panel have gone unheard (Wine drops the first one, now and then, after another program moved the
+    // panel), the poll wakes now.
+    if (wake == TimerWake::SecondStart && cursorNearPanel()) cursorArrived();
+}
+
+void Timers::tick(TimerId id) {
+    const bool outer = ticking_;
     ticking_ = true;
     const bool outerPaced = pacing_.beginTick(id);
     ++tick_;
@@ -34,6 +104,40 @@ void Timers::onTimer(WPARAM timer) {
     pacing_.endTick(outerPaced);
     ticking_ = outer;
     ++tick_; // a handler that was interrupted by this one reads the titles again
+}
+
+bool Timers::cursorNearPanel() const {
+    const HWND main = table_.mainHwnd();
+    RECT r{};
+    POINT p{};
+    if (!main || !IsWindowVisible(main) || !GetWindowRect(main, &r) || !GetCursorPos(&p)) return false;
+    InflateRect(&r, kNearPixels, kNearPixels);
+    return PtInRect(&r, p) != FALSE;
+}
+
+void Timers::cursorArrived() {
+    for (auto& [id, t] : running_)
+        if (t.wake == TimerWake::CursorNearPanel && t.armedMs == 0) arm(id, t, 1); // as soon as can be
+}
+
+void Timers::panelMayHaveMoved() {
+    for (auto& [id, t] : running_)
+        if (t.wake == TimerWake::CursorNearPanel && t.armedMs == 0) arm(id, t, t.interval);
+}
+
+void Timers::tickWatches(TimerWake wake) {
+    std::vector<TimerId> due;
+    for (const auto& [id, t] : running_)
+        if (t.wake == wake) due.push_back(id);
+    for (const TimerId id : due)
+        if (running_.count(id)) tick(id); // an earlier tick may have switched it off
+}
+
+void Timers::lookSoon(TimerWake wake, unsigned ms) {
+    for (auto& [id, t] : running_) {
+        const unsigned wait = ms == 0 ? t.interval : ms;
+        if (t.wake == wake && (t.armedMs == 0 || t.armedMs > wait)) arm(id, t, wait);
+    }
 }
 
 } // namespace kx::win32

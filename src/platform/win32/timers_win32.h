@@ -1,10 +1,15 @@
-// The form's timers as Win32 timers of the main window, and their ticks handed to the program.
+// The form's timers as Win32 timers of the main window, and their ticks handed to the program. A plain timer
+// ticks at its interval; a watch (TimerWake) is armed only when what it watches may have changed, so that a
+// program at rest has no timer set but the clock's, once a second.
 #pragma once
 
+#include "platform/controls.h"
 #include "platform/platform.h"
 #include "platform/win32/event_port_win32.h"
 #include "platform/win32/frame_pacing_win32.h"
+#include "platform/win32/key_watch_win32.h"
 #include "platform/win32/widget_table_win32.h"
+#include "platform/win32/window_watch_win32.h"
 
 #include <windows.h>
 
@@ -14,22 +19,42 @@ namespace kx::win32 {
 
 class Timers {
   public:
-    Timers(const WidgetTable& table, FramePacing& pacing, EventPort& events)
-        : table_(table), pacing_(pacing), events_(events) {}
+    Timers(const WidgetTable& table, FramePacing& pacing, EventPort& events, KeyWatch& keys,
+           WindowWatch& windows)
+        : table_(table), pacing_(pacing), events_(events), keys_(keys), windows_(windows) {}
 
-    void start(TimerId id, unsigned interval);
+    void start(const TimerControl& timer);
     void stop(TimerId id);
     void onTimer(WPARAM timer); // WM_TIMER of the main window
+
+    // What the watches wait for.
+    void cursorArrived();     // the mouse moved over one of the program's windows: the poll looks now
+    void panelMayHaveMoved(); // the main window moved, sized or shown, a button came up: the poll looks
+    void tickWatches(TimerWake wake); // a key changed, Windows moved the window: a tick now
+    // A window appeared, a key changed: a tick in `ms` (0: the timer's interval), unless one comes sooner.
+    void lookSoon(TimerWake wake, unsigned ms);
 
     // While a timer's handler runs: a number that is the same for everything the handler asks and different
     // for every other tick. 0 outside a handler.
     unsigned tickUnderWay() const { return ticking_ ? tick_ : 0; }
 
   private:
+    struct Running {
+        unsigned interval;
+        TimerWake wake;
+        unsigned armedMs = 0; // the Win32 timer's period now; 0: not set (a watch asleep)
+    };
+    void arm(TimerId id, Running& timer, unsigned ms);
+    void disarm(TimerId id, Running& timer);
+    void tick(TimerId id); // the program's handler, now
+    bool cursorNearPanel() const;
+
     const WidgetTable& table_;
     FramePacing& pacing_;
     EventPort& events_;
-    std::map<int, bool> running_;
+    KeyWatch& keys_;
+    WindowWatch& windows_;
+    std::map<TimerId, Running> running_;
     unsigned tick_ = 1;    // counts the timer ticks handled
     bool ticking_ = false; // a timer's handler is running
 };

@@ -64,7 +64,7 @@ void Win32Widgets::createForm(FormModel& form) {
     applyGeometry(fw);
     createControls(form, fw);
     for (const TimerControl* t : form.timers)
-        if (t->enabled()) p_.timers.start(t->id(), t->interval());
+        if (t->enabled()) p_.timers.start(*t);
 }
 
 void Win32Widgets::createFormWindow(Widget& fw) {
@@ -235,11 +235,15 @@ void Win32Widgets::controlChanged(const Control& control, ControlProperty proper
         break;
     case ControlProperty::Geometry: applyGeometry(*w); break;
     }
+    // The panel may have come under the cursor, or left it: the sleeping cursor poll looks again.
+    if (w->kind == ControlKind::Form &&
+        (property == ControlProperty::Geometry || property == ControlProperty::Visible))
+        p_.timers.panelMayHaveMoved();
 }
 
 void Win32Widgets::timerChanged(const TimerControl& timer) {
     if (timer.enabled())
-        p_.timers.start(timer.id(), timer.interval());
+        p_.timers.start(timer);
     else
         p_.timers.stop(timer.id());
 }
@@ -324,6 +328,7 @@ void Win32Widgets::useDpi(int dpi) {
     if (laidOutFor(dpi)) return;
     p_.dpi.set(dpi);
     relayoutAll();
+    p_.timers.panelMayHaveMoved();
 }
 
 } // namespace kx::win32

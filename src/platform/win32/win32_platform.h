@@ -14,6 +14,7 @@
 #include "platform/win32/focus_win32.h"
 #include "platform/win32/frame_pacing_win32.h"
 #include "platform/win32/input_win32.h"
+#include "platform/win32/key_watch_win32.h"
 #include "platform/win32/look_win32.h"
 #include "platform/win32/message_loop_win32.h"
 #include "platform/win32/page_fetcher_win32.h"
@@ -26,6 +27,7 @@
 #include "platform/win32/widgets_win32.h"
 #include "platform/win32/window_classes_win32.h"
 #include "platform/win32/window_procs_win32.h"
+#include "platform/win32/window_watch_win32.h"
 
 #include <windows.h>
 
@@ -52,6 +54,8 @@ class Win32Platform {
     Look look_;
     Painter painter_;
     FramePacing pacing_;
+    KeyWatch keys_;
+    WindowWatch windows_;
     Timers timers_;
     Focus focus_;
     Win32PageFetcher fetcher_;

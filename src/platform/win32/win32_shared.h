@@ -19,6 +19,9 @@ constexpr UINT kPageLoadedMessage = WM_APP + 2;
 constexpr UINT kDpiCheckMessage = WM_APP + 3; // after a WM_DPICHANGED: is the panel laid out for its DPI?
 constexpr UINT kMoveCheckMessage =
     WM_APP + 4; // after a WM_WINDOWPOSCHANGED: is the panel where the program put it?
+// A top-level window of another program appeared or took the focus: wParam, in how many ms to read the
+// titles.
+constexpr UINT kWindowAppearedMessage = WM_APP + 5;
 
 // Window classes; tests tell the main window from message boxes (both titled "Kestrix") by its class.
 inline constexpr wchar_t kMainWindowClass[] = L"KestrixPanel";

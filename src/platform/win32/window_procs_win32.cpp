@@ -33,6 +33,10 @@ bool stillHeld(UINT downMsg) {
     return GetKeyState(key) < 0;
 }
 
+bool isButtonUp(UINT msg) {
+    return msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP;
+}
+
 bool isControlColour(UINT msg) {
     return msg == WM_CTLCOLORSTATIC || msg == WM_CTLCOLOREDIT || msg == WM_CTLCOLORBTN;
 }
@@ -71,6 +75,14 @@ LRESULT CALLBACK WindowProcs::panelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
     return dispatch(hwnd, msg, wp, lp, &WindowProcs::onPanel);
 }
 
+// The cursor poll sleeps while the cursor is away from the panel: a move over any part of it wakes the poll
+// at once, and a button coming up (a drag's end, the hand maybe below the pinned panel) lets it look again.
+void WindowProcs::watchMouse(const Widget& w, UINT msg) {
+    if (GetAncestor(w.hwnd, GA_ROOT) != p_.table.mainHwnd()) return;
+    if (msg == WM_MOUSEMOVE) p_.timers.cursorArrived();
+    if (isButtonUp(msg)) p_.timers.panelMayHaveMoved();
+}
+
 // ---------------------------------------------------------------- forms
 
 // The About dialog answers the main window's own messages as the main window does, but does nothing on them.
@@ -80,7 +92,10 @@ LRESULT WindowProcs::onForm(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
         return p_.painter.controlColour(reinterpret_cast<HWND>(lp), reinterpret_cast<HDC>(wp),
                                         DefWindowProcW(w.hwnd, msg, wp, lp));
     if (isMouseMessage(msg)) {
-        if (main) p_.input.onMouse(w, msg);
+        if (main) {
+            watchMouse(w, msg);
+            p_.input.onMouse(w, msg);
+        }
         return 0;
     }
     switch (msg) {
@@ -92,6 +107,21 @@ LRESULT WindowProcs::onForm(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case WM_TIMER:
         if (main) p_.timers.onTimer(wp);
+        return 0;
+    case WM_SETCURSOR:
+        // Sent for a move over any of the panel's controls too, the buttons and text boxes included.
+        if (main) p_.timers.cursorArrived();
+        break;
+    case WM_INPUT:
+        // A tick with the keys as this change left them, and a look once more a poll's time later, so that
+        // the clicker's read-out of its step catches up.
+        if (main && p_.keys.onInput(reinterpret_cast<HRAWINPUT>(lp))) {
+            p_.timers.tickWatches(TimerWake::KeyChange);
+            p_.timers.lookSoon(TimerWake::KeyChange, 0);
+        }
+        break; // DefWindowProc frees what Windows kept of the input
+    case kWindowAppearedMessage:
+        if (main) p_.timers.lookSoon(TimerWake::NewWindow, static_cast<unsigned>(wp));
         return 0;
     case kTrayCallbackMessage:
         if (main) p_.tray.onCallback(lp);
@@ -140,6 +170,8 @@ LRESULT WindowProcs::onForm(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
             Event moved(EventKind::WindowMoved);
             moved.rect = *rect;
             p_.events.report(moved);
+            p_.timers.tickWatches(TimerWake::OutsideMove);
+            p_.timers.panelMayHaveMoved();
         }
         return 0;
     case WM_DISPLAYCHANGE:
@@ -175,6 +207,7 @@ LRESULT WindowProcs::getLabelText(const Widget& w, WPARAM wp, LPARAM lp) {
 
 LRESULT WindowProcs::onLabel(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
     if (isMouseMessage(msg)) {
+        watchMouse(w, msg);
         p_.input.onLabelMouse(w, msg, lp);
         return 0;
     }
@@ -225,6 +258,7 @@ LRESULT WindowProcs::onPanel(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
                                         DefWindowProcW(w.hwnd, msg, wp, lp));
     const bool onMain = GetAncestor(w.hwnd, GA_ROOT) == p_.table.mainHwnd();
     if (isMouseMessage(msg) && onMain) {
+        watchMouse(w, msg);
         onPanelMouse(w, msg);
         return 0;
     }

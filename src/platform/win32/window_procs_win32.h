@@ -6,6 +6,7 @@
 #include "platform/win32/focus_win32.h"
 #include "platform/win32/frame_pacing_win32.h"
 #include "platform/win32/input_win32.h"
+#include "platform/win32/key_watch_win32.h"
 #include "platform/win32/page_fetcher_win32.h"
 #include "platform/win32/painter_win32.h"
 #include "platform/win32/timers_win32.h"
@@ -23,6 +24,7 @@ struct ProcsParts {
     Painter& painter;
     FramePacing& pacing;
     Timers& timers;
+    KeyWatch& keys;
     Input& input;
     Focus& focus;
     Win32Widgets& widgets;
@@ -50,6 +52,7 @@ class WindowProcs {
     LRESULT onLabel(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT onPanel(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
     void onPanelMouse(Widget& w, UINT msg);
+    void watchMouse(const Widget& w, UINT msg);
     static LRESULT getLabelText(const Widget& w, WPARAM wp, LPARAM lp);
     void onPageLoaded(WPARAM wp, LPARAM lp);
 

@@ -33,8 +33,9 @@ e2e_never 2 "a draw from the slow gesture" e2e_panel_height_is 216
 e2e_expect_eq "history after the slow gesture" "" "$(e2e_history)"
 e2e_expect_bytes "count after the slow gesture" "$E2E_DATA/count" $' 3 \r\n'
 
-# Its time runs out too; then the same keys at a normal pace draw.
-e2e_wait "the last Page Up's gesture to run out" "$E2E_TIMEOUT" e2e_clicker_step_is 0
+# Its time runs out too; then the same keys at a normal pace draw. The step's read-out changes only when the
+# program looks at the keys: a Page Up that takes the step to 1 (not from 2 back to 0) shows the gesture ran out.
+sleep 3
 e2e_clicker_key Prior 1 2
 e2e_clicker_key Next 3 4
 e2e_clicker_key Prior 5 6
