@@ -159,10 +159,6 @@ void SimPlatform::advance(std::uint64_t ms) {
         const auto it = timers_.find(id);
         if (it == timers_.end() || !it->second.enabled) continue;
         if (it->second.wake == TimerWake::CursorNearPanel && !cursorNearMain()) it->second.asleep = true;
-        // Once a second the clock wakes the program anyway: a cursor near the panel wakes the poll then too,
-        // should the move that brought it there have gone unheard (as Wine drops one now and then).
-        if (it->second.wake == TimerWake::SecondStart && cursorNearMain())
-            wakeSoon(TimerWake::CursorNearPanel, 1);
     }
     nowMs_ = std::max(nowMs_, target);
 }

@@ -14,6 +14,12 @@ constexpr unsigned kAfterSecondMs = 15;
 // The cursor poll sleeps only once the cursor is this many pixels away from the main window: the program's
 // own test of "on the panel" works in fractions of pixels.
 constexpr int kNearPixels = 2;
+// How many seconds after the cursor poll fell asleep the clock's tick still looks for the cursor.
+constexpr int kUnheardMoveSeconds = 10;
+
+// A tick up to this many ms after its aim shows the right second; a periodic timer that keeps within it
+// is left to run, so that a second's tick costs no new timer.
+constexpr unsigned kSecondSlackMs = 50;
 
 unsigned msToNextSecondStart() {
     SYSTEMTIME t{};
@@ -77,7 +83,7 @@ void Timers::onTimer(WPARAM timer) {
     case TimerWake::CursorNearPanel:
         if (t.armedMs != t.interval) arm(id, t, t.interval); // the quick look after a move over the window
         break;
-    case TimerWake::SecondStart: arm(id, t, msToNextSecondStart()); break;
+    case TimerWake::SecondStart: keepToSecondStarts(id, t); break;
     case TimerWake::NewWindow:
     case TimerWake::KeyChange:
     case TimerWake::OutsideMove: disarm(id, t); break; // one look per wake
@@ -85,12 +91,28 @@ void Timers::onTimer(WPARAM timer) {
     tick(id);
     // The poll that found the cursor away from the panel sleeps until something brings them together.
     if (const auto after = running_.find(id);
-        after != running_.end() && after->second.wake == TimerWake::CursorNearPanel && !cursorNearPanel())
+        after != running_.end() && after->second.wake == TimerWake::CursorNearPanel && !cursorNearPanel()) {
         disarm(id, after->second);
-    // Once a second the program wakes for its clock anyway: should the move that brought the cursor onto the
-    // panel have gone unheard (Wine drops the first one, now and then, after another program moved the
-    // panel), the poll wakes now.
-    if (wake == TimerWake::SecondStart && cursorNearPanel()) cursorArrived();
+        unheardMoveChecks_ = kUnheardMoveSeconds;
+    }
+    // Wine hears the cursor only over its own windows: a cursor that left for the bare desktop and comes back
+    // to the very pixel where it was last heard makes no move. For a while after the poll fell asleep, the
+    // clock's tick (the program wakes for it anyway) looks whether the cursor is on the panel.
+    if (wake == TimerWake::SecondStart && unheardMoveChecks_ > 0) {
+        --unheardMoveChecks_;
+        if (cursorNearPanel()) cursorArrived();
+    }
+}
+
+// The clock ticks every second just after the second begins: a timer of 1000 ms once a tick comes in time,
+// set anew for the next second whenever the ticks drift out of time (or the clock was set).
+void Timers::keepToSecondStarts(TimerId id, Running& timer) {
+    const unsigned wait = msToNextSecondStart();
+    const unsigned late = 1000 - wait; // ms since the aim, 0 when exactly on it
+    if (late >= kSecondSlackMs)
+        arm(id, timer, wait);
+    else if (timer.armedMs != 1000)
+        arm(id, timer, 1000);
 }
 
 void Timers::tick(TimerId id) {
@@ -106,13 +128,17 @@ void Timers::tick(TimerId id) {
     ++tick_; // a handler that was interrupted by this one reads the titles again
 }
 
+// Compared with the panel's place as its last move left it: the cursor is the only thing asked of Windows.
 bool Timers::cursorNearPanel() const {
-    const HWND main = table_.mainHwnd();
-    RECT r{};
     POINT p{};
-    if (!main || !IsWindowVisible(main) || !GetWindowRect(main, &r) || !GetCursorPos(&p)) return false;
+    if (!panelShown_ || !GetCursorPos(&p)) return false;
+    RECT r = panelRect_;
     InflateRect(&r, kNearPixels, kNearPixels);
     return PtInRect(&r, p) != FALSE;
+}
+
+void Timers::panelPlaced(HWND main) {
+    panelShown_ = IsWindowVisible(main) && GetWindowRect(main, &panelRect_);
 }
 
 void Timers::cursorArrived() {

@@ -28,8 +28,9 @@ class Timers {
     void onTimer(WPARAM timer); // WM_TIMER of the main window
 
     // What the watches wait for.
-    void cursorArrived();     // the mouse moved over one of the program's windows: the poll looks now
-    void panelMayHaveMoved(); // the main window moved, sized or shown, a button came up: the poll looks
+    void panelPlaced(HWND main); // the main window moved, sized, shown or hidden: where it is now
+    void cursorArrived();        // the mouse moved over one of the program's windows: the poll looks now
+    void panelMayHaveMoved();    // the main window moved, sized or shown, a button came up: the poll looks
     void tickWatches(TimerWake wake); // a key changed, Windows moved the window: a tick now
     // A window appeared, a key changed: a tick in `ms` (0: the timer's interval), unless one comes sooner.
     void lookSoon(TimerWake wake, unsigned ms);
@@ -46,6 +47,7 @@ class Timers {
     };
     void arm(TimerId id, Running& timer, unsigned ms);
     void disarm(TimerId id, Running& timer);
+    void keepToSecondStarts(TimerId id, Running& timer);
     void tick(TimerId id); // the program's handler, now
     bool cursorNearPanel() const;
 
@@ -55,8 +57,11 @@ class Timers {
     KeyWatch& keys_;
     WindowWatch& windows_;
     std::map<TimerId, Running> running_;
-    unsigned tick_ = 1;    // counts the timer ticks handled
-    bool ticking_ = false; // a timer's handler is running
+    RECT panelRect_{};          // the main window on the desktop, pixels
+    bool panelShown_ = false;   // it is visible
+    int unheardMoveChecks_ = 0; // clock ticks that still look for a cursor come back unheard
+    unsigned tick_ = 1;         // counts the timer ticks handled
+    bool ticking_ = false;      // a timer's handler is running
 };
 
 } // namespace kx::win32

@@ -158,6 +158,7 @@ LRESULT WindowProcs::onForm(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case WM_WINDOWPOSCHANGED:
         if (!main) break;
+        p_.timers.panelPlaced(w.hwnd);
         // A move the program did not make (Windows after a display change, another program) is the logic's to
         // know: looked at once this move, and whatever handler made it, have ended.
         if (const auto* pos = reinterpret_cast<const WINDOWPOS*>(lp);
