@@ -286,6 +286,51 @@ TEST(Roll, ARollUnderWayCompletesWhileAMessageBoxPausesThePoll) {
     }
 }
 
+// The cursor watched, not polled: after any time at rest, touching the strip rolls the panel down at that
+// very moment; leaving it rolls it up within one poll (100 ms), and the poll sleeps again once it has found
+// the cursor away.
+TEST(CursorWatch, TouchingTheStripRollsDownAtOnceAndLeavingRollsUpWithinAPoll) {
+    struct Case {
+        const char* what;
+        std::uint64_t restMs;
+        CursorPos touch, leave;
+    };
+    const Case cases[] = {
+        {"a second at rest, the name; leaves below", 1000, {1100, 5}, {1100, 300}},
+        {"ten minutes, the strip's top left pixel inside; leaves to the left", 600000, {952, 0}, {900, 100}},
+        {"an hour, the strip's bottom right pixel; leaves to the right", 3600000, {1245, 20}, {1300, 100}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scenario s;
+        ASSERT_NO_FATAL_FAILURE(startCollapsed(s));
+        ASSERT_TRUE(s.advance(c.restMs));
+        ASSERT_TRUE(s.sim.timerAsleep(TimerId::Timer));
+        ASSERT_EQ(s.f.self.height(), 320.0f);
+
+        const auto touched = s.sim.nowMs();
+        s.sim.cursor = c.touch;
+        ASSERT_TRUE(s.advance(0));
+        EXPECT_EQ(s.sim.nowMs(), touched);
+        EXPECT_TRUE(s.sim.timerRunning(TimerId::ontimer)) << "the roll-down starts as the cursor arrives";
+        ASSERT_TRUE(s.advance(16));
+        EXPECT_EQ(s.f.self.height(), 3240.0f);
+        EXPECT_FALSE(s.sim.timerAsleep(TimerId::Timer)) << "polling while the cursor is on the panel";
+
+        ASSERT_TRUE(s.advance(500)); // the teacher works on the panel
+        ASSERT_EQ(s.f.self.height(), 3240.0f);
+        s.sim.cursor = c.leave;
+        const auto waited = msUntilRunning(s, TimerId::offtimer, 100);
+        EXPECT_TRUE(s.sim.timerRunning(TimerId::offtimer));
+        EXPECT_GE(waited, 1u);
+        EXPECT_LE(waited, 100u);
+        ASSERT_TRUE(s.advance(16));
+        EXPECT_EQ(s.f.self.height(), 320.0f);
+        ASSERT_TRUE(s.advance(100));
+        EXPECT_TRUE(s.sim.timerAsleep(TimerId::Timer)) << "at rest again";
+    }
+}
+
 // Windows or another program moves the panel: right after the move it is back at its monitor's top edge,
 // in its place (the start-up rule's), the pin's tick among what follows the move; the pin sleeps otherwise.
 TEST(TopPin, PutsTheWindowBackToTheTopEdgeRightAfterAnOutsideMove) {
