@@ -115,6 +115,32 @@ TEST(Drag, WhileCarriedThePanelStaysUnrolledAndWhereTheButtonComesUpCounts) {
     EXPECT_EQ(s.f.self.height(), 320) << "the first polls after the drag roll it up";
 }
 
+// A drag that ends with the hand below the panel: the poll, asleep under a hand that is away from the
+// panel, wakes as the button comes up, and its tick 100 ms later rolls the panel up.
+TEST(Drag, ADragEndingBelowTheStripRollsUpAfterTheButtonComesUp) {
+    Dragged s;
+    s.moveMouseTo(300, 500);
+    ASSERT_TRUE(s.advance(2000));
+    ASSERT_EQ(s.f.self.height(), 320);
+    ASSERT_TRUE(s.sim.timerAsleep(TimerId::Timer));
+    s.pressAt(1000, 8); // on the strip: it unrolls under the hand
+    s.dragTo(900, 8);
+    ASSERT_TRUE(s.advance(100));
+    ASSERT_EQ(s.f.self.height(), 3240);
+    s.dragTo(900, 400); // the hand goes down below the panel and rests there
+    ASSERT_TRUE(s.advance(2000));
+    EXPECT_EQ(s.f.self.height(), 3240) << "no roll-up under the hand";
+    EXPECT_TRUE(s.sim.timerAsleep(TimerId::Timer));
+    s.release();
+    EXPECT_FALSE(s.f.dragging);
+    ASSERT_TRUE(s.advance(99));
+    EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
+    ASSERT_TRUE(s.advance(1));
+    EXPECT_TRUE(s.sim.timerRunning(TimerId::offtimer)) << "the poll after the button came up";
+    ASSERT_TRUE(s.advance(16));
+    EXPECT_EQ(s.f.self.height(), 320);
+}
+
 // The teacher presses on the rolled-up strip and carries the panel at once: it unrolls under the hand, and
 // the drag lasts until the button comes up, however the roll goes meanwhile.
 TEST(Drag, ADragStartedOnTheRolledUpStripLandsWhereTheButtonComesUp) {

@@ -62,6 +62,7 @@ TEST(SimulatedKeys, AKeyIsReadByItsCodeAndAKeyWithoutARowIsRefused) {
         SCOPED_TRACE(c.what);
         sim::SimPlatform sim;
         sim.keysDown = c.held;
+        sim.advance(0); // the keys' messages arrive
         EXPECT_EQ(sim.platform().desktop.keyDown(c.key), c.down);
     }
 }

@@ -1,4 +1,4 @@
-// The presenter remote: Page Up, Page Down, Page Up polled every 25 ms, and the way back.
+// The presenter remote: Page Up, Page Down, Page Up, each key seen as it goes down or up, and the way back.
 #include "scenario.h"
 
 #include "draw/draw_engine.h"
@@ -42,7 +42,7 @@ struct Remote : Scenario {
         }
         return true;
     }
-    // Presses and releases the key, each phase long enough for two polls.
+    // Presses and releases the key, 50 ms each.
     void press(int key) {
         keys({key}, 50);
         keys({}, 50);
@@ -78,9 +78,13 @@ TEST(KeySequence, OneTickFromEveryStepWithEveryKeyState) {
         s.f.Timer.setEnabled(false);
         s.f.self.setHeight(320);
         s.f.Label6.setText("before");
+        // The keys go down while the clicker's watch is off, so that exactly one tick looks at them.
+        s.f.Timer2.setEnabled(false);
         s.sim.keysDown.clear();
         if (c.up) s.sim.keysDown.insert(kUp);
         if (c.down) s.sim.keysDown.insert(kDown);
+        ASSERT_TRUE(s.advance(0));
+        s.f.Timer2.setEnabled(true);
 
         s.tick(TimerId::Timer2);
 
@@ -134,10 +138,10 @@ TEST(KeySequence, ChainsAndResets) {
          1},
         {"Page Down alone does nothing", {{down, 50}, {none, 50}, {down, 50}, {none, 50}}, 0, 0},
         {"Page Up again at step 2 resets, then counts as a new first Page Up",
-         {{up, 50}, {none, 50}, {up, 25}},
+         {{up, 50}, {none, 50}, {up, 20}},
          0,
          0},
-        {"...and held over the next poll it is step 1", {{up, 50}, {none, 50}, {up, 50}}, 1, 0},
+        {"...and held over the next look at the keys it is step 1", {{up, 50}, {none, 50}, {up, 50}}, 1, 0},
         {"Page Down again at step 4 resets",
          {{up, 50}, {none, 50}, {down, 50}, {none, 50}, {down, 50}},
          0,
@@ -147,16 +151,23 @@ TEST(KeySequence, ChainsAndResets) {
          {{up, 50}, {none, 50}, {down, 50}, {both, 50}},
          3,
          0},
-        {"Page Up released while Page Down goes down: 1 -> 3 in one tick", {{up, 50}, {down, 25}}, 3, 0},
-        {"Page Up at step 6 returns within the same tick, key still held",
-         {{up, 50}, {none, 50}, {down, 50}, {none, 50}, {up, 50}, {none, 50}, {up, 25}},
+        {"Page Up released while Page Down goes down: 1 -> 3 at once", {{up, 50}, {down, 20}}, 3, 0},
+        {"Page Up at step 6 returns as it goes down, key still held",
+         {{up, 50}, {none, 50}, {down, 50}, {none, 50}, {up, 50}, {none, 50}, {up, 20}},
          0,
          1},
-        {"Page Down at step 6 returns one tick later, key still held",
-         {{up, 50}, {none, 50}, {down, 50}, {none, 50}, {up, 50}, {none, 50}, {down, 25}},
+        {"Page Down at step 6 is step 7 as it goes down",
+         {{up, 50}, {none, 50}, {down, 50}, {none, 50}, {up, 50}, {none, 50}, {down, 20}},
          7,
          1},
-        {"...", {{up, 50}, {none, 50}, {down, 50}, {none, 50}, {up, 50}, {none, 50}, {down, 50}}, 0, 1},
+        {"...and returns at the next look, key still held",
+         {{up, 50}, {none, 50}, {down, 50}, {none, 50}, {up, 50}, {none, 50}, {down, 50}},
+         0,
+         1},
+        {"...or as it comes up",
+         {{up, 50}, {none, 50}, {down, 50}, {none, 50}, {up, 50}, {none, 50}, {down, 10}, {none, 10}},
+         0,
+         1},
         {"two sequences with a return between draw twice",
          {{up, 50},
           {none, 50},
@@ -237,8 +248,8 @@ TEST(KeySequence, TheGestureMustBeCompletedWithinFourSeconds) {
           {none, 50}},
          6,
          1},
-        {"a Page Up again at step 2 starts the 4 s afresh",
-         {{up, 50}, {none, 3000}, {up, 75}, {none, 1500}, {down, 50}, {none, 1500}, {up, 50}, {none, 50}},
+        {"a Page Up again at step 2, held until it repeats, starts the 4 s afresh",
+         {{up, 50}, {none, 3000}, {up, 600}, {none, 1500}, {down, 50}, {none, 1500}, {up, 50}, {none, 50}},
          6,
          1},
         {"the number on display waits for the return key",
@@ -259,19 +270,56 @@ TEST(KeySequence, TheGestureMustBeCompletedWithinFourSeconds) {
     }
 }
 
-TEST(KeySequence, APressShorterThanOnePollIsMissed) {
-    Remote s; // Timer2 was switched on at 0 and polls at 25, 50, 75...
+// Each change of a key is seen as it happens, however short the press: a press that fell between two looks
+// of a 25 ms poll counts, and such presses complete the gesture.
+TEST(KeySequence, APressShorterThanTheOldPollIsSeen) {
+    Remote s;
     ASSERT_TRUE(s.advance(30));
-    s.keys({kUp}, 15); // down from 30 to 45, between two polls
+    s.keys({kUp}, 15); // down from 30 to 45
+    EXPECT_EQ(s.f.quickstep, 1) << "seen as it went down";
     s.keys({}, 29);
-    EXPECT_EQ(s.f.quickstep, 0) << "unseen";
-    s.keys({kUp}, 1); // down at the poll at 75
-    EXPECT_EQ(s.f.quickstep, 1);
-    s.keys({}, 25); // released at the poll at 100
     EXPECT_EQ(s.f.quickstep, 2);
-    s.keys({kDown}, 24); // down from 100 to 124, between two polls
-    s.keys({}, 26);
-    EXPECT_EQ(s.f.quickstep, 2) << "unseen";
+    s.keys({kDown}, 24); // down from 74 to 98
+    EXPECT_EQ(s.f.quickstep, 3);
+    s.keys({}, 2);
+    EXPECT_EQ(s.f.quickstep, 4);
+    s.keys({kUp}, 10); // down from 100 to 110
+    EXPECT_EQ(s.f.quickstep, 5);
+    EXPECT_EQ(s.f.count, 1);
+    s.keys({}, 0);
+    EXPECT_EQ(s.f.quickstep, 6);
+    EXPECT_EQ(s.f.count, 2) << "drawn as the short Page Up came up";
+    EXPECT_EQ(s.f.Text2.text(), "\r\n" + s.f.Label3.text());
+}
+
+// A quick gesture draws at the moment its last Page Up comes up, whatever the length of the presses and of
+// the gaps between them.
+TEST(KeySequence, AQuickGestureDrawsAsTheLastPageUpComesUp) {
+    struct Case {
+        int downMs, upMs; // each key down for downMs, then all up for upMs
+    };
+    const Case cases[] = {{10, 10}, {1, 1}, {10, 300}, {15, 29}, {200, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.downMs << " ms down, " << c.upMs << " ms up");
+        Remote s;
+        ASSERT_TRUE(s.advance(1000));
+        const int ticksBefore = s.sim.ticksDelivered[TimerId::Timer2];
+        ASSERT_TRUE(s.play({{{kUp}, c.downMs}, {{}, c.upMs}, {{kDown}, c.downMs}, {{}, c.upMs}}));
+        ASSERT_TRUE(s.play({{{kUp}, c.downMs}}));
+        EXPECT_EQ(s.f.quickstep, 5);
+        EXPECT_EQ(s.f.count, 1) << "nothing drawn while the key is held";
+        const auto releasedAt = s.sim.nowMs();
+        ASSERT_TRUE(s.play({{{}, 0}}));
+        EXPECT_EQ(s.sim.nowMs(), releasedAt);
+        EXPECT_EQ(s.f.quickstep, 6);
+        EXPECT_EQ(s.f.count, 2);
+        EXPECT_EQ(s.f.Text2.text(), "\r\n" + s.f.Label3.text());
+        EXPECT_EQ(s.f.self.height(), 3240.0f);
+        // A look as each key goes down or up, and at most one more a poll's time after it.
+        const int ticks = s.sim.ticksDelivered[TimerId::Timer2] - ticksBefore;
+        EXPECT_GE(ticks, 6);
+        EXPECT_LE(ticks, 12);
+    }
 }
 
 TEST(KeySequence, Label7ShowsTheStepAtTheStartOfEachTick) {
@@ -281,10 +329,10 @@ TEST(KeySequence, Label7ShowsTheStepAtTheStartOfEachTick) {
     s.keys({kUp}, 50);
     s.keys({}, 50);
     ASSERT_EQ(s.f.quickstep, 6);
+    EXPECT_EQ(s.f.Label7.text(), "6") << "the look a poll's time after the release that drew";
+    s.keys({kDown}, 20); // 6 -> 7 in this tick
     EXPECT_EQ(s.f.Label7.text(), "6");
-    s.keys({kDown}, 25); // 6 -> 7 in this tick
-    EXPECT_EQ(s.f.Label7.text(), "6");
-    s.keys({kDown}, 25); // the return, while the key is still held
+    s.keys({kDown}, 25); // the return at the next look, while the key is still held
     EXPECT_EQ(s.f.Label7.text(), "7");
     EXPECT_EQ(s.f.quickstep, 0);
 }
@@ -304,10 +352,11 @@ TEST(KeySequence, Check1SwitchesThePollingAndKeepsTheStep) {
     s.setRemoteBox(1);
     EXPECT_TRUE(s.f.Timer2.enabled());
     EXPECT_EQ(s.f.quickstep, 3) << "switching the remote does not reset the sequence";
-    s.keys({}, 25);
+    // The release of Page Down fell while the remote was off; the next change of a key is seen, and the
+    // gesture goes on from where it was.
+    s.press(kDown);
     EXPECT_EQ(s.f.quickstep, 4);
-    s.keys({kUp}, 50);
-    s.keys({}, 50);
+    s.press(kUp);
     EXPECT_EQ(s.f.quickstep, 6);
     EXPECT_EQ(s.f.count, 2);
 }
@@ -324,7 +373,7 @@ TEST(KeySequence, Check1OffAtStepSixKeepsTheWindowHeldInView) {
     EXPECT_EQ(s.f.self.height(), 3240.0f);
     EXPECT_FALSE(s.f.Timer.enabled());
     s.setRemoteBox(1);
-    s.keys({kDown}, 50);
+    s.keys({kDown}, 100); // still held: its repeats, once the remote is on again, go to 7 and return
     EXPECT_EQ(s.f.quickstep, 0);
     EXPECT_TRUE(s.f.Timer.enabled());
 }
@@ -461,7 +510,7 @@ TEST(RemoteEndToEnd, DrawOverTheSlideshowAndReturnTheFocusToIt) {
     s.keys({}, 40);
     s.keys({kUp}, 40);
     EXPECT_EQ(s.f.count, 1);
-    s.keys({}, 25); // the release of the third key is seen within one poll
+    s.keys({}, 0); // the release of the third key is seen as it happens
     ASSERT_EQ(s.f.quickstep, 6);
     EXPECT_EQ(s.f.count, 2);
     EXPECT_EQ(s.f.Text2.text(), "\r\n" + s.f.Label3.text());
@@ -482,13 +531,15 @@ TEST(RemoteEndToEnd, DrawOverTheSlideshowAndReturnTheFocusToIt) {
     EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
 
     s.sim.foreground = sim::kMainWindow; // say the teacher clicked the panel meanwhile
-    s.keys({kDown}, 25);
+    s.keys({kDown}, 20);
     EXPECT_EQ(s.f.quickstep, 7);
-    s.keys({kDown}, 25); // returns while the key is still held
+    s.keys({}, 0); // returns as the key comes up
     EXPECT_EQ(s.f.quickstep, 0);
     EXPECT_TRUE(s.f.Timer.enabled());
     EXPECT_EQ(s.f.Label6.text(), form::kHintDefault);
-    s.keys({}, 100); // the first poll after the return finds the cursor outside and starts the roll-up
+    s.keys({}, 99);
+    EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
+    s.keys({}, 1); // the first poll, 100 ms after the return, finds the cursor outside and starts the roll-up
     EXPECT_TRUE(s.sim.timerRunning(TimerId::offtimer));
     EXPECT_EQ(s.f.self.height(), 3240.0f);
     s.keys({}, 16);
@@ -526,20 +577,19 @@ TEST(RemoteEndToEnd, ADrawDuringARollUpDoesNotStopIt) {
     Remote s;
     s.sim.cursor = {1100, 5}; // over the panel: it stays expanded
     ASSERT_TRUE(s.advance(10));
-    s.setRemoteBox(0);
-    s.setRemoteBox(1); // Timer2 now polls at 35, 60, 85...
-    s.keys({kUp}, 30);
-    s.keys({}, 25);
-    s.keys({kDown}, 25);
-    s.keys({}, 25);
+    s.press(kUp);
+    s.press(kDown);
     s.keys({kUp}, 35);
     ASSERT_EQ(s.f.quickstep, 5);
-    s.sim.cursor = kFarAway;
-    s.keys({kUp}, 50); // the poll at 200 starts the roll-up
-    ASSERT_TRUE(s.sim.timerRunning(TimerId::offtimer));
-    s.keys({}, 9);
+    ASSERT_EQ(s.f.self.height(), 3240.0f);
+    s.sim.cursor = kFarAway; // Page Up still held
+    for (int ms = 0; ms < 100 && !s.sim.timerRunning(TimerId::offtimer); ++ms)
+        ASSERT_TRUE(s.advance(1));
+    ASSERT_TRUE(s.sim.timerRunning(TimerId::offtimer)) << "the next poll, within 100 ms, starts the roll-up";
+    while (s.f.self.height() > 1440.0f)
+        ASSERT_TRUE(s.advance(1));
     ASSERT_EQ(s.f.self.height(), 1440.0f);
-    s.keys({}, 1); // a roll step, then the poll at 210 sees the release and draws
+    s.keys({}, 0); // the release draws, in the middle of the roll
     ASSERT_EQ(s.f.quickstep, 6);
     EXPECT_EQ(s.f.self.height(), 3240.0f);
     EXPECT_TRUE(s.sim.timerRunning(TimerId::offtimer)) << "the draw does not stop the roll-up";

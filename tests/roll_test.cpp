@@ -13,13 +13,25 @@ namespace {
 constexpr CursorPos kFarAway{10, 600}; // below the panel, whatever its height
 
 // Started, with the cursor away from the panel: the first poll (100 ms) rolls it up, 16 ticks later
-// it is the strip. Returns at 200 ms, right after the poll that found it collapsed.
+// it is the strip; the poll 100 ms after the roll's first step finds the cursor away and sleeps. Returns at
+// 300 ms, the panel at rest.
 void startCollapsed(Scenario& s) {
     s.sim.cursor = kFarAway;
     ASSERT_TRUE(s.start());
-    ASSERT_TRUE(s.advance(200));
+    ASSERT_TRUE(s.advance(300));
     ASSERT_EQ(s.f.self.height(), 320.0f);
     ASSERT_FALSE(s.sim.timerRunning(TimerId::offtimer));
+    ASSERT_TRUE(s.sim.timerAsleep(TimerId::Timer));
+}
+
+// Lets time pass 1 ms at a time until the timer runs, for at most limitMs; returns the ms that passed.
+std::uint64_t msUntilRunning(Scenario& s, TimerId id, std::uint64_t limitMs) {
+    std::uint64_t passed = 0;
+    while (!s.sim.timerRunning(id) && passed < limitMs) {
+        EXPECT_TRUE(s.advance(1));
+        ++passed;
+    }
+    return passed;
 }
 
 // What one roll tick leaves behind.
@@ -45,6 +57,8 @@ std::vector<TickState> rollTicks(Scenario& s) {
     return ticks;
 }
 
+// Windows tells the program of the cursor over its real window, whole pixels; the poll's own test works in
+// the fractions of pixels the design gives, and may reach a pixel further. Each case is one poll's tick.
 TEST(CursorPoll, InsideTestAtTheEdgePixels) {
     // At 96 dpi the panel is 295 x 216 pixels; start-up puts its left edge at 951 (1366 - 295 - 120).
     // At 120 dpi (12 twips a pixel) it is 368.75 x 270 from 847.25, so the edges are not whole pixels.
@@ -81,7 +95,7 @@ TEST(CursorPoll, InsideTestAtTheEdgePixels) {
         else
             ASSERT_TRUE(s.start());
         s.sim.cursor = c.cursor;
-        ASSERT_TRUE(s.advance(100)); // exactly up to the next poll
+        ASSERT_TRUE(s.tick(TimerId::Timer)); // a poll's look at the cursor there
         EXPECT_EQ(s.f.Label2.text(),
                   "X=" + std::to_string(c.cursor.x) + "\r\nY=" + std::to_string(c.cursor.y));
         if (c.collapsed)
@@ -123,11 +137,14 @@ TEST(Roll, FullRollUpAndDownWithTheHeightOfEveryTick) {
         << "win is still 0 after start-up: a hand-back that does nothing";
     EXPECT_EQ(s.sim.foreground, sim::kMainWindow);
 
-    // The slideshow has the focus when the cursor touches the strip.
+    // The panel rests; the slideshow has the focus when the cursor touches the strip, and the roll-down
+    // starts at that moment.
+    ASSERT_TRUE(s.advance(300 - 116));
+    ASSERT_TRUE(s.sim.timerAsleep(TimerId::Timer));
     s.sim.foreground = sim::kSlideshowWindow;
     s.sim.cursor = {1100, 5};
-    ASSERT_TRUE(s.advance(84)); // the poll at 200
-    EXPECT_EQ(s.sim.nowMs(), 200u);
+    ASSERT_TRUE(s.advance(0));
+    EXPECT_EQ(s.sim.nowMs(), 300u);
     EXPECT_TRUE(s.sim.timerRunning(TimerId::ontimer));
     EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
     EXPECT_EQ(s.f.win, sim::kSlideshowWindow);
@@ -146,10 +163,11 @@ TEST(Roll, FullRollUpAndDownWithTheHeightOfEveryTick) {
     EXPECT_EQ(s.sim.alphaHistory.size(), 17u) << "230 once, at the end of the roll-down";
     EXPECT_EQ(s.sim.releaseCaptureCount, capturesBefore + 1);
 
-    // The cursor leaves: the next poll rolls up, and the end hands the focus back to the slideshow.
+    // The cursor leaves: the next poll, within 100 ms, rolls up, and the end hands the focus back to the
+    // slideshow.
     s.sim.foreground = sim::kMainWindow; // the teacher used the panel meanwhile
     s.sim.cursor = kFarAway;
-    ASSERT_TRUE(s.advance(300 - 216));
+    EXPECT_LE(msUntilRunning(s, TimerId::offtimer, 100), 100u);
     EXPECT_TRUE(s.sim.timerRunning(TimerId::offtimer));
     EXPECT_EQ(rollTicks(s), expectedUp);
     EXPECT_EQ(s.sim.foregroundRequests.back(), sim::kSlideshowWindow);
@@ -161,7 +179,7 @@ TEST(Roll, EveryTickShowsTheWindowAndKeepsTheTopEdge) {
     Scenario s;
     startCollapsed(s);
     s.sim.cursor = {1100, 5};
-    ASSERT_TRUE(s.advance(100)); // the poll starts the roll-down
+    ASSERT_TRUE(s.advance(0)); // the touch starts the roll-down
     ASSERT_TRUE(s.sim.timerRunning(TimerId::ontimer));
     s.f.self.setVisible(false); // hidden by something else meanwhile
     const auto shownBefore = s.sim.showCount;
@@ -180,12 +198,12 @@ TEST(Roll, CursorThatTouchesTheStripAndLeavesAtOnceStillUnrollsFully) {
     Scenario s;
     startCollapsed(s);
     s.sim.cursor = {1100, 5};
-    ASSERT_TRUE(s.advance(100)); // poll at 300 starts the roll-down
+    ASSERT_TRUE(s.advance(1)); // the touch at 300 starts the roll-down, a step at 301
     s.sim.cursor = kFarAway;
-    ASSERT_TRUE(s.advance(99));
+    ASSERT_TRUE(s.advance(98));
     EXPECT_EQ(s.f.self.height(), 3240.0f) << "unrolled fully although the cursor left";
     EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
-    ASSERT_TRUE(s.advance(1)); // the poll at 400
+    ASSERT_TRUE(s.advance(1)); // the poll at 400, 100 ms after the touch
     EXPECT_TRUE(s.sim.timerRunning(TimerId::offtimer));
     ASSERT_TRUE(s.advance(16));
     EXPECT_EQ(s.f.self.height(), 320.0f);
@@ -205,7 +223,8 @@ TEST(Roll, APollDuringARollNeverReversesIt) {
     ASSERT_TRUE(s.advance(11));
     EXPECT_EQ(s.f.self.height(), 320.0f) << "the roll-up ran to its end";
     EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
-    ASSERT_TRUE(s.advance(84)); // the next regular poll, at 200, finds the cursor in the strip
+    // The next poll, 100 ms after the one that started the roll-up, finds the cursor in the strip.
+    EXPECT_LE(msUntilRunning(s, TimerId::ontimer, 100), 100u);
     EXPECT_TRUE(s.sim.timerRunning(TimerId::ontimer));
 
     ASSERT_TRUE(s.advance(7)); // rolling down
@@ -225,26 +244,29 @@ TEST(Roll, ARollUnderWayCompletesWhileAMessageBoxPausesThePoll) {
     struct Case {
         const char* what;
         bool startCollapsed;
-        std::uint64_t rollFor; // from start-up to the help button, in the middle of the roll
+        std::uint64_t rollFor; // from the roll's start to the help button, in the middle of the roll
         unsigned msOpen;       // how long the teacher reads the help
         CursorPos cursorMeanwhile;
         float endHeight;
         TimerId reverse; // the roll the cursor's new place calls for
     };
     const Case cases[] = {
-        {"roll-down, the cursor leaves", true, 103, 500, kFarAway, 3240.0f, TimerId::offtimer},
-        {"roll-up, the cursor comes to the strip", false, 104, 300, {1100, 5}, 320.0f, TimerId::ontimer},
+        {"roll-down, the cursor leaves", true, 3, 500, kFarAway, 3240.0f, TimerId::offtimer},
+        {"roll-up, the cursor comes to the strip", false, 4, 300, {1100, 5}, 320.0f, TimerId::ontimer},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Scenario s;
         if (c.startCollapsed) {
             ASSERT_NO_FATAL_FAILURE(startCollapsed(s));
-            s.sim.cursor = {1100, 5}; // the poll at 300 starts the roll-down
+            s.sim.cursor = {1100, 5}; // the touch starts the roll-down
+            ASSERT_TRUE(s.advance(0));
         } else {
             s.sim.cursor = kFarAway; // the poll at 100 starts the roll-up
             ASSERT_TRUE(s.start());
+            ASSERT_TRUE(s.advance(100));
         }
+        ASSERT_TRUE(s.sim.timerRunning(TimerId::ontimer) || s.sim.timerRunning(TimerId::offtimer));
         ASSERT_TRUE(s.advance(c.rollFor));
         ASSERT_GT(s.f.self.height(), 320.0f);
         ASSERT_LT(s.f.self.height(), 3240.0f);
@@ -264,15 +286,79 @@ TEST(Roll, ARollUnderWayCompletesWhileAMessageBoxPausesThePoll) {
     }
 }
 
-TEST(TopPin, PutsTheWindowBackToTheTopEdgeEvery30Ms) {
-    Scenario s;
-    ASSERT_TRUE(s.start());
-    ASSERT_TRUE(s.advance(30)); // a pin tick at 30
-    s.f.self.setTop(450);
-    ASSERT_TRUE(s.advance(29));
-    EXPECT_EQ(s.f.self.top(), 450.0f);
-    ASSERT_TRUE(s.advance(1));
-    EXPECT_EQ(s.f.self.top(), 0.0f);
+// The cursor watched, not polled: after any time at rest, touching the strip rolls the panel down at that
+// very moment; leaving it rolls it up within one poll (100 ms), and the poll sleeps again once it has found
+// the cursor away.
+TEST(CursorWatch, TouchingTheStripRollsDownAtOnceAndLeavingRollsUpWithinAPoll) {
+    struct Case {
+        const char* what;
+        std::uint64_t restMs;
+        CursorPos touch, leave;
+    };
+    const Case cases[] = {
+        {"a second at rest, the name; leaves below", 1000, {1100, 5}, {1100, 300}},
+        {"ten minutes, the strip's top left pixel inside; leaves to the left", 600000, {952, 0}, {900, 100}},
+        {"an hour, the strip's bottom right pixel; leaves to the right", 3600000, {1245, 20}, {1300, 100}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scenario s;
+        ASSERT_NO_FATAL_FAILURE(startCollapsed(s));
+        ASSERT_TRUE(s.advance(c.restMs));
+        ASSERT_TRUE(s.sim.timerAsleep(TimerId::Timer));
+        ASSERT_EQ(s.f.self.height(), 320.0f);
+
+        const auto touched = s.sim.nowMs();
+        s.sim.cursor = c.touch;
+        ASSERT_TRUE(s.advance(0));
+        EXPECT_EQ(s.sim.nowMs(), touched);
+        EXPECT_TRUE(s.sim.timerRunning(TimerId::ontimer)) << "the roll-down starts as the cursor arrives";
+        ASSERT_TRUE(s.advance(16));
+        EXPECT_EQ(s.f.self.height(), 3240.0f);
+        EXPECT_FALSE(s.sim.timerAsleep(TimerId::Timer)) << "polling while the cursor is on the panel";
+
+        ASSERT_TRUE(s.advance(500)); // the teacher works on the panel
+        ASSERT_EQ(s.f.self.height(), 3240.0f);
+        s.sim.cursor = c.leave;
+        const auto waited = msUntilRunning(s, TimerId::offtimer, 100);
+        EXPECT_TRUE(s.sim.timerRunning(TimerId::offtimer));
+        EXPECT_GE(waited, 1u);
+        EXPECT_LE(waited, 100u);
+        ASSERT_TRUE(s.advance(16));
+        EXPECT_EQ(s.f.self.height(), 320.0f);
+        ASSERT_TRUE(s.advance(100));
+        EXPECT_TRUE(s.sim.timerAsleep(TimerId::Timer)) << "at rest again";
+    }
+}
+
+// Windows or another program moves the panel: right after the move it is back at its monitor's top edge,
+// in its place (the start-up rule's), the pin's tick among what follows the move; the pin sleeps otherwise.
+TEST(TopPin, PutsTheWindowBackToTheTopEdgeRightAfterAnOutsideMove) {
+    struct Case {
+        const char* what;
+        std::int32_t left, top; // where the panel was put, pixels on the desktop
+    };
+    const Case cases[] = {
+        {"down on its monitor", 951, 300},
+        {"half above the screen", 700, -100},
+        {"partly off the right edge", 1200, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scenario s;
+        s.sim.cursor = kFarAway;
+        ASSERT_TRUE(s.start());
+        ASSERT_TRUE(s.advance(10000));
+        EXPECT_EQ(s.sim.ticksDelivered[TimerId::top], 0) << "nothing moved it";
+        s.sim.moveMainWindow(c.left, c.top);
+        EXPECT_EQ(s.sim.ticksDelivered[TimerId::top], 1);
+        EXPECT_EQ(s.panelPixels().top, 0);
+        EXPECT_EQ(s.panelPixels().left, 951);
+        EXPECT_EQ(s.f.self.top(), 0.0f);
+        ASSERT_TRUE(s.advance(10000));
+        EXPECT_EQ(s.sim.ticksDelivered[TimerId::top], 1);
+        EXPECT_EQ(s.panelPixels().top, 0);
+    }
 }
 
 } // namespace

@@ -158,15 +158,15 @@ struct Scenario {
         e.timer = timer;
         return deliver(e);
     }
-    // Page Up, Page Down, Page Up on the clicker, each held over one poll of its timer and released over the
-    // next: the release of the second Page Up draws. The polls come back to back, so no other timer runs in
+    // Page Up, Page Down, Page Up on the clicker, each pressed and released, each change seen by the clicker
+    // as it happens: the release of the second Page Up draws. No time passes, so no other timer runs in
     // between and a scripted random value goes to the clicker's draw. Needs the clicker's box ticked.
     bool clickerDraw() {
         for (const VirtualKey key : {VirtualKey::PageUp, VirtualKey::PageDown, VirtualKey::PageUp}) {
             sim.keysDown = {*windowsKeyCode(key)};
-            if (!tick(TimerId::Timer2)) return false;
+            if (!advance(0)) return false;
             sim.keysDown.clear();
-            if (!tick(TimerId::Timer2)) return false;
+            if (!advance(0)) return false;
         }
         return true;
     }

@@ -100,5 +100,35 @@ TEST(ShutDown, WindowsEndingTheSessionSavesAndNothingRunsAfterwards) {
     EXPECT_EQ(s.sim.writeLog.size(), writes) << "saved once";
 }
 
+// The panel at rest (rolled up, the number stopped, the clicker on, the cursor away, no window appearing):
+// the only ticks the program gets are the clock's, one a second. The cursor poll, the clicker, the top pin
+// and the eject guard stay switched on, and sleep.
+TEST(AtRest, OnlyTheClockTicksOnceASecond) {
+    Scenario s;
+    s.putStore({}, 1, "60", 1); // the clicker is on
+    s.moveMouseTo(1000, 100);   // on the panel
+    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(s.advance(500));
+    ASSERT_TRUE(s.clickStop());
+    s.moveMouseTo(10, 600); // away
+    ASSERT_TRUE(s.advance(5000));
+    ASSERT_EQ(s.f.self.height(), 320.0f);
+    ASSERT_FALSE(s.sim.timerRunning(TimerId::Timer1));
+    for (const TimerId id : {TimerId::Timer, TimerId::Timer2, TimerId::top, TimerId::usbtimer}) {
+        SCOPED_TRACE(timerName(id));
+        EXPECT_TRUE(s.sim.timerRunning(id)) << "switched on";
+        EXPECT_TRUE(s.sim.timerAsleep(id));
+    }
+
+    const auto before = s.sim.ticksDelivered;
+    ASSERT_TRUE(s.advance(10000));
+    std::map<TimerId, int> ticks;
+    for (const auto& [id, n] : s.sim.ticksDelivered) {
+        const auto it = before.find(id);
+        if (const int more = n - (it == before.end() ? 0 : it->second); more != 0) ticks[id] = more;
+    }
+    EXPECT_EQ(ticks, (std::map<TimerId, int>{{TimerId::timetimer, 10}}));
+}
+
 } // namespace
 } // namespace kx::test

@@ -74,17 +74,34 @@ TEST(UsbGuard, RecognisesExactlyTheTwoWholeTitles) {
     }
 }
 
-TEST(UsbGuard, AsksAtTheFirstTickAfterTheDialogAppears) {
-    Scenario s;
-    s.sim.cursor = kInsidePanel;
-    ASSERT_TRUE(s.start());
-    ASSERT_TRUE(s.advance(1000));
-    s.sim.windows[kEjectDialog] = kEnglishTitle;
-    ASSERT_TRUE(s.advance(49));
-    EXPECT_TRUE(s.sim.messages.empty());
-    ASSERT_TRUE(s.advance(1));
-    ASSERT_EQ(s.sim.messages.size(), 1u);
-    EXPECT_EQ(s.sim.messages[0].atMs, 1050u);
+// The guard looks 100 ms after a new window appears, once its title is set, and asks at that look.
+TEST(UsbGuard, AsksAtTheLookAfterTheDialogAppears) {
+    struct Case {
+        const char* what;
+        std::uint64_t atRestMs; // from start-up to the dialog
+    };
+    const Case cases[] = {{"a second after start-up", 1000}, {"after an hour at rest", 3600 * 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scenario s;
+        s.sim.cursor = {10, 600}; // away: the panel rolls up and rests
+        ASSERT_TRUE(s.start());
+        ASSERT_TRUE(s.advance(c.atRestMs));
+        EXPECT_EQ(s.sim.ticksDelivered[TimerId::usbtimer], 1)
+            << "one look, 350 ms after the start, and no more";
+        s.sim.windows[kEjectDialog] = kEnglishTitle;
+        ASSERT_TRUE(s.advance(99));
+        EXPECT_TRUE(s.sim.messages.empty());
+        ASSERT_TRUE(s.advance(1));
+        ASSERT_EQ(s.sim.messages.size(), 1u);
+        EXPECT_EQ(s.sim.messages[0].atMs, c.atRestMs + 100);
+        EXPECT_EQ(s.sim.messages[0].text, kQuestion);
+        EXPECT_FALSE(s.sim.timerRunning(TimerId::usbtimer));
+        s.sim.windows[kOtherEjectDialog] = kChineseTitle; // another one, the first still open
+        ASSERT_TRUE(s.advance(10 * 60 * 1000));
+        EXPECT_EQ(s.sim.messages.size(), 1u) << "asked once";
+        EXPECT_EQ(s.sim.ticksDelivered[TimerId::usbtimer], 2);
+    }
 }
 
 TEST(UsbGuard, AnsweringNoSilencesTheGuardForTheRestOfTheRun) {
@@ -176,7 +193,7 @@ TEST(UsbGuard, ThePanelNeitherRollsUpNorDownWhileTheQuestionIsUp) {
                                     heightsWhileOpen.push_back(s.f.self.height());
                                 }
                             }});
-        ASSERT_TRUE(s.advance(50)); // the guard's tick at 350
+        ASSERT_TRUE(s.advance(50)); // the guard's first look, at 350, finds it
         ASSERT_EQ(s.sim.messages.size(), 1u);
         EXPECT_EQ(heightsWhileOpen, std::vector<float>(50, c.heightBefore));
         EXPECT_FALSE(s.sim.timerRunning(TimerId::ontimer));

@@ -147,12 +147,26 @@ void SimPlatform::advance(std::uint64_t ms) {
             if (it->second.enabled && !it->second.asleep &&
                 (next == timers_.end() || it->second.due < next->second.due))
                 next = it;
+        // A key held down repeats, each repeat a key going down again.
+        if (repeatingKey_ && repeatDue_ <= target &&
+            (next == timers_.end() || repeatDue_ < next->second.due)) {
+            nowMs_ = std::max(nowMs_, repeatDue_);
+            repeatDue_ = nowMs_ + kKeyRepeatEveryMs;
+            const int code = *repeatingKey_;
+            if (std::any_of(kProgramKeys.begin(), kProgramKeys.end(),
+                            [&](VirtualKey key) { return windowsKeyCode(key) == code; })) {
+                tickWatches(TimerWake::KeyChange);
+                wakeSoon(TimerWake::KeyChange, 0);
+            }
+            continue;
+        }
         if (next == timers_.end() || next->second.due > target) break;
         const TimerId id = next->first;
         nowMs_ = std::max(nowMs_, next->second.due);
         scheduleAfterTick(id, next->second);
         Event tick(EventKind::TimerTick);
         tick.timer = id;
+        ++ticksDelivered[id];
         deliver(tick);
         // The cursor poll that found the cursor away from the panel sleeps until something brings them
         // together.
@@ -214,11 +228,17 @@ void SimPlatform::tickWatches(TimerWake wake) {
     for (const auto& [id, t] : timers_)
         if (t.enabled && t.wake == wake) due.push_back(id);
     for (const TimerId id : due) {
-        if (!timerRunning(id) || !sink_) continue; // an earlier tick switched it off
-        Event tick(EventKind::TimerTick);
-        tick.timer = id;
-        sink_->deliver(tick);
+        if (!timerRunning(id)) continue; // an earlier tick switched it off
+        deliverTick(id);
     }
+}
+
+void SimPlatform::deliverTick(TimerId id) {
+    if (!sink_) return;
+    Event tick(EventKind::TimerTick);
+    tick.timer = id;
+    ++ticksDelivered[id];
+    sink_->deliver(tick);
 }
 
 // A sleeping watch of this kind ticks `ms` from now (a cursor poll then goes on at its interval); one due
@@ -234,13 +254,20 @@ void SimPlatform::wakeSoon(TimerWake wake, unsigned ms) {
     }
 }
 
+// The desktop as it is when the main window is made: what was so before is no change the program hears of.
+void SimPlatform::seeDesktopAsItIs() {
+    seen_.cursor = cursor;
+    seen_.keysDown = keysDown;
+    seen_.windows = windows;
+    repeatingKey_.reset();
+}
+
 // As Windows tells the program what changed around it: a mouse move over the main window (a sleeping
 // cursor poll ticks at once), each key of the program that went down or up (a raw input message each, the
 // keys read as they were at that change, and a look once more a poll's interval after the last change, so
 // that the clicker's read-out of its step catches up), each new top-level window (its title looked at a
-// moment later).
+// moment later). The desktop changes whether or not a program listens: without one, nothing is told.
 void SimPlatform::noticeDesktopChanges() {
-    if (!sink_) return;
     if (cursor.x != seen_.cursor.x || cursor.y != seen_.cursor.y) {
         seen_.cursor = cursor;
         if (mainVisible() && mainRect.contains(cursor.x, cursor.y))
@@ -248,12 +275,17 @@ void SimPlatform::noticeDesktopChanges() {
                 if (t.enabled && t.wake == TimerWake::CursorNearPanel && t.asleep) {
                     t.asleep = false;
                     t.due = nowMs_ + t.interval;
-                    Event tick(EventKind::TimerTick);
-                    tick.timer = id;
-                    sink_->deliver(tick);
+                    deliverTick(id);
                     break;
                 }
     }
+    // The key pressed last is the one that repeats, until it comes up.
+    for (const int code : keysDown)
+        if (!seen_.keysDown.count(code)) {
+            repeatingKey_ = code;
+            repeatDue_ = nowMs_ + kKeyRepeatDelayMs;
+        }
+    if (repeatingKey_ && !keysDown.count(*repeatingKey_)) repeatingKey_.reset();
     for (const VirtualKey key : kProgramKeys) {
         const int code = *windowsKeyCode(key);
         const bool down = keysDown.count(code) > 0;
@@ -404,6 +436,7 @@ void SimPlatform::createForm(FormModel& form) {
     for (const Control* c : form.controls)
         created[c->id()] = c;
     if (form.self().kind() == ControlKind::Form) {
+        seeDesktopAsItIs();
         placeMainRect(form.self());
         for (const Control* c : form.controls)
             mainControls_.insert(c->id());

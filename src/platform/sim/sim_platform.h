@@ -78,9 +78,16 @@ class SimPlatform final : public Clock,
     bool timerRunning(TimerId id) const; // switched on (a watch may be asleep)
     // A watch timer switched on and waiting for what it watches, with no tick due.
     bool timerAsleep(TimerId id) const;
+    // The ticks the platform delivered on its own, by timer (a test's own tick() is not counted).
+    std::map<TimerId, int> ticksDelivered;
     // What a test changes on the desktop (the cursor, the keys held, the windows of other programs) is told
     // to the program as Windows tells it, before the next event or the next passing of time: the cursor
-    // moving over the main window, a key going down or up, a new top-level window (see TimerWake).
+    // moving over the main window, a key going down or up, a new top-level window (see TimerWake). What was
+    // so before the main window was made is no change. A key held down repeats as Windows repeats it (the
+    // last key pressed, first after kKeyRepeatDelayMs, then every kKeyRepeatEveryMs, until it comes up), each
+    // repeat a key going down again.
+    static constexpr unsigned kKeyRepeatDelayMs = 500; // the keyboard settings' default delay
+    static constexpr unsigned kKeyRepeatEveryMs = 33;  // and default rate, about 30 a second
 
     // --- random source ---
     void scriptRandom(std::vector<double> values); // used before the generator, in order
@@ -276,7 +283,11 @@ class SimPlatform final : public Clock,
         std::map<WindowHandle, std::string> windows;
     };
     DesktopSeen seen_;
+    void seeDesktopAsItIs(); // the program starts hearing of the desktop from here
     void noticeDesktopChanges();
+    void deliverTick(TimerId id);     // a tick of the platform's own, straight to the program
+    std::optional<int> repeatingKey_; // the key Windows repeats, by its code
+    std::uint64_t repeatDue_ = 0;
     void tickWatches(TimerWake wake); // a tick at once for each switched-on watch of this kind
     void wakeSoon(TimerWake wake,
                   unsigned ms); // the next tick of such a watch in `ms`, unless one is due sooner
