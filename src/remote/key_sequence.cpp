@@ -5,7 +5,7 @@
 namespace kx::remote {
 namespace {
 
-// The key as it is at this moment; a press between two polls goes unseen. Each test asks afresh.
+// The key as the change that brought this look left it. Each test asks afresh.
 bool keyDown(Form1& f, VirtualKey key) {
     return f.os.desktop.keyDown(key);
 }

@@ -1,5 +1,6 @@
-// The presenter remote: Page Up, Page Down, Page Up polled every 25 ms, never consumed. The key poll only
-// follows the gesture; what a completed gesture does is the program's (program/actions.h).
+// The presenter remote: Page Up, Page Down, Page Up, looked at as each key goes down or up (Timer2 is the
+// switch), never consumed. The look only follows the gesture; what a completed gesture does is the program's
+// (program/actions.h).
 #pragma once
 
 #include "form/form1.h"
@@ -23,8 +24,8 @@ using GestureReport = std::function<void(Gesture)>;
 
 void check1Click(Form1& f);               // Timer2 follows the check box
 void setCheck1Value(Form1& f, int value); // sets the value and runs the click handler at once
-// One poll of the keys. A gesture is reported the moment its step is taken, in the middle of the poll: what
-// the report does (a message box, say) is seen by the rest of the poll.
+// One look at the keys. A gesture is reported the moment its step is taken, in the middle of the look: what
+// the report does (a message box, say) is seen by the rest of the look.
 void timer2Tick(Form1& f, const GestureReport& report);
 void quicktimerTick(Form1& f); // one second of the gesture's time gone
 
