@@ -136,7 +136,7 @@ median() { sort -n | awk '{a[NR]=$1} END{print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]
 switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^(non)?voluntary_ctxt_switches:/{s += $2} END{print s + 0}'; }
 
 # idle_figures PID SECONDS -> "process% wineserver% process-wakeups/s wineserver-wakeups/s" over that many
-# seconds, the CPU and the context switches read at the same two moments
+# seconds, the CPU and the context switches read at the same two moments (one line, for `read`)
 idle_figures() {
   local pid="$1" secs="$2" ws p0 w0 c0 s0 p1 w1 c1 s1
   ws="$(wineserver_pid)"
@@ -144,7 +144,7 @@ idle_figures() {
   sleep "$secs"
   p1="$(cpu_ticks "$pid")" w1="$(cpu_ticks "$ws")" c1="$(switches "$pid")" s1="$(switches "$ws")"
   awk -v p=$((p1 - p0)) -v w=$((w1 - w0)) -v c=$((c1 - c0)) -v s=$((s1 - s0)) -v k="$CLK" -v t="$secs" \
-    'BEGIN{printf "%.2f %.2f %.1f %.1f", 100*p/k/t, 100*w/k/t, c/t, s/t}'
+    'BEGIN{printf "%.2f %.2f %.1f %.1f\n", 100*p/k/t, 100*w/k/t, c/t, s/t}'
 }
 
 # cpu_percent PID SECONDS -> "process% wineserver%" over that many seconds
