@@ -7,8 +7,11 @@
 # reads every top-level window's title: what the timers and the work the design asks of them cost when done
 # plainly. In rounds, each a fresh start of the four programs in turn, with medians over the
 # rounds: launch to window shown, CPU while the digits roll for 10 s (the program's own process and the Wine
-# server), peak memory (VmHWM), size of the executable; with --idle also the CPU while stopped and collapsed to
-# the title strip for 20 s. Notepad stays open throughout, as the slideshow would.
+# server), peak memory (VmHWM), size of the executable; with --idle also, while stopped and collapsed to the
+# title strip for 20 s with the clicker switch on and Notepad holding the focus (a lesson between two draws,
+# the slideshow in front), the CPU and the idle wakeups per second: the context switches of every thread of
+# the process and of the Wine server, each one a time the program (or the server for it) was woken. Notepad
+# stays open throughout, as the slideshow would.
 # Then, for kestrix.exe alone: how long a roll-up and a roll-down take under Wine (from the mouse leaving or
 # touching the panel, so the 100 ms cursor poll is included), and with --remote the reaction to the clicker:
 # from the release of the third key of Page Up, Page Down, Page Up to the panel showing the number.
@@ -77,6 +80,20 @@ PIDS+=($!)
 kx_wait_until 30 bash -c "xdotool search --onlyvisible --classname notepad.exe | grep -q ." || kx_die "notepad did not open"
 NOTEPAD="$(xdotool search --onlyvisible --classname notepad.exe | head -1)"
 xdotool windowmove "$NOTEPAD" 700 450 # below the panel, away from every point the benchmark moves to
+# kestrix.exe runs from a copy with its own data folder (dareri.txt), so the prefix's profile folder is left
+# alone and every start loads the same store: the clicker switch on (`key`), so that its key poll runs as in
+# a lesson with the clicker; the rest missing, as on a first run.
+BENCH_DIR="$WINEPREFIX/drive_c/kxbench"
+rm -rf "$BENCH_DIR"
+mkdir -p "$BENCH_DIR"
+cp "$KX" "$BENCH_DIR/kestrix.exe"
+printf 'C:\\kxbench\r\n' >"$BENCH_DIR/dareri.txt"
+fresh_store() {
+  rm -rf "$BENCH_DIR/Dareri"
+  mkdir -p "$BENCH_DIR/Dareri"
+  printf '1\r\n' >"$BENCH_DIR/Dareri/key"
+}
+
 # The Wine server of our prefix: its working folder is named after the prefix's device and inode.
 wineserver_pid() {
   local tag p dev ino
@@ -115,6 +132,21 @@ stop_process() {
 
 median() { sort -n | awk '{a[NR]=$1} END{print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
+# switches PID -> the context switches so far, voluntary and not, summed over every thread of the process
+switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^(non)?voluntary_ctxt_switches:/{s += $2} END{print s + 0}'; }
+
+# idle_figures PID SECONDS -> "process% wineserver% process-wakeups/s wineserver-wakeups/s" over that many
+# seconds, the CPU and the context switches read at the same two moments (one line, for `read`)
+idle_figures() {
+  local pid="$1" secs="$2" ws p0 w0 c0 s0 p1 w1 c1 s1
+  ws="$(wineserver_pid)"
+  p0="$(cpu_ticks "$pid")" w0="$(cpu_ticks "$ws")" c0="$(switches "$pid")" s0="$(switches "$ws")"
+  sleep "$secs"
+  p1="$(cpu_ticks "$pid")" w1="$(cpu_ticks "$ws")" c1="$(switches "$pid")" s1="$(switches "$ws")"
+  awk -v p=$((p1 - p0)) -v w=$((w1 - w0)) -v c=$((c1 - c0)) -v s=$((s1 - s0)) -v k="$CLK" -v t="$secs" \
+    'BEGIN{printf "%.2f %.2f %.1f %.1f\n", 100*p/k/t, 100*w/k/t, c/t, s/t}'
+}
+
 # cpu_percent PID SECONDS -> "process% wineserver%" over that many seconds
 cpu_percent() {
   local pid="$1" secs="$2" ws p0 w0 p1 w1
@@ -127,13 +159,15 @@ cpu_percent() {
 }
 
 # Each program's figures, one per round (space-separated): launch ms, roll cpu% of the process and of the
-# server, idle cpu% of both, VmHWM kB. Reported as medians: under Wine one start of the same program can cost
-# twice as much as the next (how its timers fall against each other), so a single start says little.
-declare -A F_LAUNCH F_ROLL_P F_ROLL_S F_IDLE_P F_IDLE_S F_HWM
+# server, idle cpu% of both, idle wakeups per second of both, VmHWM kB. Reported as medians: under Wine one
+# start of the same program can cost twice as much as the next (how its timers fall against each other), so a
+# single start says little.
+declare -A F_LAUNCH F_ROLL_P F_ROLL_S F_IDLE_P F_IDLE_S F_WAKE_P F_WAKE_S F_HWM
 ROLL_SECS=10 IDLE_SECS=20
 
 measure_once() { # NAME EXE TITLE
-  local name="$1" exe="$2" title="$3" cpu idle
+  local name="$1" exe="$2" title="$3" cpu idle_p idle_s wake_p wake_s
+  [[ "$name" == kestrix ]] && fresh_store
   # The mouse rests where the panel opens, so it stays expanded with its digits rolling.
   xdotool mousemove 1000 100
   launch "$exe" "$title"
@@ -153,8 +187,12 @@ measure_once() { # NAME EXE TITLE
       kx_wait_until 10 bash -c "xwininfo -id $(window_of "$title") | grep -q 'Height: 21$'" ||
         kx_log "warning: the panel did not roll up to its 21-px strip"
     fi
-    idle="$(cpu_percent "$PID" "$IDLE_SECS")"
-    F_IDLE_P[$name]+=" ${idle% *}" F_IDLE_S[$name]+=" ${idle#* }"
+    # The slideshow takes the focus, as the teacher goes back to it; the panel's clicker poll then watches
+    # for its keys. A second lets the activation and what it wakes settle.
+    xdotool windowactivate --sync "$NOTEPAD" 2>/dev/null || kx_log "warning: Notepad did not take the focus"
+    sleep 1
+    read -r idle_p idle_s wake_p wake_s < <(idle_figures "$PID" "$IDLE_SECS")
+    F_IDLE_P[$name]+=" $idle_p" F_IDLE_S[$name]+=" $idle_s" F_WAKE_P[$name]+=" $wake_p" F_WAKE_S[$name]+=" $wake_s"
   fi
   F_HWM[$name]+=" $(awk '/VmHWM/{print $2}' "/proc/$PID/status")"
   stop_process "$PID"
@@ -165,7 +203,7 @@ of() { [[ -n "${1// /}" ]] && tr ' ' '\n' <<<"$1" | grep . | median || echo -; }
 sum() { paste -d' ' <(tr ' ' '\n' <<<"$1" | grep .) <(tr ' ' '\n' <<<"$2" | grep .) | awk '{printf " %.2f", $1 + $2}'; }
 
 PROGRAMS=(minimal floor work kestrix)
-declare -A EXE=([minimal]="$MIN" [floor]="$FLOOR" [work]="$WORK_FLOOR" [kestrix]="$KX")
+declare -A EXE=([minimal]="$MIN" [floor]="$FLOOR" [work]="$WORK_FLOOR" [kestrix]="$BENCH_DIR/kestrix.exe")
 declare -A TITLE=([minimal]=Minimal [floor]=Floor [work]=FloorWork [kestrix]=Kestrix)
 for ((round = 1; round <= STARTS; round++)); do
   for name in "${PROGRAMS[@]}"; do measure_once "$name" "${EXE[$name]}" "${TITLE[$name]}"; done
@@ -173,23 +211,25 @@ for ((round = 1; round <= STARTS; round++)); do
 done
 
 declare -A R_LAUNCH R_ROLL R_IDLE R_HWM
-printf '%-9s %10s %12s %12s %14s %14s %11s %10s\n' program "launch ms" "roll cpu%" "roll srv%" \
-  "idle cpu%" "idle srv%" "VmHWM kB" "exe bytes"
+printf '%-9s %10s %12s %12s %14s %14s %12s %12s %11s %10s\n' program "launch ms" "roll cpu%" "roll srv%" \
+  "idle cpu%" "idle srv%" "idle wk/s" "idle srv wk/s" "VmHWM kB" "exe bytes"
 for name in "${PROGRAMS[@]}"; do
   R_LAUNCH[$name]="$(of "${F_LAUNCH[$name]}")"
   R_ROLL[$name]="$(of "$(sum "${F_ROLL_P[$name]}" "${F_ROLL_S[$name]}")")"
   R_IDLE[$name]="$( ((IDLE)) && of "$(sum "${F_IDLE_P[$name]}" "${F_IDLE_S[$name]}")" || echo -)"
   R_HWM[$name]="$(of "${F_HWM[$name]}")"
-  printf '%-9s %10s %12s %12s %14s %14s %11s %10s\n' "$name" "${R_LAUNCH[$name]}" "$(of "${F_ROLL_P[$name]}")" \
-    "$(of "${F_ROLL_S[$name]}")" "$(of "${F_IDLE_P[$name]:-}")" "$(of "${F_IDLE_S[$name]:-}")" "${R_HWM[$name]}" \
+  printf '%-9s %10s %12s %12s %14s %14s %12s %12s %11s %10s\n' "$name" "${R_LAUNCH[$name]}" \
+    "$(of "${F_ROLL_P[$name]}")" "$(of "${F_ROLL_S[$name]}")" "$(of "${F_IDLE_P[$name]:-}")" \
+    "$(of "${F_IDLE_S[$name]:-}")" "$(of "${F_WAKE_P[$name]:-}")" "$(of "${F_WAKE_S[$name]:-}")" "${R_HWM[$name]}" \
     "$(stat -c %s "${EXE[$name]}")"
-  printf '%s per round: launch ms%s; roll cpu+srv %%%s; idle cpu+srv %%%s\n' "$name" "${F_LAUNCH[$name]}" \
-    "$(sum "${F_ROLL_P[$name]}" "${F_ROLL_S[$name]}")" \
-    "$( ((IDLE)) && sum "${F_IDLE_P[$name]}" "${F_IDLE_S[$name]}")" >&2
+  printf '%s per round: launch ms%s; roll cpu+srv %%%s; idle cpu+srv %%%s; idle wakeups/s%s, server%s\n' \
+    "$name" "${F_LAUNCH[$name]}" "$(sum "${F_ROLL_P[$name]}" "${F_ROLL_S[$name]}")" \
+    "$( ((IDLE)) && sum "${F_IDLE_P[$name]}" "${F_IDLE_S[$name]}")" "${F_WAKE_P[$name]:-}" "${F_WAKE_S[$name]:-}" >&2
 done
 echo "(medians of $STARTS rounds, each a fresh start of every program in turn; cpu% of one core over $ROLL_SECS s"
-echo " rolling / $IDLE_SECS s stopped and collapsed, from 3 s after the window showed; srv = wineserver; the"
-echo " roll and idle columns of the ratios are medians of process + server per round)"
+echo " rolling / $IDLE_SECS s stopped and collapsed with Notepad in front, from 3 s after the window showed;"
+echo " srv = wineserver; wk/s = context switches per second, every thread of the process; the roll and idle"
+echo " columns of the ratios are medians of process + server per round)"
 
 # ratio A B -> A / B with two decimals ("-" when either is missing or B is 0)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN{if (a == "-" || b == "-" || b + 0 == 0) print "-"; else printf "%.2f", a / b}'; }
@@ -201,15 +241,16 @@ for base in minimal floor work; do
     "$(ratio "${R_HWM[kestrix]}" "${R_HWM[$base]}")"
 done
 echo "(targets: launch <= 1.3x minimal; roll <= 1.25x floor; idle <= 1.1x floor; VmHWM <= 1.3x minimal)"
+echo
+# The two figures the program is held to, each against its target.
+printf 'kestrix.exe launch / minimal launch, this run: %sx (target <= 1.3x)\n' \
+  "$(ratio "${R_LAUNCH[kestrix]}" "${R_LAUNCH[minimal]}")"
+((IDLE)) && printf 'kestrix.exe idle wakeups: %s/s, the Wine server %s/s (target: the program <= 5/s)\n' \
+  "$(of "${F_WAKE_P[kestrix]}")" "$(of "${F_WAKE_S[kestrix]}")"
 
 # --- kestrix.exe alone: roll durations and the clicker's reaction -------------------------------------------
-# A copy of the program with its own data folder (dareri.txt), so the prefix's profile folder is left alone.
-BENCH_DIR="$WINEPREFIX/drive_c/kxbench"
-rm -rf "$BENCH_DIR"
-mkdir -p "$BENCH_DIR/Dareri"
-cp "$KX" "$BENCH_DIR/kestrix.exe"
-printf 'C:\\kxbench\r\n' >"$BENCH_DIR/dareri.txt"
-printf '1\r\n' >"$BENCH_DIR/Dareri/key" # the remote switched on (loading stops at the missing count file)
+# The same copy of the program, the clicker switched on.
+fresh_store
 height() { xwininfo -id "$1" 2>/dev/null | awk '/Height:/{print $NF}'; }
 # until_height ID H -> milliseconds until the window has height H (polled every few ms; 10 s at most)
 until_height() {

@@ -79,24 +79,25 @@ void startUp(Form1& f) {
 
     f.Label6.setText(std::string(form::startHint(f)));
     form::showClassName(f);
-
-    f.self.setTop(0); // shown at the top of the desktop first, then placed on its monitor (below)
-    f.self.setVisible(true);
-    // After the window: the teacher sees the panel without waiting for the notification area.
-    f.trayIconAdded = true;
-    f.os.tray.addIcon(std::string(kAppTitle) + "\r\n" + std::string(kTrayHint));
-    // Also after it: the check writes and flushes a file, which may wait on the disk.
-    // A folder in the way of a store file's ".new" would stop every save of that file: an empty one goes.
+    // Whether the folder takes writes decides the hint line. A folder in the way of a store file's ".new"
+    // would stop every save of that file: an empty one goes.
     if (!store::dataFolderWritable(f.dataFolder()) || !store::clearFoldersInTheWay(f.dataFolder()))
         form::showCannotSave(f);
     store::clearPlaceFoldersInTheWay(f.dataFolder());
-    window::cachePixelRect(f); // before the move below: pxLeft keeps the design position
 
+    // The window is placed and its labels moved into the panel while it is still hidden: it then appears
+    // once, whole and in its place, and no step of this is drawn on screen and drawn again.
+    f.self.setTop(0);
+    window::cachePixelRect(f); // before the move below: pxLeft keeps the design position
     window::placeAtStart(f);
     f.Text2.setSelStart(utf16Length(f.Text2.text()));
     f.quickstep = 0;
     f.quicktime = 4;
     moveLabelsIntoPanel(f);
+    f.self.setVisible(true);
+    // After the window: the teacher sees the panel without waiting for the notification area.
+    f.trayIconAdded = true;
+    f.os.tray.addIcon(std::string(kAppTitle) + "\r\n" + std::string(kTrayHint));
 }
 
 } // namespace kx::program

@@ -70,10 +70,39 @@ Win32Tray::Win32Tray(const WidgetTable& table, WindowClasses& classes, EventPort
     : table_(table), classes_(classes), events_(events),
       taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {}
 
+Win32Tray::~Win32Tray() {
+    cancelPending();
+}
+
+// The icon is added on a timer of Form2's, named by this object: a timer's message comes only when no
+// window of the thread has anything left to paint, so the panel is drawn first, and the notification area
+// (another process, which may first have to show a window of its own) never holds back its first frame.
 bool Win32Tray::addIcon(std::string_view tip) {
+    if (!table_.mainHwnd()) return false;
+    tip_ = widen(tip);
+    if (pending_) return true;
+    pending_ = SetTimer(classes_.helperWindow(), reinterpret_cast<UINT_PTR>(this), USER_TIMER_MINIMUM,
+                        addWhenDrawn) != 0;
+    return pending_ || addNow();
+}
+
+void CALLBACK Win32Tray::addWhenDrawn(HWND helper, UINT, UINT_PTR self, DWORD) {
+    KillTimer(helper, self);
+    auto* tray = reinterpret_cast<Win32Tray*>(self);
+    if (!tray->pending_) return;
+    tray->pending_ = false;
+    tray->addNow();
+}
+
+void Win32Tray::cancelPending() {
+    if (!pending_) return;
+    KillTimer(classes_.helperWindow(), reinterpret_cast<UINT_PTR>(this));
+    pending_ = false;
+}
+
+bool Win32Tray::addNow() {
     const HWND main = table_.mainHwnd();
     if (!main) return false;
-    tip_ = widen(tip);
     NOTIFYICONDATAW d = trayRecord(main, classes_.smallIcon());
     wcsncpy(d.szTip, tip_.c_str(), std::size(d.szTip) - 1);
     added_ = Shell_NotifyIconW(NIM_ADD, &d) != 0;
@@ -81,6 +110,10 @@ bool Win32Tray::addIcon(std::string_view tip) {
 }
 
 bool Win32Tray::deleteIcon() {
+    if (pending_) {
+        cancelPending(); // never added: nothing to take away
+        return true;
+    }
     const HWND main = table_.mainHwnd();
     if (!main) return false;
     NOTIFYICONDATAW d = trayRecord(main, classes_.smallIcon());
@@ -112,8 +145,9 @@ void Win32Tray::onCallback(LPARAM lp) {
 }
 
 bool Win32Tray::onTaskbarCreated(UINT message) {
-    if (message != taskbarCreated_ || !added_) return false;
-    // Explorer restarted: the icon has to be added again.
+    if (message != taskbarCreated_ || !(added_ || pending_)) return false;
+    // Explorer restarted: the icon has to be added again (one still waiting to be added comes anyway).
+    if (pending_) return true;
     added_ = false;
     addIcon(narrow(tip_));
     return true;

@@ -17,6 +17,7 @@ namespace kx::win32 {
 class Win32Tray final : public Tray {
   public:
     Win32Tray(const WidgetTable& table, WindowClasses& classes, EventPort& events);
+    ~Win32Tray();
     Win32Tray(const Win32Tray&) = delete;
     Win32Tray& operator=(const Win32Tray&) = delete;
 
@@ -28,11 +29,16 @@ class Win32Tray final : public Tray {
     bool onTaskbarCreated(UINT message); // true: it was Explorer's restart, and the icon is back
 
   private:
+    static void CALLBACK addWhenDrawn(HWND helper, UINT, UINT_PTR self, DWORD);
+    void cancelPending();
+    bool addNow();
+
     const WidgetTable& table_;
     WindowClasses& classes_;
     EventPort& events_;
     UINT taskbarCreated_ = 0;
     bool added_ = false;
+    bool pending_ = false; // asked for, and waiting for the windows to be drawn
     std::wstring tip_;
 };
 
