@@ -59,8 +59,7 @@ void Win32Widgets::createForm(FormModel& form) {
     Widget& fw = p_.table.add(self, self.id());
     createFormWindow(fw);
     if (!fw.hwnd) return;
-    SendMessageW(fw.hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(p_.classes.largeIcon()));
-    SendMessageW(fw.hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(p_.classes.smallIcon()));
+    // The icons are the window classes' own: setting them on the window as well only costs the start.
     applyGeometry(fw);
     createControls(form, fw);
     for (const TimerControl* t : form.timers)

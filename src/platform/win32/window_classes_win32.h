@@ -17,7 +17,6 @@ class WindowClasses {
     WindowClasses& operator=(const WindowClasses&) = delete;
 
     HINSTANCE instance() const { return instance_; }
-    HICON largeIcon() const { return iconLarge_; }
     HICON smallIcon() const { return iconSmall_; }
     HICON pictureIcon(); // the About dialog's large picture, loaded when it is first painted
     HWND helperWindow(); // Form2, made on first use
