@@ -49,8 +49,17 @@ WindowHandle Win32Desktop::foregroundWindow() {
     return fromHwnd(GetForegroundWindow());
 }
 
+// One of the program's own windows that is still hidden (the panel while it starts) comes forward once it is
+// shown: asked now, the activation would hold back its first appearance for nothing.
 void Win32Desktop::setForegroundWindow(WindowHandle window) {
-    bringToFront(toHwnd(window));
+    const HWND hwnd = toHwnd(window);
+    DWORD process = 0;
+    if (hwnd && IsWindow(hwnd) && !IsWindowVisible(hwnd) && GetWindowThreadProcessId(hwnd, &process) &&
+        process == GetCurrentProcessId()) {
+        SetPropW(hwnd, kForegroundWhenShownProp, reinterpret_cast<HANDLE>(1));
+        return;
+    }
+    bringToFront(hwnd);
 }
 
 // While the key watch listens, the keys as its last change left them (the handler of that change asks); else
