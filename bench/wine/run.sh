@@ -192,7 +192,8 @@ measure_once() { # NAME EXE TITLE
     xdotool windowactivate --sync "$NOTEPAD" 2>/dev/null || kx_log "warning: Notepad did not take the focus"
     sleep 1
     # For ten seconds after the cursor left, kestrix's clock tick also looks whether it came back unheard (a
-    # Wine quirk, docs/architecture.md): the rest is measured after that.
+    # Wine quirk, docs/architecture.md), and then at every tenth second: the rest is measured after the first
+    # ten, the later looks included.
     [[ "$name" == kestrix ]] && sleep 10
     read -r idle_p idle_s wake_p wake_s < <(idle_figures "$PID" "$IDLE_SECS")
     F_IDLE_P[$name]+=" $idle_p" F_IDLE_S[$name]+=" $idle_s" F_WAKE_P[$name]+=" $wake_p" F_WAKE_S[$name]+=" $wake_s"

@@ -14,8 +14,10 @@ constexpr unsigned kAfterSecondMs = 15;
 // The cursor poll sleeps only once the cursor is this many pixels away from the main window: the program's
 // own test of "on the panel" works in fractions of pixels.
 constexpr int kNearPixels = 2;
-// How many seconds after the cursor poll fell asleep the clock's tick still looks for the cursor.
-constexpr int kUnheardMoveSeconds = 10;
+// The clock's tick looks for a cursor come back unheard at each of the first seconds after the cursor poll
+// fell asleep (a teacher's hand, or a test, coming straight back), then at every tenth.
+constexpr unsigned kUnheardMoveEverySecond = 10;
+constexpr unsigned kUnheardMoveThenEvery = 10;
 
 // A tick up to this many ms after its aim shows the right second; a periodic timer that keeps within it
 // is left to run, so that a second's tick costs no new timer.
@@ -93,15 +95,23 @@ void Timers::onTimer(WPARAM timer) {
     if (const auto after = running_.find(id);
         after != running_.end() && after->second.wake == TimerWake::CursorNearPanel && !cursorNearPanel()) {
         disarm(id, after->second);
-        unheardMoveChecks_ = kUnheardMoveSeconds;
+        secondsAsleep_ = 0;
     }
     // Wine hears the cursor only over its own windows: a cursor that left for the bare desktop and comes back
-    // to the very pixel where it was last heard makes no move. For a while after the poll fell asleep, the
-    // clock's tick (the program wakes for it anyway) looks whether the cursor is on the panel.
-    if (wake == TimerWake::SecondStart && unheardMoveChecks_ > 0) {
-        --unheardMoveChecks_;
-        if (cursorNearPanel()) cursorArrived();
+    // to the very pixel where it was last heard makes no move. While the poll sleeps, the clock's tick (the
+    // program wakes for it anyway) now and then looks whether the cursor is on the panel.
+    if (wake == TimerWake::SecondStart && cursorPollAsleep()) {
+        ++secondsAsleep_;
+        if ((secondsAsleep_ <= kUnheardMoveEverySecond || secondsAsleep_ % kUnheardMoveThenEvery == 0) &&
+            cursorNearPanel())
+            cursorArrived();
     }
+}
+
+bool Timers::cursorPollAsleep() const {
+    return std::any_of(running_.begin(), running_.end(), [](const auto& r) {
+        return r.second.wake == TimerWake::CursorNearPanel && r.second.armedMs == 0;
+    });
 }
 
 // The clock ticks every second just after the second begins: a timer of 1000 ms once a tick comes in time,

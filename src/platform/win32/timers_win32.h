@@ -50,6 +50,7 @@ class Timers {
     void keepToSecondStarts(TimerId id, Running& timer);
     void tick(TimerId id); // the program's handler, now
     bool cursorNearPanel() const;
+    bool cursorPollAsleep() const;
 
     const WidgetTable& table_;
     FramePacing& pacing_;
@@ -57,11 +58,11 @@ class Timers {
     KeyWatch& keys_;
     WindowWatch& windows_;
     std::map<TimerId, Running> running_;
-    RECT panelRect_{};          // the main window on the desktop, pixels
-    bool panelShown_ = false;   // it is visible
-    int unheardMoveChecks_ = 0; // clock ticks that still look for a cursor come back unheard
-    unsigned tick_ = 1;         // counts the timer ticks handled
-    bool ticking_ = false;      // a timer's handler is running
+    RECT panelRect_{};           // the main window on the desktop, pixels
+    bool panelShown_ = false;    // it is visible
+    unsigned secondsAsleep_ = 0; // clock ticks since the cursor poll fell asleep
+    unsigned tick_ = 1;          // counts the timer ticks handled
+    bool ticking_ = false;       // a timer's handler is running
 };
 
 } // namespace kx::win32
