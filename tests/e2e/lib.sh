@@ -467,6 +467,23 @@ e2e_clicker_step() {
 }
 e2e_clicker_step_is() { [[ "$(e2e_clicker_step)" == "$1" ]]; }
 
+# e2e_start_for_the_clicker [VAR]: a lesson with the clicker: the store with 22 and 23 drawn (count 3, limit
+# 60) and the clicker switch on, the slideshow (notepad) and kestrix.exe started, the slideshow in front with
+# the mouse on it and the panel rolled up. VAR gets kestrix.exe's process id.
+e2e_start_for_the_clicker() {
+  E2E_RING=(22 23 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0)
+  E2E_COUNT=3 E2E_MAX=60 E2E_KEY=1
+  e2e_store_write
+  e2e_start_notepad NP
+  e2e_start_kestrix "${1:-KX}"
+  e2e_expect_eq "remote switch restored" 1 "$(e2e_field "$(e2e_control '启用翻页笔遥控功能')" check)"
+  e2e_activate_notepad
+  e2e_mouse_to 300 500
+  e2e_wait "the panel to roll up" "$E2E_TIMEOUT" e2e_panel_height_is 21
+  e2e_wait "the slideshow to have the foreground" "$E2E_TIMEOUT" e2e_foreground_is Notepad
+  e2e_wait "the clicker's first look at the keys" "$E2E_TIMEOUT" e2e_clicker_step_is 0
+}
+
 # e2e_clicker_key KEYSYM STEP_DOWN [STEP_UP]: a clicker key pressed until the program's key poll has seen it
 # down (its step is STEP_DOWN), then released, and with STEP_UP until the poll has seen it up. The poll reads
 # the key's state, so a press shorter than the time between two polls of a busy machine would go unseen.

@@ -163,7 +163,7 @@ void SimPlatform::advance(std::uint64_t ms) {
         if (next == timers_.end() || next->second.due > target) break;
         const TimerId id = next->first;
         nowMs_ = std::max(nowMs_, next->second.due);
-        scheduleAfterTick(id, next->second);
+        scheduleAfterTick(next->second);
         Event tick(EventKind::TimerTick);
         tick.timer = id;
         ++ticksDelivered[id];
@@ -178,8 +178,7 @@ void SimPlatform::advance(std::uint64_t ms) {
 }
 
 // When the timer that has just become due ticks next: no catch-up, as with window timers.
-void SimPlatform::scheduleAfterTick(TimerId id, SimTimer& t) {
-    (void)id;
+void SimPlatform::scheduleAfterTick(SimTimer& t) {
     switch (t.wake) {
     case TimerWake::Interval:
     case TimerWake::CursorNearPanel: t.due = nowMs_ + t.interval; break;
@@ -210,9 +209,9 @@ void SimPlatform::timerChanged(const TimerControl& timer) {
     t.asleep = false;
     switch (t.wake) {
     case TimerWake::Interval:
-    case TimerWake::CursorNearPanel: t.due = nowMs_ + t.interval; break;
+    case TimerWake::CursorNearPanel:
     case TimerWake::KeyChange:
-    case TimerWake::NewWindow: t.due = nowMs_ + t.interval; break; // a first look at what is so already
+    case TimerWake::NewWindow: t.due = nowMs_ + t.interval; break; // the watches: a first look at what is so
     case TimerWake::SecondStart: t.due = nextSecondStart(); break;
     case TimerWake::OutsideMove: t.asleep = true; break;
     }

@@ -293,7 +293,7 @@ class SimPlatform final : public Clock,
                   unsigned ms); // the next tick of such a watch in `ms`, unless one is due sooner
     bool cursorNearMain() const;
     std::uint64_t nextSecondStart() const;
-    void scheduleAfterTick(TimerId id, SimTimer& t);
+    void scheduleAfterTick(SimTimer& t);
     // What a pulled drive holds while it is out.
     struct PulledDrive {
         std::map<std::string, SimFile> files;

@@ -40,9 +40,11 @@ void Timers::start(const TimerControl& timer) {
     Running& t = running_[id] = Running{timer.interval(), timer.wake()};
     switch (t.wake) {
     case TimerWake::Interval:
-    case TimerWake::CursorNearPanel: arm(id, t, t.interval); break;
+    case TimerWake::CursorNearPanel:
     case TimerWake::KeyChange:
-    case TimerWake::NewWindow: arm(id, t, t.interval); break; // a first look at what is so already
+    case TimerWake::NewWindow:
+        arm(id, t, t.interval);
+        break; // the watches: a first look at what is so already
     case TimerWake::SecondStart: arm(id, t, msToNextSecondStart()); break;
     case TimerWake::OutsideMove: break;
     }

@@ -6,16 +6,7 @@
 source "$(dirname "$0")/../lib.sh"
 e2e_begin clicker_gesture_time
 
-E2E_RING=(22 23 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0)
-E2E_COUNT=3 E2E_MAX=60 E2E_KEY=1
-e2e_store_write
-e2e_start_notepad NP
-e2e_start_kestrix KX
-e2e_activate_notepad
-e2e_mouse_to 300 500
-e2e_wait "the panel to roll up" "$E2E_TIMEOUT" e2e_panel_height_is 21
-e2e_wait "the slideshow to have the foreground" "$E2E_TIMEOUT" e2e_foreground_is Notepad
-e2e_wait "the clicker's key poll to run" "$E2E_TIMEOUT" e2e_clicker_step_is 0
+e2e_start_for_the_clicker KX
 
 # Slowly: Page Up, 5 s, Page Down, 5 s, Page Up. The first Page Up's 4 s run out before the Page Down, which
 # then starts nothing; the last Page Up only begins a new gesture.

@@ -6,19 +6,9 @@
 source "$(dirname "$0")/../lib.sh"
 e2e_begin remote_draw
 
-E2E_RING=(22 23 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0)
-E2E_COUNT=3 E2E_MAX=60 E2E_KEY=1
-e2e_store_write
-e2e_start_notepad NP
-e2e_start_kestrix KX
-e2e_expect_eq "remote switch restored" 1 "$(e2e_field "$(e2e_control '启用翻页笔遥控功能')" check)"
-e2e_activate_notepad
-e2e_mouse_to 300 500
-e2e_wait "the panel to roll up" "$E2E_TIMEOUT" e2e_panel_height_is 21
-e2e_wait "the slideshow to have the foreground" "$E2E_TIMEOUT" e2e_foreground_is Notepad
+e2e_start_for_the_clicker KX
 
 end="$(e2e_notepad_length)"
-e2e_wait "the clicker's key poll to run" "$E2E_TIMEOUT" e2e_clicker_step_is 0
 e2e_clicker_key Prior 1 2
 e2e_clicker_key Next 3 4
 e2e_clicker_key Prior 5 6
