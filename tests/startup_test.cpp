@@ -25,7 +25,7 @@ TEST(StartUp, PlacesTheTranslucentTopmostWindowAtTheTopRight) {
     }
 }
 
-TEST(StartUp, AddsTheTrayIconAndMovesTheLabelsIntoThePanel) {
+TEST(StartUp, AddsTheTrayIconAndHasTheLabelsInThePanel) {
     Scenario s;
     ASSERT_TRUE(s.start());
     EXPECT_EQ(s.sim.trayAddCount, 1);

@@ -26,24 +26,25 @@
     CONTROL(Text1, Row(TextBox, Form1, 1200, 480, 495, 225, values::kDefaultLimit, kSimHei9, kPanelColour, 3).disabled()) \
     /* "停止！" / "继续！": commits the rolling number, or rolls again */ \
     CONTROL(Command1, Row(Button, Form1, 2640, 2520, 1335, 495, "停止！", kSimSun15Bold, kPanelColour, 2)) \
-    /* the light cyan backdrop panel that holds the labels */ \
+    /* the light cyan backdrop panel that holds the labels: at the window's origin, so that a label's place \
+       in it is its place in the window */ \
     CONTROL(Picture1, Row(Panel, Form1, 0, 0, 4575, 3375, "", kPlainFont, kPanelColour, 14)) \
     /* hidden: the clicker's step, for diagnosis */ \
     CONTROL(Label7, Row(Label, Picture1, 1740, 60, 315, 195, "Label7", kPlainFont, kDefaultColour, \
                         15).hidden()) \
     /* "Kestrix", the name in the title strip (a drag surface) */ \
-    CONTROL(Label1, Row(Label, Form1, 75, 45, 3015, 255, "Kestrix", kSimHei105, kPanelColour, 0)) \
+    CONTROL(Label1, Row(Label, Picture1, 75, 45, 3015, 255, "Kestrix", kSimHei105, kPanelColour, 0)) \
     /* the big number (a drag surface): whole on any Windows, whatever face stands in for 黑体 */ \
-    CONTROL(Label3, Row(Label, Form1, 120, 960, 2415, 1935, "00", kSimHei110Bold, kPanelColour, \
+    CONTROL(Label3, Row(Label, Picture1, 120, 960, 2415, 1935, "00", kSimHei110Bold, kPanelColour, \
                         1).inkInside()) \
     /* the hint line: how to use the panel, or that the store cannot be written */ \
-    CONTROL(Label6, Row(Label, Form1, 2520, 360, 1935, 495, "", kPlainFont, kPanelColour, 7)) \
+    CONTROL(Label6, Row(Label, Picture1, 2520, 360, 1935, 495, "", kPlainFont, kPanelColour, 7)) \
     /* outside the window's client area: the cursor position, for diagnosis */ \
     CONTROL(Label2, Row(Label, Form1, 3360, 5280, 495, 255, "Label2", kPlainFont, kDefaultColour, 10)) \
     /* "↓已生成的随机数↓", the caption of the history */ \
-    CONTROL(Label5, Row(Label, Form1, 2520, 960, 1815, 255, "↓已生成的随机数↓", kPlainFont, kPanelColour, 6)) \
+    CONTROL(Label5, Row(Label, Picture1, 2520, 960, 1815, 255, "↓已生成的随机数↓", kPlainFont, kPanelColour, 6)) \
     /* "随机数上限：", the caption of the limit box */ \
-    CONTROL(Label4, Row(Label, Form1, 120, 480, 1095, 255, "随机数上限：", kPlainFont, kPanelColour, 4)) \
+    CONTROL(Label4, Row(Label, Picture1, 120, 480, 1095, 255, "随机数上限：", kPlainFont, kPanelColour, 4)) \
     /* the clock in the title strip */ \
-    CONTROL(timelabel, Row(Label, Form1, 3360, 30, 975, 255, "Label7", kSimHei12, kPanelColour, 11))
+    CONTROL(timelabel, Row(Label, Picture1, 3360, 30, 975, 255, "Label7", kSimHei12, kPanelColour, 11))
 // clang-format on

@@ -86,10 +86,6 @@ class Control {
         changed(ControlProperty::SelStart);
     }
     ControlId container() const { return d_.container; }
-    void setContainer(ControlId container) {
-        d_.container = container;
-        changed(ControlProperty::Container);
-    }
 
     float left() const { return d_.left; }
     float top() const { return d_.top; }

@@ -21,7 +21,7 @@ struct FormModel;
 // A top-level window as the logic sees it: an opaque 32-bit number, 0 for none.
 using WindowHandle = std::uint32_t;
 
-enum class ControlProperty { Text, Enabled, Visible, Value, SelStart, Container, Geometry };
+enum class ControlProperty { Text, Enabled, Visible, Value, SelStart, Geometry };
 
 // The date and time of day on the local clock.
 struct LocalTime {

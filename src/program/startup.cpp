@@ -17,11 +17,6 @@
 namespace kx::program {
 namespace {
 
-void moveLabelsIntoPanel(Form1& f) {
-    for (Control* label : {&f.Label6, &f.Label3, &f.Label1, &f.Label4, &f.Label5, &f.timelabel})
-        label->setContainer(ControlId::Picture1);
-}
-
 // The folder that holds the store, as the state record keeps it.
 void chooseFolder(Form1& f) {
     const store::FolderChoice choice = store::chooseDataFolder(f.os.shell, f.os.files);
@@ -85,15 +80,14 @@ void startUp(Form1& f) {
         form::showCannotSave(f);
     store::clearPlaceFoldersInTheWay(f.dataFolder());
 
-    // The window is placed and its labels moved into the panel while it is still hidden: it then appears
-    // once, whole and in its place, and no step of this is drawn on screen and drawn again.
+    // The window is placed while it is still hidden: it then appears once, whole and in its place, and no
+    // step of this is drawn on screen and drawn again.
     f.self.setTop(0);
     window::cachePixelRect(f); // before the move below: pxLeft keeps the design position
     window::placeAtStart(f);
     f.Text2.setSelStart(utf16Length(f.Text2.text()));
     f.quickstep = 0;
     f.quicktime = 4;
-    moveLabelsIntoPanel(f);
     f.self.setVisible(true);
     // After the window: the teacher sees the panel without waiting for the notification area.
     f.trayIconAdded = true;

@@ -17,7 +17,6 @@ const char* propertyName(ControlProperty property) {
     case ControlProperty::Visible: return "Visible";
     case ControlProperty::Value: return "Value";
     case ControlProperty::SelStart: return "SelStart";
-    case ControlProperty::Container: return "Container";
     case ControlProperty::Geometry: return "Geometry";
     }
     return "?";
