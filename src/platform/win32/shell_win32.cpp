@@ -1,9 +1,9 @@
 #include "platform/win32/shell_win32.h"
 
 #include "platform/win32/files_win32.h"
+#include "platform/win32/shell32_win32.h"
 #include "platform/win32/text_win32.h"
 
-#include <shellapi.h>
 #include <shlobj.h>
 
 namespace kx::win32 {
@@ -27,9 +27,14 @@ DriveType Win32Shell::driveType(std::string_view root) {
     }
 }
 
+// Windows names the profile folder in the environment of every session it starts; the shell is asked only
+// when the environment does not say (asking it first would load shell32 before the panel shows).
 std::string Win32Shell::profileFolder() {
     wchar_t buffer[MAX_PATH + 1] = {};
-    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_PROFILE, nullptr, SHGFP_TYPE_CURRENT, buffer))) return {};
+    const DWORD n = GetEnvironmentVariableW(L"USERPROFILE", buffer, static_cast<DWORD>(std::size(buffer)));
+    if (n > 0 && n < std::size(buffer)) return narrow(withoutTrailingSlashes(buffer));
+    buffer[0] = L'\0';
+    if (FAILED(shell32::folderPath(CSIDL_PROFILE, buffer))) return {};
     return narrow(withoutTrailingSlashes(buffer));
 }
 
@@ -86,7 +91,7 @@ bool Win32Shell::shellOpen(std::string_view path) {
     info.lpVerb = L"open";
     info.lpFile = file.c_str();
     info.nShow = SW_SHOWNORMAL;
-    return ShellExecuteExW(&info) != 0;
+    return shell32::executeEx(&info);
 }
 
 bool Win32Shell::startProgram(std::string_view path) {

@@ -1,9 +1,8 @@
 #include "platform/win32/tray_win32.h"
 
+#include "platform/win32/shell32_win32.h"
 #include "platform/win32/text_win32.h"
 #include "platform/win32/win32_shared.h"
-
-#include <shellapi.h>
 
 #include <cwchar>
 
@@ -105,7 +104,7 @@ bool Win32Tray::addNow() {
     if (!main) return false;
     NOTIFYICONDATAW d = trayRecord(main, classes_.smallIcon());
     wcsncpy(d.szTip, tip_.c_str(), std::size(d.szTip) - 1);
-    added_ = Shell_NotifyIconW(NIM_ADD, &d) != 0;
+    added_ = shell32::notifyIcon(NIM_ADD, &d);
     return added_;
 }
 
@@ -119,7 +118,7 @@ bool Win32Tray::deleteIcon() {
     NOTIFYICONDATAW d = trayRecord(main, classes_.smallIcon());
     d.uFlags = 0;
     added_ = false;
-    return Shell_NotifyIconW(NIM_DELETE, &d) != 0;
+    return shell32::notifyIcon(NIM_DELETE, &d);
 }
 
 // The menu is made anew each time: its items depend on how many monitors are attached.

@@ -210,7 +210,12 @@ void Win32Widgets::controlChanged(const Control& control, ControlProperty proper
         }
         break;
     case ControlProperty::Enabled: EnableWindow(hwnd, control.enabled()); break;
-    case ControlProperty::Visible: ShowWindow(hwnd, control.visible() ? SW_SHOWNA : SW_HIDE); break;
+    case ControlProperty::Visible:
+        // A roll shows the window at each step, so that one hidden by something else comes back: a window
+        // already as asked is left alone (under Wine each show costs the X server a round trip).
+        if (((GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0) != control.visible())
+            ShowWindow(hwnd, control.visible() ? SW_SHOWNA : SW_HIDE);
+        break;
     case ControlProperty::Value:
         if (w->kind == ControlKind::CheckBox)
             SendMessageW(hwnd, BM_SETCHECK, control.value() ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -223,13 +228,6 @@ void Win32Widgets::controlChanged(const Control& control, ControlProperty proper
                 std::min(static_cast<std::size_t>(std::max(control.selStart(), 0)), total);
             SendMessageW(hwnd, EM_SETSEL, pos, static_cast<LPARAM>(pos));
             SendMessageW(hwnd, EM_SCROLLCARET, 0, 0);
-        }
-        break;
-    case ControlProperty::Container:
-        if (HWND parent = p_.table.hwndOf(control.container()); parent && parent != GetParent(hwnd)) {
-            SetParent(hwnd, parent);
-            applyGeometry(*w);
-            restack(parent, w->form);
         }
         break;
     case ControlProperty::Geometry: applyGeometry(*w); break;
@@ -285,6 +283,9 @@ WindowHandle Win32Widgets::mainWindow() {
 }
 
 void Win32Widgets::makeTopmost() {
+    // Without SWP_NOACTIVATE: the panel, still hidden, becomes the active window, and so under Wine it has
+    // the keyboard focus from the moment it is mapped (asked for after the show, the foreground can be
+    // refused on a desktop where no window has it yet).
     if (HWND main = p_.table.mainHwnd())
         SetWindowPos(main, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }

@@ -1,0 +1,33 @@
+#include "platform/win32/shell32_win32.h"
+
+#include <shlobj.h>
+
+namespace kx::win32::shell32 {
+namespace {
+
+// The library stays loaded once loaded: asking Windows each time keeps no state of our own.
+template <class Fn> Fn entry(const char* name) {
+    HMODULE module = GetModuleHandleW(L"shell32.dll");
+    if (!module) module = LoadLibraryW(L"shell32.dll");
+    if (!module) return nullptr;
+    return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+} // namespace
+
+bool notifyIcon(DWORD message, NOTIFYICONDATAW* data) {
+    const auto fn = entry<decltype(&::Shell_NotifyIconW)>("Shell_NotifyIconW");
+    return fn && fn(message, data) != 0;
+}
+
+bool executeEx(SHELLEXECUTEINFOW* info) {
+    const auto fn = entry<decltype(&::ShellExecuteExW)>("ShellExecuteExW");
+    return fn && fn(info) != 0;
+}
+
+HRESULT folderPath(int csidl, wchar_t (&path)[MAX_PATH + 1]) {
+    const auto fn = entry<decltype(&::SHGetFolderPathW)>("SHGetFolderPathW");
+    return fn ? fn(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path) : E_FAIL;
+}
+
+} // namespace kx::win32::shell32
