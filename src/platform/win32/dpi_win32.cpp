@@ -1,6 +1,7 @@
 #include "platform/win32/dpi_win32.h"
 
 #include "platform/win32/gdi_win32.h"
+#include "platform/win32/library_entry_win32.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,19 +14,12 @@ using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
 
 // The window's own DPI where Windows knows one (Windows 10: GetDpiForWindow, 8.1: GetDpiForMonitor); 0 else.
 UINT windowDpi(HWND window) {
-    if (auto fn = reinterpret_cast<GetDpiForWindowFn>(
-            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow"))))
+    if (auto fn = libraryEntry<GetDpiForWindowFn>(L"user32.dll", "GetDpiForWindow"))
         if (const UINT dpi = fn(window)) return dpi;
-    UINT dpi = 0;
-    if (HMODULE shcore = LoadLibraryW(L"shcore.dll")) {
-        if (auto fn = reinterpret_cast<GetDpiForMonitorFn>(
-                reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")))) {
-            UINT x = 0, y = 0;
-            if (SUCCEEDED(fn(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), 0, &x, &y))) dpi = x;
-        }
-        FreeLibrary(shcore);
-    }
-    return dpi;
+    UINT x = 0, y = 0;
+    if (auto fn = libraryEntry<GetDpiForMonitorFn>(L"shcore.dll", "GetDpiForMonitor"))
+        if (SUCCEEDED(fn(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), 0, &x, &y))) return x;
+    return 0;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/units.h"
 #include "platform/win32/gdi_win32.h"
+#include "platform/win32/library_entry_win32.h"
 #include "platform/win32/text_win32.h"
 
 #include <windows.h>
@@ -51,12 +52,8 @@ BOOL CALLBACK addMonitor(HMONITOR handle, HDC, LPRECT, LPARAM data) {
 std::vector<Monitor> attachedMonitors() {
     Enumeration e;
     e.fallbackDpi = screenDpi();
-    HMODULE shcore = LoadLibraryW(L"shcore.dll");
-    if (shcore)
-        e.dpiForMonitor = reinterpret_cast<GetDpiForMonitorFn>(
-            reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")));
+    e.dpiForMonitor = libraryEntry<GetDpiForMonitorFn>(L"shcore.dll", "GetDpiForMonitor");
     EnumDisplayMonitors(nullptr, nullptr, addMonitor, reinterpret_cast<LPARAM>(&e));
-    if (shcore) FreeLibrary(shcore);
     return e.monitors;
 }
 

@@ -1,16 +1,14 @@
 #include "platform/win32/shell32_win32.h"
 
+#include "platform/win32/library_entry_win32.h"
+
 #include <shlobj.h>
 
 namespace kx::win32::shell32 {
 namespace {
 
-// The library stays loaded once loaded: asking Windows each time keeps no state of our own.
 template <class Fn> Fn entry(const char* name) {
-    HMODULE module = GetModuleHandleW(L"shell32.dll");
-    if (!module) module = LoadLibraryW(L"shell32.dll");
-    if (!module) return nullptr;
-    return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+    return libraryEntry<Fn>(L"shell32.dll", name);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/win32/shell_win32.h"
 
 #include "platform/win32/files_win32.h"
+#include "platform/win32/library_entry_win32.h"
 #include "platform/win32/shell32_win32.h"
 #include "platform/win32/text_win32.h"
 
@@ -73,10 +74,8 @@ void Win32Shell::initComOnce() {
     if (comInitialised_) return;
     comInitialised_ = true;
     using CoInitializeExFn = HRESULT(WINAPI*)(void*, DWORD);
-    if (HMODULE ole32 = LoadLibraryW(L"ole32.dll"))
-        if (auto init = reinterpret_cast<CoInitializeExFn>(
-                reinterpret_cast<void*>(GetProcAddress(ole32, "CoInitializeEx"))))
-            init(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    if (auto init = libraryEntry<CoInitializeExFn>(L"ole32.dll", "CoInitializeEx"))
+        init(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
 }
 
 // The shell's "open" verb, as a double click in Explorer: a program starts, a document opens in the program
