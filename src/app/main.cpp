@@ -4,7 +4,6 @@
 #include "program/dispatcher.h"
 
 #include <commctrl.h>
-#include <imm.h>
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -13,10 +12,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     controls.dwSize = sizeof controls;
     controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
     InitCommonControlsEx(&controls);
-    // No input method on this thread, which has all the program's windows: the one text a teacher types is
-    // the limit, a number, and nothing is ever composed. Without one the first activation also skips the
-    // input method's set-up (under Wine 10-15 ms before the panel can show).
-    ImmDisableIME(0);
 
     kx::win32::Win32Platform platform(instance);
     kx::Form1 form(platform.platform());
