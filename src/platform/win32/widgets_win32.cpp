@@ -213,8 +213,13 @@ void Win32Widgets::controlChanged(const Control& control, ControlProperty proper
     case ControlProperty::Visible:
         // A roll shows the window at each step, so that one hidden by something else comes back: a window
         // already as asked is left alone (under Wine each show costs the X server a round trip).
-        if (((GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0) != control.visible())
-            ShowWindow(hwnd, control.visible() ? SW_SHOWNA : SW_HIDE);
+        if (((GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0) != control.visible()) {
+            // A window asked to the foreground while it was hidden (the panel at start) is activated by its
+            // show, as Windows activates a program's first window: mapped first, then made active, before
+            // anything else of the thread runs, so a drag begun at once is never lost.
+            const bool activate = control.visible() && RemovePropW(hwnd, kForegroundWhenShownProp);
+            ShowWindow(hwnd, !control.visible() ? SW_HIDE : activate ? SW_SHOW : SW_SHOWNA);
+        }
         break;
     case ControlProperty::Value:
         if (w->kind == ControlKind::CheckBox)
@@ -283,11 +288,11 @@ WindowHandle Win32Widgets::mainWindow() {
 }
 
 void Win32Widgets::makeTopmost() {
-    // Without SWP_NOACTIVATE: the panel, still hidden, becomes the active window, and so under Wine it has
-    // the keyboard focus from the moment it is mapped (asked for after the show, the foreground can be
-    // refused on a desktop where no window has it yet).
+    // Not activated here: the panel, still hidden, is activated by its show (controlChanged), after it is
+    // mapped. Activated while hidden, its first activation (the input method's set-up, 10-15 ms under Wine)
+    // held back its appearance.
     if (HWND main = p_.table.mainHwnd())
-        SetWindowPos(main, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetWindowPos(main, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 bool Win32Widgets::setTranslucency(WindowHandle window, std::uint8_t alpha) {
