@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Whole-program benchmark under Wine: kestrix.exe side by side, in one run, on a private Xvfb + openbox display,
-# with three programs built the same way (i686 MinGW-w64, static, -Os, stripped): the minimal Win32 window
-# program (minimal.cpp), the floor (floor.cpp), kestrix.exe's own window and nine timers with empty handlers,
-# which is what the timers alone cost under Wine, and the floor with the work (floor.cpp built with
-# KX_FLOOR_WORK), which on the same timers also paints a rolling number 60 times a second, reads the cursor and
-# reads every top-level window's title: what the timers and the work the design asks of them cost when done
-# plainly. In rounds, each a fresh start of the four programs in turn, with medians over the
+# with four programs built the same way (i686 MinGW-w64, static, -Os, stripped): the minimal Win32 window
+# program (minimal.cpp), the same with what kestrix.exe cannot start without (its manifest, a button and an
+# edit box of the common controls 6, a translucent window: "styled", measured for its launch only), the floor
+# (floor.cpp), kestrix.exe's own window and nine timers with empty handlers, which is what the timers alone
+# cost under Wine, and the floor with the work (floor.cpp built with KX_FLOOR_WORK), which on the same timers
+# also paints a rolling number 60 times a second, reads the cursor and reads every top-level window's title:
+# what the timers and the work the design asks of them cost when done plainly. In rounds, each a fresh start
+# of the five programs in turn, with medians over the
 # rounds: launch to window shown, CPU while the digits roll for 10 s (the program's own process and the Wine
 # server), peak memory (VmHWM), size of the executable; with --idle also, while stopped and collapsed to the
 # title strip for 20 s with the clicker switch on and Notepad holding the focus (a lesson between two draws,
@@ -45,6 +47,12 @@ MIN="$WORK/minimal.exe"
 FLOOR="$WORK/floor.exe"
 WORK_FLOOR="$WORK/floor_work.exe"
 i686-w64-mingw32-g++-posix -std=c++20 -Os -s -municode -mwindows -static -o "$MIN" "$ROOT/bench/wine/minimal.cpp"
+# The same with kestrix.exe's manifest, the common controls and translucency (launch only).
+STYLED="$WORK/minimal_styled.exe"
+printf '1 24 "%s"\n' "$ROOT/src/app/kestrix.manifest" >"$WORK/minimal_styled.rc"
+i686-w64-mingw32-windres "$WORK/minimal_styled.rc" -O coff -o "$WORK/minimal_styled.res"
+i686-w64-mingw32-g++-posix -std=c++20 -Os -s -municode -mwindows -static -DKX_MINIMAL_STYLED -o "$STYLED" \
+  "$ROOT/bench/wine/minimal.cpp" "$WORK/minimal_styled.res" -lcomctl32
 i686-w64-mingw32-g++-posix -std=c++20 -Os -s -municode -mwindows -static -I"$ROOT/src" -o "$FLOOR" "$ROOT/bench/wine/floor.cpp"
 i686-w64-mingw32-g++-posix -std=c++20 -Os -s -municode -mwindows -static -DKX_FLOOR_WORK -I"$ROOT/src" -o "$WORK_FLOOR" \
   "$ROOT/bench/wine/floor.cpp"
@@ -172,6 +180,13 @@ measure_once() { # NAME EXE TITLE
   xdotool mousemove 1000 100
   launch "$exe" "$title"
   F_LAUNCH[$name]+=" $LAUNCH_MS"
+  if [[ "$name" == styled ]]; then # its launch and memory are all it is measured for
+    sleep 1
+    F_ROLL_P[$name]+="" F_ROLL_S[$name]+="" F_IDLE_P[$name]+="" F_IDLE_S[$name]+="" F_WAKE_P[$name]+=""
+    F_WAKE_S[$name]+="" F_HWM[$name]+=" $(awk '/VmHWM/{print $2}' "/proc/$PID/status")"
+    stop_process "$PID"
+    return
+  fi
   sleep 3 # what follows the window's showing (the tray icon, the folder check) is over
   cpu="$(cpu_percent "$PID" "$ROLL_SECS")"
   F_ROLL_P[$name]+=" ${cpu% *}" F_ROLL_S[$name]+=" ${cpu#* }"
@@ -206,9 +221,9 @@ measure_once() { # NAME EXE TITLE
 of() { [[ -n "${1// /}" ]] && tr ' ' '\n' <<<"$1" | grep . | median || echo -; }
 sum() { paste -d' ' <(tr ' ' '\n' <<<"$1" | grep .) <(tr ' ' '\n' <<<"$2" | grep .) | awk '{printf " %.2f", $1 + $2}'; }
 
-PROGRAMS=(minimal floor work kestrix)
-declare -A EXE=([minimal]="$MIN" [floor]="$FLOOR" [work]="$WORK_FLOOR" [kestrix]="$BENCH_DIR/kestrix.exe")
-declare -A TITLE=([minimal]=Minimal [floor]=Floor [work]=FloorWork [kestrix]=Kestrix)
+PROGRAMS=(minimal styled floor work kestrix)
+declare -A EXE=([minimal]="$MIN" [styled]="$STYLED" [floor]="$FLOOR" [work]="$WORK_FLOOR" [kestrix]="$BENCH_DIR/kestrix.exe")
+declare -A TITLE=([minimal]=Minimal [styled]=MinimalStyled [floor]=Floor [work]=FloorWork [kestrix]=Kestrix)
 for ((round = 1; round <= STARTS; round++)); do
   for name in "${PROGRAMS[@]}"; do measure_once "$name" "${EXE[$name]}" "${TITLE[$name]}"; done
   kx_log "round $round of $STARTS measured"
@@ -239,7 +254,7 @@ echo " columns of the ratios are medians of process + server per round)"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN{if (a == "-" || b == "-" || b + 0 == 0) print "-"; else printf "%.2f", a / b}'; }
 echo
 printf '%-22s %10s %16s %16s %10s\n' "kestrix.exe against" launch "roll cpu+srv" "idle cpu+srv" VmHWM
-for base in minimal floor work; do
+for base in minimal styled floor work; do
   printf '%-22s %9sx %15sx %15sx %9sx\n' "$base" "$(ratio "${R_LAUNCH[kestrix]}" "${R_LAUNCH[$base]}")" \
     "$(ratio "${R_ROLL[kestrix]}" "${R_ROLL[$base]}")" "$(ratio "${R_IDLE[kestrix]}" "${R_IDLE[$base]}")" \
     "$(ratio "${R_HWM[kestrix]}" "${R_HWM[$base]}")"
@@ -249,6 +264,8 @@ echo
 # The two figures the program is held to, each against its target.
 printf 'kestrix.exe launch / minimal launch, this run: %sx (target <= 1.3x)\n' \
   "$(ratio "${R_LAUNCH[kestrix]}" "${R_LAUNCH[minimal]}")"
+printf '  of which the manifest, common controls and translucency alone (styled / minimal): %sx\n' \
+  "$(ratio "${R_LAUNCH[styled]}" "${R_LAUNCH[minimal]}")"
 ((IDLE)) && printf 'kestrix.exe idle wakeups: %s/s, the Wine server %s/s (target: the program <= 5/s)\n' \
   "$(of "${F_WAKE_P[kestrix]}")" "$(of "${F_WAKE_S[kestrix]}")"
 
