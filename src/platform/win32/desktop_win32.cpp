@@ -50,8 +50,8 @@ WindowHandle Win32Desktop::foregroundWindow() {
 }
 
 // One of the program's own windows that is still hidden (the panel while it starts) comes forward once it is
-// shown: its show activates it (Win32Widgets::controlChanged), or any other show has it brought forward right
-// after. Asked now, the activation would hold back its first appearance for nothing.
+// shown: its show activates it (Win32Widgets::controlChanged). Asked now, the activation would hold back its
+// first appearance for nothing.
 void Win32Desktop::setForegroundWindow(WindowHandle window) {
     const HWND hwnd = toHwnd(window);
     DWORD process = 0;

@@ -22,10 +22,8 @@ constexpr UINT kMoveCheckMessage =
 // A top-level window of another program appeared or took the focus: wParam, in how many ms to read the
 // titles.
 constexpr UINT kWindowAppearedMessage = WM_APP + 5;
-// The program's own window, asked to the foreground while it was hidden, has been shown: it comes forward
-// now.
-constexpr UINT kForegroundNowMessage = WM_APP + 6;
-// The property that marks such a window until it is shown.
+// The property that marks the program's own window asked to the foreground while it was hidden, until its
+// show activates it.
 inline constexpr wchar_t kForegroundWhenShownProp[] = L"KestrixForegroundWhenShown";
 
 // Window classes; tests tell the main window from message boxes (both titled "Kestrix") by its class.

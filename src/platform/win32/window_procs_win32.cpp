@@ -120,11 +120,6 @@ LRESULT WindowProcs::onForm(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
             p_.timers.lookSoon(TimerWake::KeyChange, 0);
         }
         break; // DefWindowProc frees what Windows kept of the input
-    case WM_SHOWWINDOW:
-        if (wp && RemovePropW(w.hwnd, kForegroundWhenShownProp))
-            PostMessageW(w.hwnd, kForegroundNowMessage, 0, 0);
-        break;
-    case kForegroundNowMessage: bringToFront(w.hwnd); return 0;
     case kWindowAppearedMessage:
         if (main) p_.timers.lookSoon(TimerWake::NewWindow, static_cast<unsigned>(wp));
         return 0;
