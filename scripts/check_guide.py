@@ -45,7 +45,7 @@ REQUIRED = [
 # these are not in the program's sources.
 WINDOWS_TEXTS = {
     "全部解压缩", "解压缩", "Windows 已保护你的电脑", "更多信息", "仍要运行", "允许", "信任", "通知区域", "^",
-    "新建", "文本文档", "查看", "文件扩展名", "复制为路径", "命令提示符", "是",
+    "新建", "文本文档", "查看", "文件扩展名", "复制为路径", "命令提示符", "是", "还原",
 }
 # The captions of the controls the guide tells the teacher to use, as they stand in the sources.
 REQUIRED_CAPTIONS = ["停止！", "继续！", "关闭", "退出", "启用翻页笔遥控功能", "随机数上限："]
