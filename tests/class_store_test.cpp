@@ -226,14 +226,16 @@ TEST(AfterAFailedSave, TheFirstSaveThatLandsWritesAllTheStoreHolds) {
         s.sim.readOnlyDrives.clear();
         const std::string third = s.draw(8, 21, 0);
         EXPECT_EQ(s.f.Label6.text(), form::kHintDefault) << "the hint recovers";
+        s.setLimit("52"); // a setting written after the save that landed writes nothing older with it
         const auto ring = s.f.recent;
 
         Lessons next; // no close ran
         next.restartFrom(s);
         EXPECT_EQ(next.f.Check1.value(), 0);
         EXPECT_EQ(next.file("", "key"), "0\r\n");
-        EXPECT_EQ(next.f.Text1.text(), "50");
-        EXPECT_EQ(next.file(store, "max"), "50\r\n");
+        EXPECT_EQ(next.f.Text1.text(), "52");
+        EXPECT_EQ(next.file(store, "max"), "52\r\n");
+        EXPECT_EQ(next.file(store, "count"), numberForm(4));
         for (int slot = 1; slot <= 3; ++slot)
             EXPECT_EQ(next.file(store, std::to_string(slot)), numberForm(ring[slot])) << slot;
         EXPECT_EQ(next.f.recent, ring);
@@ -242,6 +244,31 @@ TEST(AfterAFailedSave, TheFirstSaveThatLandsWritesAllTheStoreHolds) {
         for (const auto& name : {"1", "2", "3", "max", "key", "count"})
             EXPECT_EQ(next.file(store, std::string(name) + ".new"), "<missing>") << name;
     }
+}
+
+// A class left while its folder could not be written (its draw, its store at the switch and its record all
+// failed), and the folder writable again: the close, made from another class, writes what the class left
+// still owes, its ring and its record.
+TEST(AfterAFailedSave, TheCloseWritesWhatAClassLeftStillOwes) {
+    Lessons s;
+    s.putStore({5}, 2, "60");
+    s.putClass("四年一班", {}, 1, "52");
+    s.putClass("五年二班", {}, 1, "45");
+    s.putStoreFile("class", "四年一班\r\n");
+    ASSERT_TRUE(s.start());
+    const std::string folder = sim::SimPlatform::normalise(kClasses + "四年一班");
+    s.sim.readOnlyFolders.insert(folder);
+    const std::string missed = s.draw(9, 0, 0);
+    const int number = s.f.current;
+    ASSERT_TRUE(s.choose("五年二班"));
+    s.sim.readOnlyFolders.erase(folder);
+    const std::string other = s.draw(9, 1, 0);
+    EXPECT_FALSE(s.clickClose());
+    EXPECT_EQ(s.file("四年一班", "1"), numberForm(static_cast<std::int16_t>(number)));
+    EXPECT_EQ(s.file("四年一班", "count"), numberForm(2));
+    EXPECT_EQ(s.record("四年一班"), kHeader + missed);
+    EXPECT_EQ(s.record("五年二班"), kHeader + other);
+    EXPECT_TRUE(s.sim.messages.empty());
 }
 
 // The power fails at each file operation of the draw that lands after the failed one: at the next start the
@@ -346,6 +373,27 @@ TEST(SettingsInAClass, ASettingThatFailedIsWrittenByTheCloseAndRestoredMeanwhile
     }
 }
 
+// A limit that could not be written, then the limit on disk typed again once the folder takes writes: the
+// disk keeps the one typed last, not the one that failed.
+TEST(SettingsInAClass, ALimitTypedBackAfterAFailedWriteIsTheOneKept) {
+    for (const std::string store : {"", "四年一班"}) {
+        SCOPED_TRACE(store.empty() ? "own store" : "class");
+        Lessons s;
+        s.putStore({}, 1, "60", 0);
+        s.putClass("四年一班", {}, 1, "60");
+        if (!store.empty()) s.putStoreFile("class", store + "\r\n");
+        ASSERT_TRUE(s.start());
+        s.sim.readOnlyDrives.insert('C');
+        s.setLimit("47");
+        s.sim.readOnlyDrives.clear();
+        s.setLimit("60");
+        Lessons next; // killed
+        next.restartFrom(s);
+        EXPECT_EQ(next.f.Text1.text(), "60");
+        EXPECT_EQ(next.file(store, "max"), "60\r\n");
+    }
+}
+
 // --- switching ---
 
 // A class made anew after its folder was deleted while it was in use: the new store is the one in use (its
@@ -412,6 +460,7 @@ TEST(SwitchingStores, TheHintSpeaksOfTheStoreInUse) {
         EXPECT_EQ(s.f.Label6.text(), c.warning) << "still blocked";
         c.block(s, false);
         ASSERT_TRUE(s.choose(""));
+        EXPECT_EQ(s.record("四年一班"), kHeader + missed) << "written as the class was left";
         ASSERT_TRUE(s.choose("四年一班"));
         EXPECT_EQ(s.f.Label6.text(), form::kHintDefault);
         // What could not be written went in when the class was left, the folder writable again.
