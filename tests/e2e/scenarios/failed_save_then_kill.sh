@@ -59,10 +59,13 @@ e2e_expect_no_leftovers "$E2E_DATA"
 E2E_RING[0]=$first E2E_RING[1]=$second E2E_RING[2]=$third E2E_COUNT=4 E2E_MAX=50 E2E_KEY=0
 e2e_expect_store
 today="$(date +%F)"
-line() { printf '%s,[0-2][0-9]:[0-5][0-9]:[0-5][0-9],%s,%s\r\n' "$today" "$1" "$2"; }
+# A line of the record as a pattern (the time any of today); the CR LF is added by the caller, since a command
+# substitution drops a trailing line feed.
+line() { printf '%s,[0-2][0-9]:[0-5][0-9]:[0-5][0-9],%s,%s' "$today" "$1" "$2"; }
 body="$(cat "$record"; printf x)"
 body="${body%x}"
-[[ "$body" =~ ^$header$(line "$first" 60)$(line "$second" 50)$(line "$third" 50)$ ]] ||
+crlf=$'\r\n'
+[[ "$body" =~ ^$header$(line "$first" 60)$crlf$(line "$second" 50)$crlf$(line "$third" 50)$crlf$ ]] ||
   e2e_fail "the record: [$(od -An -c "$record" | tr -s ' ')]"
 e2e_log "ok: the record holds the three draws in order, under its header"
 
