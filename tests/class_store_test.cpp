@@ -199,6 +199,26 @@ TEST(RecordOfEachStore, ALineMissedAtTheFirstAppendGoesInFirstWithItsTime) {
     }
 }
 
+// A record held open for longer than a week of lessons: the program keeps the newest lines it could not
+// write, no more than its bound, and writes them in order once the record can be written.
+TEST(RecordOfEachStore, ARecordHeldOpenForLongKeepsItsNewestLines) {
+    Lessons s;
+    s.putStore({}, 1, "60");
+    ASSERT_TRUE(s.start());
+    s.sim.lockedPaths.insert(sim::SimPlatform::normalise(kDir + kRecord));
+    std::vector<std::string> lines;
+    const int draws = static_cast<int>(store::kMaxUnwrittenLines) + 4;
+    for (int i = 0; i < draws; ++i)
+        lines.push_back(s.draw(8 + i / 3600, i / 60 % 60, i % 60));
+    EXPECT_EQ(s.record(""), "<missing>");
+    s.sim.lockedPaths.clear();
+    lines.push_back(s.draw(10, 0, 0));
+    std::string expected = kHeader;
+    for (std::size_t i = lines.size() - store::kMaxUnwrittenLines; i < lines.size(); ++i)
+        expected += lines[i];
+    EXPECT_EQ(s.record(""), expected);
+}
+
 // --- a failed save, then one that lands ---
 
 // With the folder read-only (a write-protected stick) the teacher unticks the clicker, draws, sets the limit
