@@ -179,8 +179,9 @@ TEST(Classes, TwoClassesTakingTurnsKeepTheirOwnMemory) {
     }
 }
 
-// The power fails at each file operation of a switch: the next start finds each store all-old or all-new, and
-// the class it remembers is one of the two.
+// The power fails at each file operation of a switch made while the class in use has a limit typed and not
+// yet kept: the next start finds each store all-old or all-new, whichever class it remembers, and choosing
+// the other class shows that class's own limit.
 TEST(Classes, APowerCutDuringASwitchLeavesBothStoresWhole) {
     const auto prepare = [](Classroom& s) {
         ASSERT_TRUE(s.newClass("A", "45"));
@@ -191,7 +192,7 @@ TEST(Classes, APowerCutDuringASwitchLeavesBothStoresWhole) {
         ASSERT_TRUE(s.chooseClass(0)); // A
         s.stop(); // each commit is on disk at once: the switch writes only what changed since
         ASSERT_TRUE(s.typeLimit("44"));
-        s.f.Check1.setValue(1);
+        ASSERT_TRUE(s.setRemoteBox(1));
     };
     Classroom probe;
     prepare(probe);
@@ -213,13 +214,23 @@ TEST(Classes, APowerCutDuringASwitchLeavesBothStoresWhole) {
         next.sim.folderSpellings = s.sim.folderSpellings;
         ASSERT_TRUE(next.start());
         ASSERT_TRUE(next.f.Label1.text() == "A" || next.f.Label1.text() == "B") << next.f.Label1.text();
-        if (next.f.Label1.text() == "A") {
-            EXPECT_EQ(next.f.recent, a);
-            EXPECT_TRUE(next.f.Text1.text() == "45" || next.f.Text1.text() == "44") << next.f.Text1.text();
-        } else {
-            EXPECT_EQ(next.f.Text1.text(), "52");
-            EXPECT_NE(next.f.recent[1], 0);
-        }
+        // Each class as the next start shows it: A's store, or B's; then the other one, chosen from the tray.
+        const auto expectStore = [&](Scenario& run) {
+            if (run.f.Label1.text() == "A") {
+                EXPECT_EQ(run.f.recent, a);
+                EXPECT_TRUE(run.f.Text1.text() == "45" || run.f.Text1.text() == "44") << run.f.Text1.text();
+            } else {
+                EXPECT_EQ(run.f.Text1.text(), "52");
+                EXPECT_NE(run.f.recent[1], 0);
+                EXPECT_EQ(run.f.recent[2], 0);
+            }
+        };
+        expectStore(next);
+        const bool aFirst = next.f.Label1.text() == "A";
+        next.sim.trayChoices = {TrayPick{TrayMenuChoice::ChooseClass, aFirst ? 1 : 0}};
+        ASSERT_TRUE(next.rightClickTray());
+        ASSERT_EQ(next.f.Label1.text(), aFirst ? "B" : "A");
+        expectStore(next);
     }
 }
 

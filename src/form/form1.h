@@ -69,10 +69,12 @@ struct Form1 {
     bool customFolderUnreadable = false; // dareri.txt is there but cannot be read: the hint line says so
     bool storeUnwritable = false;        // the data folder refused a write; the hint line says so
     bool recordUnwritable = false;       // the record of draws refused a line; the hint line says so
-    store::StoreNotes storeNotes;        // what the store remembers of its files between saves
-    bool secondInstance = false;         // another copy runs: this one leaves the store alone and ends
-    bool trayIconAdded = false;          // so that shut-down removes only an icon that is there
-    bool unloaded = false;               // shut down: no handler runs any more
+    // What the program remembers of each store's folder between saves, by the folder (savedir for the data
+    // folder's own store, a class's folder for a class).
+    std::map<std::string, store::StoreNotes> storeNotes;
+    bool secondInstance = false; // another copy runs: this one leaves the store alone and ends
+    bool trayIconAdded = false;  // so that shut-down removes only an icon that is there
+    bool unloaded = false;       // shut down: no handler runs any more
 
     // Where the About dialog asks whether a newer version exists. Only the end-to-end test build of the
     // program points it elsewhere (a page server on the loopback); kestrix.exe always asks its own host.
@@ -101,10 +103,10 @@ struct Form1 {
     // The data folder (the clicker switch, the place, the current class), the folder of the store in use (the
     // ring, `count`, `max`, the record of draws), and the values the store keeps as this record holds them.
     store::Folder dataFolder() {
-        return {os.files, savedir, storeNotes};
+        return {os.files, savedir, storeNotes[savedir]};
     }
     store::Folder storeFolder() {
-        return {os.files, storeDir, storeNotes, !currentClass};
+        return {os.files, storeDir, storeNotes[storeDir], !currentClass};
     }
     store::Values storeValues() const {
         return {recent, count, Text1.text(), Check1.value() == 1};

@@ -40,14 +40,14 @@ inline bool SetTranslucency(Form1& f, WindowHandle window, std::uint8_t alpha) {
 // Puts a hint on the hint line, unless the line is telling that the store cannot be written: that stays
 // in view until a commit is saved again.
 inline void showHint(Form1& f, std::string_view hint) {
-    if (f.storeUnwritable) return f.Label6.setText(store::cannotSaveHint(f.savedir));
+    if (f.storeUnwritable) return f.Label6.setText(store::cannotSaveHint(f.storeDir));
     f.Label6.setText(std::string(f.recordUnwritable ? kHintRecordUnwritable : hint));
 }
 
-// The store cannot be written: the hint line says so, with the folder.
+// The store in use cannot be written: the hint line says so, with its folder.
 inline void showCannotSave(Form1& f) {
     f.storeUnwritable = true;
-    f.Label6.setText(store::cannotSaveHint(f.savedir));
+    f.Label6.setText(store::cannotSaveHint(f.storeDir));
 }
 
 // A commit was saved after the store could not be written (a USB stick put back): the hint line shows its
@@ -56,7 +56,15 @@ inline void showCannotSave(Form1& f) {
 inline void showCanSaveAgain(Form1& f) {
     if (!f.storeUnwritable) return;
     f.storeUnwritable = false;
-    if (f.Label6.text() == store::cannotSaveHint(f.savedir)) f.Label6.setText(std::string(writableHint(f)));
+    if (f.Label6.text() == store::cannotSaveHint(f.storeDir)) f.Label6.setText(std::string(writableHint(f)));
+}
+
+// After a switch the hint line speaks of the store now in use, as start-up's does: whether it takes writes,
+// and whether its record took its last line.
+inline void showStoreInUse(Form1& f, bool writable, bool recordFailed) {
+    f.storeUnwritable = !writable;
+    f.recordUnwritable = recordFailed;
+    f.Label6.setText(writable ? std::string(writableHint(f)) : store::cannotSaveHint(f.storeDir));
 }
 
 // A line of the record could not be written: the hint line says so, below a store that cannot be written.

@@ -5,6 +5,8 @@
 #include "form/new_class_form.h"
 #include "form/window_look.h"
 #include "store/classes.h"
+#include "store/data_folder.h"
+#include "store/draw_record.h"
 #include "store/store_files.h"
 #include "values/limit_rule.h"
 
@@ -22,14 +24,29 @@ store::Values emptyStore(const Form1& f) {
     return v;
 }
 
-// Loads the store in use as start-up does, after finishing a save of it that a cut interrupted.
+// Loads the store in use as start-up does, after finishing a save of it that a cut interrupted. What this run
+// still owes its folder goes first: the hint line then tells whether this store takes writes and whether its
+// record took its last line, not what was true of the store left.
 void loadStoreInUse(Form1& f) {
+    store::removeLeftoverProbe(f.storeFolder());
     store::finishInterruptedSave(f.storeFolder());
     takeStore(f, store::loadStore(f.storeFolder(), emptyStore(f)));
     store::noteLoadedStore(f.storeFolder(), f.storeValues());
     f.Text2.setText("");
     f.Text2.setSelStart(0);
     form::showClassName(f);
+    const bool writable = store::dataFolderWritable(f.storeFolder()) && store::saveOwed(f.storeFolder());
+    store::writeUnwrittenLines(f.storeFolder());
+    form::showStoreInUse(f, writable, f.storeFolder().notes.recordFailed);
+}
+
+// Makes this store the one in use: the choice remembered in one step, then the store loaded.
+void enterStore(Form1& f, const std::optional<std::string>& name) {
+    // A number rolling on the panel was drawn for the store before: it is not committed into this one.
+    f.drawnSinceCommit = false;
+    useClass(f, name);
+    store::saveCurrentClass(f.dataFolder(), name);
+    loadStoreInUse(f);
 }
 
 // A name or limit refused: the message, and the poll rests again as long as the dialog is open.
@@ -59,14 +76,11 @@ void chooseClass(Form1& f, int which) {
         name = classes[static_cast<std::size_t>(which)];
     }
     if (name == f.currentClass) return;
-    // A number rolling on the panel was drawn for the class before: it is not committed into this one.
-    f.drawnSinceCommit = false;
     // All-old or all-new, each store: the one in use is written whole, then the choice remembered in one
-    // step.
-    if (!store::saveStore(f.storeFolder(), f.storeValues())) form::showCannotSave(f);
-    useClass(f, name);
-    store::saveCurrentClass(f.dataFolder(), name);
-    loadStoreInUse(f);
+    // step. What it cannot write stays owed in its notes, for its next save or the close.
+    store::saveStore(f.storeFolder(), f.storeValues());
+    store::writeUnwrittenLines(f.storeFolder());
+    enterStore(f, name);
 }
 
 void openNewClass(Form1& f) {
@@ -100,9 +114,15 @@ void createClass(Form1& f) {
     const std::string folder = store::classFolderPath(f.savedir, name);
     store::StoreNotes notes;
     if (!store::saveStore({f.os.files, folder, notes, false}, fresh)) return form::showCannotSave(f);
+    // Nothing this run remembers of a folder of that name (one deleted since) belongs to the new store.
+    f.storeNotes.erase(folder);
     const auto classes = store::listClasses(f.os.files, f.savedir);
     const auto at = std::find(classes.begin(), classes.end(), name);
-    if (at != classes.end()) chooseClass(f, static_cast<int>(at - classes.begin()));
+    if (at == classes.end()) return;
+    // The class in use made again after its folder was deleted: the new store is the one in use, and the
+    // old one, gone with its folder, is not written over it.
+    if (*at == f.currentClass) return enterStore(f, *at);
+    chooseClass(f, static_cast<int>(at - classes.begin()));
 }
 
 } // namespace kx::program

@@ -1,6 +1,7 @@
 #include "program/shutdown.h"
 
 #include "store/data_folder.h"
+#include "store/draw_record.h"
 #include "store/place_file.h"
 #include "store/store.h"
 
@@ -9,9 +10,17 @@
 namespace kx::program {
 
 bool saveStores(Form1& f) {
-    const bool saved = store::saveStore(f.storeFolder(), f.storeValues());
+    bool saved = store::saveStore(f.storeFolder(), f.storeValues());
+    store::writeUnwrittenLines(f.storeFolder());
     // A class's store has no `key`: the teacher's clicker switch stays in the data folder.
     if (f.currentClass) store::saveSetting(f.dataFolder(), f.storeValues(), store::kRemoteFile);
+    // The stores left during the lesson while they could not be written: what they still owe goes now.
+    for (auto& [dir, notes] : f.storeNotes) {
+        if (dir == f.storeDir) continue;
+        const store::Folder other{f.os.files, dir, notes, dir == f.savedir};
+        saved = store::saveOwed(other) && saved;
+        store::writeUnwrittenLines(other);
+    }
     return saved;
 }
 

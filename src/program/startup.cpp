@@ -60,7 +60,10 @@ void startUp(Form1& f) {
         store::removeLeftoverProbe(f.dataFolder());
     }
     useClass(f, store::loadCurrentClass(f.dataFolder(), store::listClasses(f.os.files, f.savedir)));
-    if (f.currentClass && !f.secondInstance) store::finishInterruptedSave(f.storeFolder());
+    if (f.currentClass && !f.secondInstance) {
+        store::finishInterruptedSave(f.storeFolder());
+        store::removeLeftoverProbe(f.storeFolder()); // a switch looks whether a class's folder takes writes
+    }
     loadStored(f);
 
     if (f.secondInstance) {

@@ -32,12 +32,30 @@ std::string recordLine(const LocalTime& when, int number, int limit) {
 }
 
 bool appendDrawRecord(Folder d, const LocalTime& when, int number, int limit) {
-    if (!ensureDataFolder(d)) return false;
-    const std::string path = d.savedir + std::string(kRecordFile);
-    // Looked at once a run: after an append of this run landed whole, the record ends its last line.
-    const std::string before = d.notes.recordEndsWhole ? std::string() : beforeNextLine(d, path);
-    const bool appended = d.files.appendBytesFlushed(path, before + recordLine(when, number, limit));
+    auto& lines = d.notes.unwrittenLines;
+    lines.push_back(recordLine(when, number, limit));
+    while (lines.size() > kMaxUnwrittenLines)
+        lines.pop_front();
+    return writeUnwrittenLines(d);
+}
+
+bool writeUnwrittenLines(Folder d) {
+    auto& lines = d.notes.unwrittenLines;
+    if (lines.empty()) return true;
+    bool appended = false;
+    if (ensureDataFolder(d)) {
+        const std::string path = d.savedir + std::string(kRecordFile);
+        // Looked at once a run: after an append of this run landed whole, the record ends its last line.
+        std::string text = d.notes.recordEndsWhole ? std::string() : beforeNextLine(d, path);
+        for (const auto& line : lines)
+            text += line;
+        appended = d.files.appendBytesFlushed(path, text);
+    }
+    // After a failure the record may have changed (a stick put back, a file another program rewrote): the
+    // next append looks at it again.
     d.notes.recordEndsWhole = appended;
+    d.notes.recordFailed = !appended;
+    if (appended) lines.clear();
     return appended;
 }
 

@@ -19,7 +19,12 @@ std::string recordLine(const LocalTime& when, int number, int limit);
 
 // Appends the line of one draw. A new record first gets the byte order mark and the header; a last line that
 // a power cut tore is ended first, so that this one starts whole. False when it could not be written (the
-// folder cannot be written, another program holds the file locked): that never stops the draw.
+// folder cannot be written, another program holds the file locked): that never stops the draw, and the line
+// is kept (StoreNotes::unwrittenLines) to go in, in its order and with its time, before the next that lands.
 bool appendDrawRecord(Folder d, const LocalTime& when, int number, int limit);
+
+// Writes the lines kept for this store's record, if any (at a switch and at the close). True when none is
+// left.
+bool writeUnwrittenLines(Folder d);
 
 } // namespace kx::store

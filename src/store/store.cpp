@@ -7,13 +7,18 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 
 namespace kx::store {
 namespace {
 
-// The lines of a store file, or nothing when it is missing, unreadable or too large.
+// The lines of a store file, or nothing when it is missing, unreadable or too large. A text that a write
+// could not put on disk is newer than the disk's, and is read instead.
 std::optional<std::vector<std::string>> readStoreLines(Folder d, std::string_view name) {
-    const auto text = d.files.readText(d.savedir + std::string(name), kMaxStoreFileBytes);
+    const auto owed = d.notes.unsaved.find(std::string(name));
+    const auto text = owed != d.notes.unsaved.end()
+                          ? std::optional(owed->second)
+                          : d.files.readText(d.savedir + std::string(name), kMaxStoreFileBytes);
     if (!text) return std::nullopt;
     return splitLines(*text);
 }
@@ -72,6 +77,57 @@ bool unchangedOnDisk(Folder d, const StoreFile& file) {
     return d.files.readText(d.savedir + file.name, kMaxStoreFileBytes) == file.text;
 }
 
+// What a write left owed: the files that failed keep their text for the next save, the others are on disk.
+void noteWritten(Folder d, const std::vector<StoreFile>& files, const std::vector<std::string>& failed) {
+    for (const auto& file : files) {
+        if (std::find(failed.begin(), failed.end(), file.name) != failed.end())
+            d.notes.unsaved[file.name] = file.text;
+        else
+            d.notes.unsaved.erase(file.name);
+    }
+}
+
+// The files to write in one step, in the order of a save (count last): those given, with every text still
+// owed to the disk from a write that failed.
+std::vector<StoreFile> withOwed(Folder d, const std::vector<StoreFile>& files) {
+    std::map<std::string, std::string> texts = d.notes.unsaved;
+    for (const auto& file : files)
+        texts[file.name] = file.text;
+    std::vector<StoreFile> ordered;
+    for (const auto& name : storeFileNames(d))
+        if (const auto text = texts.find(name); text != texts.end()) ordered.push_back({name, text->second});
+    return ordered;
+}
+
+// Writes the files and whatever this store still owes the disk, in one step: a set that holds `count` with
+// the one-step replace of the store, a setting alone (`max`, `key`) with its own. False when any failed.
+bool writeWithOwed(Folder d, const std::vector<StoreFile>& files) {
+    const auto ordered = withOwed(d, files);
+    if (ordered.empty()) return true;
+    std::vector<std::string> failed;
+    if (!ensureDataFolder(d)) {
+        for (const auto& file : ordered)
+            failed.push_back(file.name);
+    } else if (ordered.back().name == kCountFile) {
+        failed = writeStoreFiles(d, ordered);
+    } else {
+        for (const auto& file : ordered)
+            if (!writeOneFile(d, file)) failed.push_back(file.name);
+    }
+    noteWritten(d, ordered, failed);
+    return failed.empty();
+}
+
+// A save that could not even reach the folder: what the lesson changed is owed to the disk.
+void oweChanged(Folder d, const Values& v) {
+    for (const auto& name : storeFileNames(d)) {
+        const std::string text = fileText(v, name);
+        const auto loaded = d.notes.asLoaded.find(name);
+        if (d.notes.unsaved.contains(name) || loaded == d.notes.asLoaded.end() || loaded->second != text)
+            d.notes.unsaved[name] = text;
+    }
+}
+
 // Something of this lesson is lost when a file that could not be stored now holds other than at start-up.
 bool lessonKept(Folder d, const Values& v, const std::vector<std::string>& notStored) {
     return std::all_of(notStored.begin(), notStored.end(), [&](const std::string& name) {
@@ -112,31 +168,45 @@ void noteLoadedStore(Folder d, const Values& v) {
 
 bool saveStore(Folder d, const Values& v) {
     const std::string folder = dataFolderPath(d.savedir);
-    if (!ensureDataFolder(d)) return lessonKept(d, v, storeFileNames(d));
+    if (!ensureDataFolder(d)) {
+        oweChanged(d, v);
+        return lessonKept(d, v, storeFileNames(d));
+    }
     d.files.setFolderNormal(folder);
     std::vector<StoreFile> files;
     for (const auto& name : storeFileNames(d)) {
         StoreFile file{name, fileText(v, name)};
         // count always (it closes the set), the others when they changed
-        if (name == kCountFile || !unchangedOnDisk(d, file)) files.push_back(std::move(file));
+        if (name == kCountFile || !unchangedOnDisk(d, file))
+            files.push_back(std::move(file));
+        else
+            d.notes.unsaved.erase(name);
     }
     const auto notStored = writeStoreFiles(d, files);
+    noteWritten(d, files, notStored);
     d.files.setFolderHidden(folder);
     return lessonKept(d, v, notStored);
 }
 
 bool saveCommit(Folder d, const Values& v) {
     const int slot = v.count - 1; // the commit has just written it and moved count on
-    return slot >= 1 && slot <= kRingSlots && ensureDataFolder(d) &&
-           writeStoreFiles(d, {{std::to_string(slot), numberForm(v.recent[slot])},
-                               {std::string(kCountFile), numberForm(v.count)}})
-               .empty();
+    if (slot < 1 || slot > kRingSlots) return false;
+    return writeWithOwed(d, {{std::to_string(slot), numberForm(v.recent[slot])},
+                             {std::string(kCountFile), numberForm(v.count)}});
 }
 
 void saveSetting(Folder d, const Values& v, std::string_view name) {
-    if (!ensureDataFolder(d)) return;
     const StoreFile file{std::string(name), fileText(v, std::string(name))};
-    if (!unchangedOnDisk(d, file)) writeOneFile(d, file);
+    if (ensureDataFolder(d) && unchangedOnDisk(d, file)) {
+        d.notes.unsaved.erase(file.name); // on disk already; anything else owed still goes below
+        writeWithOwed(d, {});
+    } else {
+        writeWithOwed(d, {file});
+    }
+}
+
+bool saveOwed(Folder d) {
+    return writeWithOwed(d, {});
 }
 
 } // namespace kx::store
