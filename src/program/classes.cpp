@@ -52,25 +52,41 @@ void takeStore(Form1& f, const store::Values& loaded) {
 }
 
 void chooseClass(Form1& f, int which) {
-    const auto classes = store::listClasses(f.os.files, f.savedir);
     std::optional<std::string> name;
     if (which >= 0) {
-        if (which >= static_cast<int>(classes.size())) return; // gone since the menu was shown
-        name = classes[static_cast<std::size_t>(which)];
+        if (which >= static_cast<int>(f.classesInMenu.size())) return;
+        name = f.classesInMenu[static_cast<std::size_t>(which)];
+        // The menu showed the list as it was when it opened; the folder may have gone since.
+        const auto classes = store::listClasses(f.os.files, f.savedir);
+        if (std::find(classes.begin(), classes.end(), *name) == classes.end())
+            return form::showMessage(f, kClassGone);
     }
+    switchToClass(f, name);
+}
+
+void switchToClass(Form1& f, const std::optional<std::string>& name) {
     if (name == f.currentClass) return;
-    // A number rolling on the panel was drawn for the class before: it is not committed into this one.
-    f.drawnSinceCommit = false;
     // All-old or all-new, each store: the one in use is written whole, then the choice remembered in one
     // step.
+    saveStoreInUse(f);
+    takeStoreInUse(f, name);
+}
+
+void saveStoreInUse(Form1& f) {
     if (!store::saveStore(f.storeFolder(), f.storeValues())) form::showCannotSave(f);
+}
+
+void takeStoreInUse(Form1& f, const std::optional<std::string>& name) {
+    // A number rolling on the panel was drawn for the store before: it is not committed into this one.
+    f.drawnSinceCommit = false;
     useClass(f, name);
     store::saveCurrentClass(f.dataFolder(), name);
     loadStoreInUse(f);
 }
 
 void openNewClass(Form1& f) {
-    if (f.about) about::unloadAbout(f); // one dialog at a time
+    if (f.about) about::unloadAbout(f);                      // one dialog at a time
+    if (f.newClass && f.newClass->renames) closeNewClass(f); // the dialog open to rename: made afresh
     if (!f.newClass) {
         f.newClass = std::make_unique<FrmNewClass>(f.os.widgets);
         f.os.widgets.createForm(f.newClass->model);
@@ -102,7 +118,7 @@ void createClass(Form1& f) {
     if (!store::saveStore({f.os.files, folder, notes, false}, fresh)) return form::showCannotSave(f);
     const auto classes = store::listClasses(f.os.files, f.savedir);
     const auto at = std::find(classes.begin(), classes.end(), name);
-    if (at != classes.end()) chooseClass(f, static_cast<int>(at - classes.begin()));
+    if (at != classes.end()) switchToClass(f, *at);
 }
 
 } // namespace kx::program

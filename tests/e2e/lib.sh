@@ -415,6 +415,27 @@ e2e_tray_choose() {
   e2e_wait "the menu to close" "$E2E_TIMEOUT" e2e_no_tray_menu
 }
 
+# e2e_tray_choose_class ITEM ITEMS: opens the icon's menu, its 班级 submenu (the menu's first item), and clicks
+# item ITEM (0: the top one) of the submenu's ITEMS.
+e2e_two_menus() { (($(e2e_window_list windows '#32768' | grep -a -c $'^W\t') >= 2)); }
+e2e_tray_choose_class() {
+  local rec h menu
+  e2e_tray_open_menu
+  menu="$(e2e_tray_menu)"
+  rec="$menu"
+  h="$(e2e_field "$rec" h)"
+  # The menu has 班级, 打开抽取记录 and 退出 here.
+  e2e_mouse_to $(($(e2e_field "$rec" x) + 20)) $(($(e2e_field "$rec" y) + h / 6))
+  xdotool click 1
+  e2e_wait "the 班级 submenu" "$E2E_TIMEOUT" e2e_two_menus
+  # The submenu is the menu window other than the one opened first.
+  rec="$(e2e_window_list windows '#32768' | grep -a $'^W\t' | grep -a -v -P "^W\thwnd=$(e2e_field "$menu" hwnd)\t" | head -1)"
+  h="$(e2e_field "$rec" h)"
+  e2e_mouse_to $(($(e2e_field "$rec" x) + 20)) $(($(e2e_field "$rec" y) + h * (2 * $1 + 1) / (2 * $2)))
+  xdotool click 1
+  e2e_wait "the menu to close" "$E2E_TIMEOUT" e2e_no_tray_menu
+}
+
 # e2e_drag FROM_X FROM_Y TO_X TO_Y STEP_PX PAUSE_S: the left button held at (FROM_X, FROM_Y), the cursor moved
 # in steps of at most STEP_PX on each axis with a pause between them (the pace of a hand, not a wait), then
 # released at (TO_X, TO_Y).
