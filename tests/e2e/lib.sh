@@ -388,7 +388,12 @@ e2e_mouse_to() { xdotool mousemove "$1" "$2"; }
 
 # The notification-area icon: with no tray host, Wine shows the icons in its own "Wine System Tray" window,
 # 20-px slots from the left.
-e2e_tray_xid() { xdotool search --onlyvisible --name '^Wine System Tray$' | head -1; }
+# Fails while the window is not there yet (an empty id would be raised as window 0).
+e2e_tray_xid() {
+  local xid
+  xid="$(xdotool search --onlyvisible --name '^Wine System Tray$' 2>/dev/null | head -1)"
+  [[ -n "$xid" ]] && printf '%s\n' "$xid"
+}
 e2e_tray_menu() { e2e_window_list windows '#32768' | grep -a -m1 $'^W\t'; }
 e2e_no_tray_menu() { ! e2e_tray_menu >/dev/null; }
 

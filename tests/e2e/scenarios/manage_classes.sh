@@ -16,6 +16,17 @@ for name in 一年级 十年级 二年级 10班 2班; do
   limit=$((limit + 1))
 done
 strip_is() { e2e_control "$1" >/dev/null; }
+# box_button TEXT_REGEX: clicks that button of the message box titled Kestrix.
+box_button() {
+  local box rec
+  box="$(e2e_window_list windows '#32770' | grep -a -m1 -P "^W\t.*\ttitle=Kestrix\t")" || e2e_fail "no message box"
+  rec="$(e2e_window_list windows '#32770' |
+    grep -a -m1 -P "^C\t.*\tparent=$(e2e_field "$box" hwnd)\t.*\tclass=Button\ttext=$1\t")" ||
+    e2e_fail "no button /$1/ in the message box"
+  # shellcheck disable=SC2046
+  e2e_mouse_to $(e2e_center "$rec")
+  xdotool click 1
+}
 limit_is() { [[ "$(e2e_field "$(e2e_edit_box limit)" text)" == "$1" ]]; }
 
 e2e_start_kestrix KX
@@ -61,17 +72,25 @@ e2e_start_kestrix KX
 e2e_wait "the strip to show Grade10 after a restart" "$E2E_TIMEOUT" strip_is 'Grade10'
 e2e_expect_eq "its limit after a restart" 44 "$(e2e_field "$(e2e_edit_box limit)" text)"
 
-# A class whose folder cannot be moved (a read-only data folder) is never deleted: a message says so.
+# A class whose folder cannot be moved (a read-only data folder) is never deleted: the shell asks before it
+# would delete outright, and after its No a message says that the class was not deleted.
 # Submenu: 一年级, 二年级, 2班, 十年级, Grade10, 新建班级…, 重命名当前班级…, 删除当前班级… (the own store holds no
 # draw and is not in use: no （默认）).
 e2e_mount_readonly "$E2E_DATA"
 e2e_tray_choose_class 7 8
 e2e_wait "the question" "$E2E_TIMEOUT" e2e_message_box_text Kestrix
 e2e_expect_match "the question names the class" '要删除班级“Grade10”吗' "$(e2e_message_box_text Kestrix)"
-xdotool key Return # Yes is the default button
+box_button '是.*'
+# The shell cannot put it in the trash and asks before it would delete outright (the nuke warning): No.
+nuke_question() { e2e_dialog '确认删除文件' >/dev/null; }
+e2e_wait "the shell's question before deleting outright" "$E2E_TIMEOUT" nuke_question
+rec="$(e2e_window_list windows '#32770' | grep -a -m1 -P "^C\t.*\tparent=$(e2e_field "$(e2e_dialog '确认删除文件')" hwnd)\t.*\tclass=Button\ttext=否")"
+# shellcheck disable=SC2046
+e2e_mouse_to $(e2e_center "$rec")
+xdotool click 1
 refused() { [[ "$(e2e_message_box_text Kestrix)" == *'班级“Grade10”没有删除'* ]]; }
 e2e_wait "the refusal" "$E2E_TIMEOUT" refused
-xdotool key Return
+box_button '确定.*'
 e2e_wait "the message to close" "$E2E_TIMEOUT" eval '! e2e_message_box_text Kestrix >/dev/null'
 e2e_expect_bytes "the class kept" "$classes/Grade10/max" $'44\r\n'
 strip_is 'Grade10' || e2e_fail "the class is no longer in use after the refusal"
@@ -81,7 +100,7 @@ umount "$E2E_DATA" || umount -l "$E2E_DATA"
 trash="${XDG_DATA_HOME:-$HOME/.local/share}/Trash"
 e2e_tray_choose_class 7 8
 e2e_wait "the question" "$E2E_TIMEOUT" e2e_message_box_text Kestrix
-xdotool key Return
+box_button '是.*'
 e2e_wait "the strip to show the program's name" "$E2E_TIMEOUT" strip_is 'Kestrix'
 [[ -e "$classes/Grade10" ]] && e2e_fail "the class's folder is still in 班级"
 e2e_expect_eq "the class's file" "" "$(cat "$E2E_DATA/class" 2>/dev/null)"
