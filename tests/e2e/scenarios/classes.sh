@@ -61,9 +61,9 @@ e2e_start_kestrix KX
 e2e_wait "the strip to show the class after a restart" "$E2E_TIMEOUT" strip_is 'Class7'
 e2e_expect_eq "the class's limit in the box" 45 "$(e2e_field "$(e2e_edit_box limit)" text)"
 
-# The class made on disk beforehand (submenu: Class7, 三年级2班, （默认）, 新建班级…, 重命名当前班级…,
-# 删除当前班级…).
-e2e_tray_choose_class 1 6
+# The class made on disk beforehand (submenu in natural order, a number first: 三年级2班, Class7, （默认）,
+# 新建班级…, 重命名当前班级…, 删除当前班级…).
+e2e_tray_choose_class 0 6
 e2e_wait "the strip to show 三年级2班" "$E2E_TIMEOUT" strip_is '三年级2班'
 e2e_expect_eq "its limit in the box" 52 "$(e2e_field "$(e2e_edit_box limit)" text)"
 e2e_expect_bytes "the class remembered" "$E2E_DATA/class" "$(printf '三年级2班' | iconv -f UTF-8 -t GBK)"$'\r\n'
