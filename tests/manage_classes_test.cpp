@@ -64,8 +64,11 @@ struct Teacher : Scenario {
         sim.scriptAnswer(answer);
         return pick(TrayMenuChoice::DeleteClass);
     }
+    // 停止！ after the digits rolled a while (继续！ first when a number stands still).
     int stop() {
-        f.Timer1.setEnabled(true);
+        if (!f.Timer1.enabled()) {
+            EXPECT_TRUE(clickStop());
+        }
         EXPECT_TRUE(advance(10));
         EXPECT_TRUE(clickStop());
         return f.current;
