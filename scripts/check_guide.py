@@ -39,6 +39,8 @@ REQUIRED = [
     "kHintRecordUnwritable",
     "kClassesItem",  # 班级
     "kNewClassItem",
+    "kRenameClassItem",
+    "kDeleteClassItem",
     "kDefaultStoreItem",
 ]
 # What Windows, Explorer and the usual security programs show, which the guide quotes for the teacher to find:

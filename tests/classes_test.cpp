@@ -101,7 +101,8 @@ TEST(Classes, WithNoClassTheDataFoldersOwnStoreIsInUse) {
     EXPECT_EQ(s.f.Text1.text(), "41");
     EXPECT_EQ(s.f.Check1.value(), 1);
     EXPECT_EQ(s.f.Label1.text(), "Kestrix");
-    EXPECT_EQ(s.classMenu(), (std::vector<std::string>{"✓（默认）", "新建班级…"}));
+    EXPECT_EQ(s.classMenu(),
+              (std::vector<std::string>{"✓（默认）", "新建班级…", "重命名当前班级…", "删除当前班级…"}));
     const int drawn = s.stop();
     EXPECT_EQ(s.storeFile("3"), numberForm(static_cast<std::int16_t>(drawn)));
 }
@@ -122,7 +123,8 @@ TEST(Classes, ANewClassHasItsOwnStoreAndShowsItsName) {
     EXPECT_EQ(s.classFile("3班", "key"), "<missing>") << "the switch is the teacher's";
     EXPECT_EQ(s.storeFile("1"), numberForm(static_cast<std::int16_t>(before))) << "the own store untouched";
     EXPECT_TRUE(s.classFile("3班", "抽取记录.csv").ends_with("," + std::to_string(drawn) + ",45\r\n"));
-    EXPECT_EQ(s.classMenu(), (std::vector<std::string>{"✓3班", "（默认）", "新建班级…"}));
+    EXPECT_EQ(s.classMenu(), (std::vector<std::string>{"✓3班", "（默认）", "新建班级…", "重命名当前班级…",
+                                                       "删除当前班级…"}));
 
     // Restarted: the class is still the one in use.
     Scenario next;
@@ -256,15 +258,17 @@ TEST(Classes, AClassFileThatIsDamagedOrNamesNoClassMeansTheOwnStore) {
     EXPECT_EQ(s.f.Text1.text(), "45");
 }
 
-TEST(Classes, TheSubmenuListsTheClassesInNameOrder) {
+TEST(Classes, TheSubmenuListsTheClassesInNaturalOrder) {
     struct Case {
         std::vector<std::string> folders;
         std::vector<std::string> menu;
     };
     const Case cases[] = {
-        {{}, {"✓（默认）", "新建班级…"}},
-        {{"A"}, {"A", "✓（默认）", "新建班级…"}},
-        {{"五班", "B", "三班", "A", "C"}, {"A", "B", "C", "三班", "五班", "✓（默认）", "新建班级…"}},
+        {{}, {"✓（默认）", "新建班级…", "重命名当前班级…", "删除当前班级…"}},
+        {{"A"}, {"A", "✓（默认）", "新建班级…", "重命名当前班级…", "删除当前班级…"}},
+        {{"五班", "B", "三班", "A", "C", "10", "9"},
+         {"三班", "五班", "9", "10", "A", "B", "C", "✓（默认）", "新建班级…", "重命名当前班级…",
+          "删除当前班级…"}},
     };
     for (const auto& c : cases) {
         Classroom s(false);

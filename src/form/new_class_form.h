@@ -4,6 +4,9 @@
 #include "form/form_ids.h"
 #include "platform/controls.h"
 
+#include <optional>
+#include <string>
+
 namespace kx {
 
 struct FrmNewClass {
@@ -18,6 +21,8 @@ struct FrmNewClass {
 #undef KX_SKIP
 #undef KX_MEMBER
     FormModel model;
+    // The class this dialog renames (its name only: the limit box is hidden); nothing: it makes a new one.
+    std::optional<std::string> renames;
 };
 
 } // namespace kx

@@ -151,6 +151,10 @@ class Files {
     virtual bool setFolderHidden(std::string_view path) = 0;
     virtual bool createFolder(std::string_view path) = 0;      // one level; the parent must exist
     virtual bool removeEmptyFolder(std::string_view path) = 0; // false when the folder is still there
+    // Renames or moves a folder with all it holds in one step (a name that differs only in case too); false
+    // when it did not happen (`to` is there already, something inside is open). Afterwards the folder is
+    // whole under one of its two names.
+    virtual bool moveFolder(std::string_view from, std::string_view to) = 0;
     // The names of the folders directly inside `path`, spelt as on the disk (hidden ones too; never "." or
     // ".."), in no particular order; empty when there are none or the folder cannot be read.
     virtual std::vector<std::string> subfolders(std::string_view path) = 0;
@@ -178,6 +182,10 @@ class Shell {
     // A file or folder opened as a double click in Explorer opens it: with the program Windows associates
     // with it (a folder in Explorer). False when it is not there or nothing could open it.
     virtual bool openWithDefaultProgram(std::string_view path) = 0;
+    // Moves a folder with all it holds to the Recycle Bin, from where the user can restore it; false when it
+    // is still there. Never deletes it outright: where there is no Recycle Bin (a USB stick, a network
+    // drive) it refuses.
+    virtual bool moveToRecycleBin(std::string_view folder) = 0;
     virtual void runCommandLine(std::string_view commandLine) = 0; // result ignored
     [[noreturn]] virtual void endProcess() = 0;
 };
@@ -196,7 +204,16 @@ class Registry {
     virtual void closeKey(RegistryKey key) = 0; // None: nothing to close
 };
 
-enum class TrayMenuChoice { Dismissed, ChooseClass, NewClass, NextMonitor, OpenRecord, Exit };
+enum class TrayMenuChoice {
+    Dismissed,
+    ChooseClass,
+    NewClass,
+    RenameClass,
+    DeleteClass,
+    NextMonitor,
+    OpenRecord,
+    Exit
+};
 
 struct TrayMenuItem {
     TrayMenuChoice choice;

@@ -7,6 +7,7 @@
 #include "form/message.h"
 #include "form/window_look.h"
 #include "program/classes.h"
+#include "program/manage_classes.h"
 #include "program/shutdown.h"
 #include "store/draw_record.h"
 #include "store/store.h"
@@ -34,6 +35,8 @@ constexpr InputRow kInputs[] = {
     {Input::click(ControlId::frmNewClass_cmdOK), Action::CreateClass},
     {Input::click(ControlId::frmNewClass_cmdCancel), Action::CloseNewClass},
     {Input::closed(ControlId::frmNewClass), Action::CloseNewClass},
+    {Input::trayMenu(TrayMenuChoice::RenameClass), Action::RenameClass},
+    {Input::trayMenu(TrayMenuChoice::DeleteClass), Action::DeleteClass},
     {Input::trayMenu(TrayMenuChoice::NextMonitor), Action::MoveToNextMonitor},
     {Input::trayMenu(TrayMenuChoice::OpenRecord), Action::OpenRecord},
     {Input::click(ControlId::Command3), Action::OpenAbout},
@@ -116,8 +119,10 @@ void perform(Form1& f, Action action, int which) {
     case Action::RollUp: return window::startRollUp(f);
     case Action::ChooseClass: return chooseClass(f, which);
     case Action::NewClass: return openNewClass(f);
-    case Action::CreateClass: return createClass(f);
+    case Action::CreateClass: return confirmClassDialog(f);
     case Action::CloseNewClass: return closeNewClass(f);
+    case Action::RenameClass: return openRenameClass(f);
+    case Action::DeleteClass: return deleteClass(f);
     case Action::MoveToNextMonitor: return window::moveToNextMonitor(f);
     case Action::OpenRecord: return openRecord(f);
     case Action::OpenAbout: return openAbout(f);

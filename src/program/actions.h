@@ -30,8 +30,10 @@ enum class Action {
     RollUp,              // the mouse left the panel
     ChooseClass,         // the tray's 班级 submenu: a class, or the data folder's own store
     NewClass,            // the tray's 新建班级…: the dialog that makes a class
-    CreateClass,         // that dialog's 确定 (or Enter)
+    CreateClass,         // that dialog's 确定 (or Enter): makes the class, or renames the class in use
     CloseNewClass,       // that dialog's 取消, Esc or close box
+    RenameClass,         // the tray's 重命名当前班级…: the same dialog, to rename the class in use
+    DeleteClass,         // the tray's 删除当前班级…: the class in use to the Recycle Bin, after a Yes
     MoveToNextMonitor,   // the tray's 移到下一个显示器
     OpenRecord,          // the tray's 打开抽取记录: the record of draws in its default program
     OpenAbout,           // 关于

@@ -40,15 +40,6 @@ void loadStoreInUse(Form1& f) {
     form::showStoreInUse(f, writable, f.storeFolder().notes.recordFailed);
 }
 
-// Makes this store the one in use: the choice remembered in one step, then the store loaded.
-void enterStore(Form1& f, const std::optional<std::string>& name) {
-    // A number rolling on the panel was drawn for the store before: it is not committed into this one.
-    f.drawnSinceCommit = false;
-    useClass(f, name);
-    store::saveCurrentClass(f.dataFolder(), name);
-    loadStoreInUse(f);
-}
-
 // A name or limit refused: the message, and the poll rests again as long as the dialog is open.
 void refuse(Form1& f, std::string_view message) {
     form::showMessage(f, message);
@@ -69,22 +60,43 @@ void takeStore(Form1& f, const store::Values& loaded) {
 }
 
 void chooseClass(Form1& f, int which) {
-    const auto classes = store::listClasses(f.os.files, f.savedir);
     std::optional<std::string> name;
     if (which >= 0) {
-        if (which >= static_cast<int>(classes.size())) return; // gone since the menu was shown
-        name = classes[static_cast<std::size_t>(which)];
+        if (which >= static_cast<int>(f.classesInMenu.size())) return;
+        name = f.classesInMenu[static_cast<std::size_t>(which)];
+        // The menu showed the list as it was when it opened; the folder may have gone since.
+        const auto classes = store::listClasses(f.os.files, f.savedir);
+        if (std::find(classes.begin(), classes.end(), *name) == classes.end())
+            return form::showMessage(f, kClassGone);
     }
+    switchToClass(f, name);
+}
+
+void switchToClass(Form1& f, const std::optional<std::string>& name) {
     if (name == f.currentClass) return;
     // All-old or all-new, each store: the one in use is written whole, then the choice remembered in one
-    // step. What it cannot write stays owed in its notes, for its next save or the close.
-    store::saveStore(f.storeFolder(), f.storeValues());
+    // step.
+    saveStoreInUse(f);
+    takeStoreInUse(f, name);
+}
+
+void saveStoreInUse(Form1& f) {
+    // What it cannot write stays owed in its notes, for its next save or the close.
+    if (!store::saveStore(f.storeFolder(), f.storeValues())) form::showCannotSave(f);
     store::writeUnwrittenLines(f.storeFolder());
-    enterStore(f, name);
+}
+
+void takeStoreInUse(Form1& f, const std::optional<std::string>& name) {
+    // A number rolling on the panel was drawn for the store before: it is not committed into this one.
+    f.drawnSinceCommit = false;
+    useClass(f, name);
+    store::saveCurrentClass(f.dataFolder(), name);
+    loadStoreInUse(f);
 }
 
 void openNewClass(Form1& f) {
-    if (f.about) about::unloadAbout(f); // one dialog at a time
+    if (f.about) about::unloadAbout(f);                      // one dialog at a time
+    if (f.newClass && f.newClass->renames) closeNewClass(f); // the dialog open to rename: made afresh
     if (!f.newClass) {
         f.newClass = std::make_unique<FrmNewClass>(f.os.widgets);
         f.os.widgets.createForm(f.newClass->model);
@@ -121,8 +133,8 @@ void createClass(Form1& f) {
     if (at == classes.end()) return;
     // The class in use made again after its folder was deleted: the new store is the one in use, and the
     // old one, gone with its folder, is not written over it.
-    if (*at == f.currentClass) return enterStore(f, *at);
-    chooseClass(f, static_cast<int>(at - classes.begin()));
+    if (*at == f.currentClass) return takeStoreInUse(f, *at);
+    switchToClass(f, *at);
 }
 
 } // namespace kx::program

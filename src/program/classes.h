@@ -9,17 +9,29 @@
 
 namespace kx::program {
 
+constexpr std::string_view kClassGone = "这个班级已经不在了，请重新打开菜单再选。";
+
 // The store of this class is the one in use from now on (nothing: the data folder's own store).
 void useClass(Form1& f, const std::optional<std::string>& name);
 
 // The ring, `count` and limit of a store just loaded, into the state record and the limit box.
 void takeStore(Form1& f, const store::Values& loaded);
 
-// The tray's class submenu: the class at this place of the list in name order, or -1 for the data folder's
-// own store. The store in use is written as at close, the class remembered, its store loaded as at start
-// (its limit in the box, its ring, the list of this lesson's numbers emptied); a rolling number is not
-// committed.
+// The tray's class submenu: the class at this place of the list as the menu showed it, or -1 for the data
+// folder's own store; a class that is gone since the menu was shown is not chosen (a message says so).
 void chooseClass(Form1& f, int which);
+
+// Switches to this class (nothing: the data folder's own store): the store in use is written as at close,
+// the class remembered, its store loaded as at start (its limit in the box, its ring, the list of this
+// lesson's numbers emptied); a rolling number is not committed.
+void switchToClass(Form1& f, const std::optional<std::string>& name);
+
+// The store in use written as at close, before it is left; the hint line says when it cannot be.
+void saveStoreInUse(Form1& f);
+
+// This store is in use from now on: remembered in the data folder and loaded as at start. A number rolling
+// on the panel was drawn for the store before and is not committed into this one.
+void takeStoreInUse(Form1& f, const std::optional<std::string>& name);
 
 // "新建班级…": the dialog, on the panel's monitor; the cursor poll rests while it is open.
 void openNewClass(Form1& f);

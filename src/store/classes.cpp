@@ -2,6 +2,7 @@
 
 #include "store/folder_path.h"
 #include "store/store_files.h"
+#include "values/natural_order.h"
 #include "values/number_text.h"
 
 #include <algorithm>
@@ -51,7 +52,8 @@ std::string classFolderPath(std::string_view savedir, std::string_view name) {
 
 std::vector<std::string> listClasses(Files& files, std::string_view savedir) {
     auto names = files.subfolders(std::string(savedir) + std::string(kClassesFolder));
-    std::sort(names.begin(), names.end());
+    // The disk lists them as it keeps them (a USB stick: in the order they were made).
+    std::sort(names.begin(), names.end(), values::naturalLess);
     return names;
 }
 

@@ -28,7 +28,7 @@ constexpr std::string_view kClassNameTaken = "已经有这个名称的班级了�
 // The folder of a class's store, ending in a backslash.
 std::string classFolderPath(std::string_view savedir, std::string_view name);
 
-// The classes there are: the folders inside "班级", in name order.
+// The classes there are: the folders inside "班级", in natural order (2班 before 10班, 二年级 before 十年级).
 std::vector<std::string> listClasses(Files& files, std::string_view savedir);
 
 // A typed name as Windows would keep it as a folder: the spaces and dots at its ends dropped.

@@ -6,11 +6,14 @@
 namespace kx::tray {
 namespace {
 
-// The classes in name order, the current one ticked; the data folder's own store when it is in use or holds a
-// draw; and the way to make a new one.
+// The classes in natural order, the current one ticked; the data folder's own store when it is in use or
+// holds a draw; the way to make a new one; and, for the class in use, to rename it or send it to the Recycle
+// Bin (greyed while the own store is in use, so the teacher always finds them in the same place). The list is
+// kept as shown: a pick names the class by its place in it.
 TrayMenuItem classesSubmenu(Form1& f) {
     TrayMenuItem menu{TrayMenuChoice::Dismissed, std::string(kClassesItem)};
-    const auto classes = store::listClasses(f.os.files, f.savedir);
+    f.classesInMenu = store::listClasses(f.os.files, f.savedir);
+    const auto& classes = f.classesInMenu;
     for (std::size_t i = 0; i < classes.size(); ++i) {
         TrayMenuItem item{TrayMenuChoice::ChooseClass, classes[i]};
         item.checked = f.currentClass == classes[i];
@@ -24,6 +27,12 @@ TrayMenuItem classesSubmenu(Form1& f) {
         menu.submenu.push_back(std::move(own));
     }
     menu.submenu.push_back({TrayMenuChoice::NewClass, std::string(kNewClassItem)});
+    for (const auto& [choice, text] : {std::pair{TrayMenuChoice::RenameClass, kRenameClassItem},
+                                       std::pair{TrayMenuChoice::DeleteClass, kDeleteClassItem}}) {
+        TrayMenuItem item{choice, std::string(text)};
+        item.enabled = f.currentClass.has_value();
+        menu.submenu.push_back(std::move(item));
+    }
     return menu;
 }
 

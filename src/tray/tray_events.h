@@ -8,6 +8,8 @@ namespace kx::tray {
 constexpr std::string_view kClassesItem = "班级";
 constexpr std::string_view kDefaultStoreItem = "（默认）";
 constexpr std::string_view kNewClassItem = "新建班级…";
+constexpr std::string_view kRenameClassItem = "重命名当前班级…";
+constexpr std::string_view kDeleteClassItem = "删除当前班级…";
 constexpr std::string_view kNextMonitorItem = "移到下一个显示器";
 constexpr std::string_view kOpenRecordItem = "打开抽取记录";
 constexpr std::string_view kExitItem = "退出";

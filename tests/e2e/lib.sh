@@ -388,7 +388,12 @@ e2e_mouse_to() { xdotool mousemove "$1" "$2"; }
 
 # The notification-area icon: with no tray host, Wine shows the icons in its own "Wine System Tray" window,
 # 20-px slots from the left.
-e2e_tray_xid() { xdotool search --onlyvisible --name '^Wine System Tray$' | head -1; }
+# Fails while the window is not there yet (an empty id would be raised as window 0).
+e2e_tray_xid() {
+  local xid
+  xid="$(xdotool search --onlyvisible --name '^Wine System Tray$' 2>/dev/null | head -1)"
+  [[ -n "$xid" ]] && printf '%s\n' "$xid"
+}
 e2e_tray_menu() { e2e_window_list windows '#32768' | grep -a -m1 $'^W\t'; }
 e2e_no_tray_menu() { ! e2e_tray_menu >/dev/null; }
 
@@ -409,6 +414,27 @@ e2e_tray_choose() {
   local rec h
   e2e_tray_open_menu
   rec="$(e2e_tray_menu)"
+  h="$(e2e_field "$rec" h)"
+  e2e_mouse_to $(($(e2e_field "$rec" x) + 20)) $(($(e2e_field "$rec" y) + h * (2 * $1 + 1) / (2 * $2)))
+  xdotool click 1
+  e2e_wait "the menu to close" "$E2E_TIMEOUT" e2e_no_tray_menu
+}
+
+# e2e_tray_choose_class ITEM ITEMS: opens the icon's menu, its 班级 submenu (the menu's first item), and clicks
+# item ITEM (0: the top one) of the submenu's ITEMS.
+e2e_two_menus() { (($(e2e_window_list windows '#32768' | grep -a -c $'^W\t') >= 2)); }
+e2e_tray_choose_class() {
+  local rec h menu
+  e2e_tray_open_menu
+  menu="$(e2e_tray_menu)"
+  rec="$menu"
+  h="$(e2e_field "$rec" h)"
+  # The menu has 班级, 打开抽取记录 and 退出 here.
+  e2e_mouse_to $(($(e2e_field "$rec" x) + 20)) $(($(e2e_field "$rec" y) + h / 6))
+  xdotool click 1
+  e2e_wait "the 班级 submenu" "$E2E_TIMEOUT" e2e_two_menus
+  # The submenu is the menu window other than the one opened first.
+  rec="$(e2e_window_list windows '#32768' | grep -a $'^W\t' | grep -a -v -P "^W\thwnd=$(e2e_field "$menu" hwnd)\t" | head -1)"
   h="$(e2e_field "$rec" h)"
   e2e_mouse_to $(($(e2e_field "$rec" x) + 20)) $(($(e2e_field "$rec" y) + h * (2 * $1 + 1) / (2 * $2)))
   xdotool click 1

@@ -67,6 +67,7 @@ std::optional<std::string> SimPlatform::fileContent(std::string_view path) const
 
 void SimPlatform::noteSpelling(const std::string& s) {
     folderSpellings[upperAscii(s)] = s.substr(s.find_last_of('\\') + 1);
+    folderBirths[upperAscii(s)] = nextFolderBirth_++;
 }
 
 void SimPlatform::makeFolder(std::string_view path, bool hidden) {
@@ -268,16 +269,89 @@ bool SimPlatform::removeEmptyFolder(std::string_view path) {
 
 std::vector<std::string> SimPlatform::subfolders(std::string_view path) {
     const auto p = normalise(path);
-    std::vector<std::string> names;
-    if (!hasFolder(p) || lockedPaths.count(p)) return names;
+    std::vector<std::pair<std::uint64_t, std::string>> found; // when made, name
+    if (!hasFolder(p) || lockedPaths.count(p)) return {};
     for (const auto& entry : folders) {
         if (parentOf(entry.first) != p) continue;
         // A folder a test put straight into `folders` has no spelling of its own: its normalised name.
         const auto spelling = folderSpellings.find(entry.first);
-        names.push_back(spelling != folderSpellings.end() ? spelling->second
-                                                          : entry.first.substr(p.size() + 1));
+        const auto birth = folderBirths.find(entry.first);
+        found.emplace_back(birth != folderBirths.end() ? birth->second : 0,
+                           spelling != folderSpellings.end() ? spelling->second
+                                                             : entry.first.substr(p.size() + 1));
     }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> names;
+    for (auto& [birth, name] : found)
+        names.push_back(std::move(name));
     return names;
+}
+
+std::pair<std::map<std::string, SimPlatform::SimFile>, std::map<std::string, bool>>
+SimPlatform::takeTree(const std::string& p) {
+    const auto under = [&](const std::string& path) { return path == p || path.starts_with(p + "\\"); };
+    std::pair<std::map<std::string, SimFile>, std::map<std::string, bool>> tree;
+    for (auto it = files.begin(); it != files.end();)
+        it = under(it->first) ? (tree.first.insert(*it), files.erase(it)) : std::next(it);
+    for (auto it = folders.begin(); it != folders.end();)
+        it = under(it->first) ? (tree.second.insert(*it), folders.erase(it)) : std::next(it);
+    return tree;
+}
+
+// Windows refuses to move a folder while a file in it is open.
+bool SimPlatform::treeHoldsLockedPath(const std::string& p) const {
+    return std::any_of(lockedPaths.begin(), lockedPaths.end(),
+                       [&](const std::string& path) { return path == p || path.starts_with(p + "\\"); });
+}
+
+bool SimPlatform::moveFolder(std::string_view from, std::string_view to) {
+    const auto source = normalise(from), targetSpelt = spelt(to), target = upperAscii(targetSpelt);
+    const bool sameFolder = source == target; // a change of case alone
+    if (!folders.count(source) || (!sameFolder && (hasFolder(target) || files.count(target))) ||
+        target.starts_with(source + "\\") || !writable(source) || !writable(target) ||
+        treeHoldsLockedPath(source))
+        return false;
+    fileOperation("move " + source + " to " + target);
+    auto [movedFiles, movedFolders] = takeTree(source);
+    const auto renamed = [&](const std::string& path) { return target + path.substr(source.size()); };
+    for (auto& [path, file] : movedFiles)
+        files[renamed(path)] = std::move(file);
+    // The folder takes its new name; inside, the folders keep their names and their order.
+    std::vector<std::pair<std::uint64_t, std::string>> inside;
+    for (const auto& [path, hidden] : movedFolders) {
+        folders[renamed(path)] = hidden;
+        const auto birth = folderBirths.find(path);
+        if (path != source) inside.emplace_back(birth != folderBirths.end() ? birth->second : 0, path);
+    }
+    std::stable_sort(inside.begin(), inside.end());
+    std::vector<std::string> names;
+    for (const auto& [birth, path] : inside) {
+        const auto spelling = folderSpellings.find(path);
+        names.push_back(
+            renamed(parentOf(path)) + "\\" +
+            (spelling != folderSpellings.end() ? spelling->second : path.substr(path.rfind('\\') + 1)));
+    }
+    for (const auto& [path, hidden] : movedFolders) {
+        folderSpellings.erase(path);
+        folderBirths.erase(path);
+    }
+    noteSpelling(targetSpelt);
+    for (const auto& name : names)
+        noteSpelling(name);
+    return true;
+}
+
+// The shell's delete with undo: the folder and all it holds go to the Recycle Bin in one step, on a drive
+// that has one; where there is none, or something inside is open, the folder stays.
+bool SimPlatform::moveToRecycleBin(std::string_view folder) {
+    const auto p = normalise(folder);
+    if (!folders.count(p) || !drivesWithRecycleBin.count(p[0]) || !writable(p) || treeHoldsLockedPath(p))
+        return false;
+    fileOperation("recycle " + p);
+    auto [heldFiles, heldFolders] = takeTree(p);
+    recycleBin.push_back({p, std::move(heldFiles), std::move(heldFolders)});
+    return true;
 }
 
 } // namespace kx::sim

@@ -135,9 +135,10 @@ class SimPlatform final : public Clock,
 
     // --- files: paths are normalised as Windows does (upper case, backslashes, current drive C:, a UNC path
     // stays one, trailing spaces and dots of the last name dropped); a folder keeps the spelling of its name
-    // as makeFolder or createFolder first made it, which subfolders() gives. A file's content is the
-    // program's text as readText gives it; readBytes gives the same bytes, and fromStoreCodePage decodes code
-    // page 936. ---
+    // as makeFolder or createFolder first made it, which subfolders() gives, in the order the folders were
+    // made (as a FAT32 USB stick lists them; a folder renamed or moved counts as made then). A file's content
+    // is the program's text as readText gives it; readBytes gives the same bytes, and fromStoreCodePage
+    // decodes code page 936. ---
     struct SimFile {
         std::string content;
         bool hidden = false;
@@ -145,13 +146,15 @@ class SimPlatform final : public Clock,
     std::map<std::string, SimFile> files;
     std::map<std::string, bool> folders;                // folder -> hidden
     std::map<std::string, std::string> folderSpellings; // normalised folder -> its name as first spelt
+    std::map<std::string, std::uint64_t> folderBirths;  // normalised folder -> when it was made (none: first)
     std::set<char> drives{'C'};
     std::set<std::string> shares; // network shares "\\SERVER\SHARE" that can be reached
     std::set<char> readOnlyDrives;
     std::set<std::string> lockedPaths;     // neither readable nor writable
     std::set<std::string> readOnlyFolders; // nothing can be created or changed inside them
     std::vector<std::string> writeLog;     // paths in the order they were written
-    std::vector<std::string> fileOps; // "write P", "append P", "replace P", "delete P", "mkdir P", "rmdir P"
+    // "write P", "append P", "replace P", "delete P", "mkdir P", "rmdir P", "move P to Q", "recycle P"
+    std::vector<std::string> fileOps;
     // Fault injection: the power fails during the n-th file operation from now (0: the next one). A write
     // or an append it cuts leaves the first half of its bytes when powerCutTears, else nothing (the cut fell
     // just before it); a replace, delete, mkdir or rmdir it cuts does not happen.
@@ -177,6 +180,15 @@ class SimPlatform final : public Clock,
     std::vector<std::string> commandLines; // command lines run
     std::vector<std::string> opened;       // files and folders opened with their default program
     bool processEnded = false;
+    // The Recycle Bin: each folder moved there (moveToRecycleBin), as it was, with everything it held. Only
+    // the drives listed have one (a USB stick or a network share has none: the move is refused).
+    struct RecycledFolder {
+        std::string path; // normalised, as it was before it went
+        std::map<std::string, SimFile> files;
+        std::map<std::string, bool> folders;
+    };
+    std::vector<RecycledFolder> recycleBin;
+    std::set<char> drivesWithRecycleBin{'C'};
 
     // --- registry: keys are "HKLM\\PATH" in upper case ---
     std::map<std::string, std::map<std::string, StoredRegistryValue>> registryKeys;
@@ -247,6 +259,7 @@ class SimPlatform final : public Clock,
     bool createFolder(std::string_view path) override;
     bool removeEmptyFolder(std::string_view path) override;
     std::vector<std::string> subfolders(std::string_view path) override;
+    bool moveFolder(std::string_view from, std::string_view to) override;
     // Shell
     DriveType driveType(std::string_view root) override;
     std::string profileFolder() override { return profile; }
@@ -255,6 +268,7 @@ class SimPlatform final : public Clock,
     bool startProgram(std::string_view path) override;
     void runCommandLine(std::string_view commandLine) override { commandLines.emplace_back(commandLine); }
     bool openWithDefaultProgram(std::string_view path) override;
+    bool moveToRecycleBin(std::string_view folder) override;
     [[noreturn]] void endProcess() override;
     // Registry
     RegistryKey openKey(RegistryRoot root, std::string_view keyName) override;
@@ -303,6 +317,10 @@ class SimPlatform final : public Clock,
     // A folder's name as it was spelt when it was made, by its normalised path: Windows compares names
     // without case but keeps them as they were created.
     void noteSpelling(const std::string& spelt);
+    std::uint64_t nextFolderBirth_ = 1;
+    // The files and folders of a folder (it too) taken out of the disk, their paths kept.
+    std::pair<std::map<std::string, SimFile>, std::map<std::string, bool>> takeTree(const std::string& p);
+    bool treeHoldsLockedPath(const std::string& p) const;
     bool hasFolder(const std::string& normalisedPath) const;
     bool parentExists(const std::string& normalisedPath) const;
     void fileOperation(const std::string& what); // logs it; throws PowerCut when the power fails now

@@ -173,6 +173,14 @@ bool Win32Files::removeEmptyFolder(std::string_view path) {
     return !folderExists(path);
 }
 
+// MoveFile renames a folder in one entry of its parent, a change of case alone too, and refuses when the
+// target is there or a file inside is open.
+bool Win32Files::moveFolder(std::string_view from, std::string_view to) {
+    const std::wstring source = folderPath(from), target = folderPath(to);
+    if (source.empty() || target.empty()) return false;
+    return MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+}
+
 std::vector<std::string> Win32Files::subfolders(std::string_view path) {
     std::vector<std::string> names;
     std::wstring pattern = folderPath(path);

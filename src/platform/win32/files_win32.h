@@ -24,6 +24,7 @@ class Win32Files final : public Files {
     bool setFolderHidden(std::string_view path) override;
     bool createFolder(std::string_view path) override;
     bool removeEmptyFolder(std::string_view path) override;
+    bool moveFolder(std::string_view from, std::string_view to) override;
     std::vector<std::string> subfolders(std::string_view path) override;
 };
 

@@ -28,4 +28,9 @@ HRESULT folderPath(int csidl, wchar_t (&path)[MAX_PATH + 1]) {
     return fn ? fn(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path) : E_FAIL;
 }
 
+int fileOperation(SHFILEOPSTRUCTW* operation) {
+    const auto fn = entry<decltype(&::SHFileOperationW)>("SHFileOperationW");
+    return fn ? fn(operation) : ERROR_PROC_NOT_FOUND;
+}
+
 } // namespace kx::win32::shell32

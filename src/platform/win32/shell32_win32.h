@@ -13,5 +13,7 @@ namespace kx::win32::shell32 {
 bool notifyIcon(DWORD message, NOTIFYICONDATAW* data);
 bool executeEx(SHELLEXECUTEINFOW* info);
 HRESULT folderPath(int csidl, wchar_t (&path)[MAX_PATH + 1]);
+// SHFileOperationW; its result, or a failure of its own when shell32 cannot be had.
+int fileOperation(SHFILEOPSTRUCTW* operation);
 
 } // namespace kx::win32::shell32

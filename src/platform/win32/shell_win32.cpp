@@ -101,6 +101,26 @@ bool Win32Shell::openWithDefaultProgram(std::string_view path) {
     return shellOpen(path);
 }
 
+// The shell's delete with undo puts the folder in the Recycle Bin of its drive. A drive without one (a USB
+// stick, a network share) would have the folder deleted outright without a word, so only a fixed drive is
+// asked; the nuke warning stops a delete that the shell finds it cannot recycle after all.
+bool Win32Shell::moveToRecycleBin(std::string_view folder) {
+    std::wstring path = withoutTrailingSlashes(widen(folder));
+    if (path.size() < 3 || path[1] != L':' || path[2] != L'\\') return false;
+    if (driveType(narrow(path.substr(0, 3))) != DriveType::Fixed) return false;
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return false;
+    path.push_back(L'\0'); // the list of paths ends with a second NUL
+    SHFILEOPSTRUCTW operation{};
+    operation.hwnd = table_.mainHwnd();
+    operation.wFunc = FO_DELETE;
+    operation.pFrom = path.c_str();
+    operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI | FOF_WANTNUKEWARNING;
+    const int result = shell32::fileOperation(&operation);
+    const bool gone = GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES;
+    return result == 0 && !operation.fAnyOperationsAborted && gone;
+}
+
 void Win32Shell::runCommandLine(std::string_view commandLine) {
     std::wstring line = widen(commandLine);
     if (line.empty()) return;

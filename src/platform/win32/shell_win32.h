@@ -23,6 +23,7 @@ class Win32Shell final : public Shell {
     bool startProgram(std::string_view path) override;
     void runCommandLine(std::string_view commandLine) override;
     bool openWithDefaultProgram(std::string_view path) override;
+    bool moveToRecycleBin(std::string_view folder) override;
     [[noreturn]] void endProcess() override;
 
   private:

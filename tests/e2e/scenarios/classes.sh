@@ -13,31 +13,11 @@ e2e_store_write
 mkdir -p "$E2E_DATA/班级/三年级2班"
 printf '52\r\n' >"$E2E_DATA/班级/三年级2班/max"
 
-two_menus() { (($(e2e_window_list windows '#32768' | grep -a -c $'^W\t') >= 2)); }
-# choose_class ITEM ITEMS: opens the tray menu, the 班级 submenu (its first item), and clicks item ITEM of
-# the submenu's ITEMS.
-choose_class() {
-  local rec h menu
-  e2e_tray_open_menu
-  menu="$(e2e_tray_menu)"
-  rec="$menu"
-  h="$(e2e_field "$rec" h)"
-  # The menu has 班级, 打开抽取记录 and 退出 here.
-  e2e_mouse_to $(($(e2e_field "$rec" x) + 20)) $(($(e2e_field "$rec" y) + h / 6))
-  xdotool click 1
-  e2e_wait "the 班级 submenu" "$E2E_TIMEOUT" two_menus
-  # The submenu is the menu window other than the one opened first.
-  rec="$(e2e_window_list windows '#32768' | grep -a $'^W\t' | grep -a -v -P "^W\thwnd=$(e2e_field "$menu" hwnd)\t" | head -1)"
-  h="$(e2e_field "$rec" h)"
-  e2e_mouse_to $(($(e2e_field "$rec" x) + 20)) $(($(e2e_field "$rec" y) + h * (2 * $1 + 1) / (2 * $2)))
-  xdotool click 1
-  e2e_wait "the menu to close" "$E2E_TIMEOUT" e2e_no_tray_menu
-}
 strip_is() { e2e_control "$1" >/dev/null; }
 
 e2e_start_kestrix KX
-# 班级 › 新建班级… (the submenu: 三年级2班, （默认）, 新建班级…).
-choose_class 2 3
+# 班级 › 新建班级… (the submenu: 三年级2班, （默认）, 新建班级…, 重命名当前班级…, 删除当前班级…).
+e2e_tray_choose_class 2 5
 e2e_wait "the new class dialog" "$E2E_TIMEOUT" e2e_dialog '新建班级'
 # dialog_box N: the dialog's Nth text box from the top (1: the name, 2: the number of students).
 dialog_box() {
@@ -81,8 +61,9 @@ e2e_start_kestrix KX
 e2e_wait "the strip to show the class after a restart" "$E2E_TIMEOUT" strip_is 'Class7'
 e2e_expect_eq "the class's limit in the box" 45 "$(e2e_field "$(e2e_edit_box limit)" text)"
 
-# The class made on disk beforehand (submenu: Class7, 三年级2班, （默认）, 新建班级…).
-choose_class 1 4
+# The class made on disk beforehand (submenu in natural order, a number first: 三年级2班, Class7, （默认）,
+# 新建班级…, 重命名当前班级…, 删除当前班级…).
+e2e_tray_choose_class 0 6
 e2e_wait "the strip to show 三年级2班" "$E2E_TIMEOUT" strip_is '三年级2班'
 e2e_expect_eq "its limit in the box" 52 "$(e2e_field "$(e2e_edit_box limit)" text)"
 e2e_expect_bytes "the class remembered" "$E2E_DATA/class" "$(printf '三年级2班' | iconv -f UTF-8 -t GBK)"$'\r\n'
