@@ -197,6 +197,7 @@ TEST(Monitors, AtStartTheRememberedMonitorElseAnotherProjectorElseThePrimary) {
 }
 
 TEST(Monitors, AMissingOrDamagedPlaceFileMeansTheDesignsPlace) {
+    using namespace std::string_literals; // "..."s keeps a NUL inside the text, and its length is the text's
     const std::string damaged[] = {"",
                                    "4335 0 1024x768 \\\\.\\DISPLAY2",          // no line end
                                    "4335 0 1024x768 \\\\.\\DISPLAY2\r\nx\r\n", // two lines
@@ -207,7 +208,7 @@ TEST(Monitors, AMissingOrDamagedPlaceFileMeansTheDesignsPlace) {
                                    "4335 0 1024x768\r\n",
                                    "4335 0 1024x768 \r\n",
                                    "99999999999 0 1024x768 \\\\.\\DISPLAY2\r\n",
-                                   std::string("4335 0 1024x768 \\\\.\\DIS\0PLAY2\r\n", 33),
+                                   "4335 0 1024x768 \\\\.\\DIS\0PLAY2\r\n"s, // a NUL inside the device name
                                    std::string(100000, '7')};
     for (const auto& text : damaged) {
         SCOPED_TRACE(text.substr(0, 40));
