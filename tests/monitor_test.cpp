@@ -324,6 +324,76 @@ TEST(Monitors, AMoveFromOutsideIsTakenAndThePanelGoesWhereTheRuleSays) {
         << "the poll looks where the panel is";
 }
 
+// Windows moves the panel while the teacher carries it (a cable blip moves it onto the laptop, another
+// program moves it): the hand still holds it. It stays on the monitor under the hand, its grab point under
+// the cursor, at once and after the button comes up, and that is the place remembered.
+TEST(Monitors, AMoveFromOutsideDuringADragLeavesThePanelWhereTheHandPutsIt) {
+    struct Case {
+        const char* mover;
+        PixelRect to; // where Windows puts the panel
+    };
+    const Case cases[] = {{"a blip puts it on the laptop", {1505, 0, 1800, 216}},
+                          {"another program puts it off the laptop's left edge", {-200, 40, 95, 256}},
+                          {"another program puts it lower on the projector", {2500, 500, 2795, 716}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mover);
+        Scenario s;
+        s.attachMonitors({laptop(), projector()});
+        ASSERT_TRUE(s.start());
+        const PixelRect start = s.panelPixels();
+        s.pressAt(start.left + 30, 8);
+        for (int x = start.left + 30; x < 2200; x += 20)
+            s.dragTo(x, x < 1920 ? 8 : 400);
+        s.dragTo(2200, 400);
+        const PixelRect underHand{2170, 312, 2170 + 295, 312 + 216};
+        ASSERT_EQ(s.panelPixels(), underHand);
+        s.sim.placeMainWindow(c.to);
+        EXPECT_EQ(s.panelPixels(), underHand) << "at once";
+        ASSERT_TRUE(s.advance(100)); // the top pin, the hand still on the button
+        EXPECT_EQ(s.panelPixels(), underHand);
+        s.release();
+        EXPECT_EQ(s.panelPixels(), underHand);
+        EXPECT_EQ(s.storeFile("place"),
+                  std::to_string((2944 - 2465) * 15) + " 0 1024x768 \\\\.\\DISPLAY2\r\n");
+    }
+}
+
+// Windows sizes the panel (a tool that arranges windows, a snap): its size is the program's, and goes back,
+// whether it is unrolled or rolled up; the cursor poll goes on comparing with the panel as it really is.
+TEST(Monitors, ASizeFromOutsideGoesBack) {
+    struct Case {
+        const char* shape;
+        bool rolledUp;
+        int width, height; // what Windows makes of it, in pixels
+    };
+    const Case cases[] = {{"unrolled, made larger", false, 800, 600},
+                          {"unrolled, made smaller", false, 100, 20},
+                          {"rolled up, made taller", true, 295, 400},
+                          {"rolled up, made narrower", true, 150, 21}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        Scenario s;
+        s.attachMonitors({laptop(), projector()});
+        s.moveMouseTo(500, 500);
+        ASSERT_TRUE(s.start());
+        if (c.rolledUp) {
+            ASSERT_TRUE(s.advance(1000));
+        } else {
+            s.moveMouseTo(s.panelPixels().left + 50, 100); // the hand on the panel: it stays unrolled
+        }
+        const PixelRect before = s.panelPixels();
+        ASSERT_EQ(before.height(), c.rolledUp ? 21 : 216);
+        s.sim.resizeMainWindow(c.width, c.height);
+        EXPECT_EQ(s.panelPixels(), before);
+        EXPECT_EQ(s.f.self.height(), c.rolledUp ? 320.0f : 3240.0f);
+        ASSERT_TRUE(s.advance(1000));
+        EXPECT_EQ(s.panelPixels(), before) << "it stays so";
+        EXPECT_EQ(s.storeFile("place"), "<missing>") << "nobody chose a place";
+        EXPECT_EQ(heightAfterTouching(s, before.left + 50, 5), 3240)
+            << "the poll looks at the panel as it is";
+    }
+}
+
 // Whatever happened to the displays while the program ran, a start on the same monitors puts the panel
 // where the last change of the displays did: one rule serves both.
 TEST(Monitors, ARestartOnTheSameMonitorsDoesNotMoveThePanel) {
