@@ -270,6 +270,85 @@ TEST(KeySequence, TheGestureMustBeCompletedWithinFourSeconds) {
     }
 }
 
+// The 4 s count from the first Page Up going down to the last one coming up: a gesture that ends just inside
+// them draws, one that ends a little after them, before a fifth second is over, does not.
+TEST(KeySequence, AGestureEndingBetweenFourAndFiveSecondsDoesNotDraw) {
+    struct Case {
+        int lastUpAtMs; // the last Page Up comes up this long after the first went down
+        int drawn;
+    };
+    const Case cases[] = {{3950, 1}, {4050, 0}, {4500, 0}, {4950, 0}};
+    const std::set<int> none, up{kUp}, down{kDown};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "the last Page Up up at " << c.lastUpAtMs << " ms");
+        Remote s;
+        ASSERT_TRUE(s.advance(1000));
+        // Page Up, Page Down, each 50 ms down and 50 up; then a pause, and the last Page Up for 50 ms.
+        ASSERT_TRUE(s.play({{up, 50}, {none, 50}, {down, 50}, {none, c.lastUpAtMs - 200}, {up, 50}}));
+        ASSERT_TRUE(s.play({{none, 0}}));
+        EXPECT_EQ(s.f.count, 1 + c.drawn);
+        EXPECT_EQ(s.f.quickstep, c.drawn ? 6 : 2) << "a late Page Up is a new first one";
+        ASSERT_TRUE(s.play({{none, 2000}}));
+        EXPECT_EQ(s.f.count, 1 + c.drawn) << "nothing drawn later either";
+    }
+}
+
+// A gesture that starts again while the gesture's second timer runs (Page Up again at step 2, still held at
+// the next look) has its own 4 s, even when it starts 10 ms before the running timer's next whole second:
+// the timer starts counting afresh, not from the old gesture's seconds.
+TEST(KeySequence, AGestureRestartedJustBeforeAWholeSecondHasItsFullFourSeconds) {
+    const std::set<int> none, up{kUp}, down{kDown};
+    Remote s;
+    ASSERT_TRUE(s.advance(1000));
+    const auto t0 = s.sim.nowMs();
+    ASSERT_TRUE(s.play({{up, 50}, {none, 2915}})); // the first gesture: step 2 from t0 + 50
+    ASSERT_EQ(s.f.quickstep, 2);
+    ASSERT_TRUE(s.play({{up, 24}})); // at t0 + 2965: back to 0
+    ASSERT_EQ(s.f.quickstep, 0);
+    ASSERT_TRUE(s.play({{up, 1}})); // the look at t0 + 2990 still finds it down: a new gesture
+    ASSERT_EQ(s.f.quickstep, 1);
+    ASSERT_EQ(s.sim.nowMs(), t0 + 2990);
+    // The new gesture ends 3.8 s after it started, at t0 + 6790: past the 4 s of the first gesture and past
+    // four whole seconds of the first gesture's timer.
+    ASSERT_TRUE(s.play({{up, 25}, {none, 1700}, {down, 50}, {none, 1975}, {up, 50}}));
+    ASSERT_EQ(s.f.quickstep, 5);
+    ASSERT_TRUE(s.play({{none, 0}}));
+    EXPECT_EQ(s.sim.nowMs(), t0 + 6790);
+    EXPECT_EQ(s.f.quickstep, 6);
+    EXPECT_EQ(s.f.count, 2);
+}
+
+// The draw fails (a limit typed but not yet checked) and its message stays open for 5 s: the gesture's timer,
+// still running under the box, runs out meanwhile, and must leave the number on display alone. Page Down then
+// returns as ever and brings the cursor poll back, which rolls the panel up.
+TEST(KeySequence, AfterAFailedDrawWhoseMessageStaysOpenFiveSecondsPageDownBringsThePollBack) {
+    Remote s;
+    ASSERT_TRUE(s.advance(200));
+    ASSERT_TRUE(s.clickStop()); // stopped: the limit box can be edited
+    ASSERT_TRUE(s.typeLimit("abc"));
+    const auto count = s.f.count;
+    s.press(kUp);
+    s.press(kDown);
+    s.keys({kUp}, 50);
+    s.sim.scriptAnswer({MessageAnswer::Ok, 5000, [&] { s.sim.keysDown.clear(); }});
+    s.keys({}, 25);
+    ASSERT_EQ(s.messageTexts(), std::vector<std::string>{std::string(values::kBadLimit)});
+    EXPECT_EQ(s.sim.messages[0].atMs + 5000, s.sim.nowMs() - 25) << "open 5 s";
+    EXPECT_EQ(s.f.count, count) << "nothing committed";
+    EXPECT_EQ(s.f.quickstep, 6) << "the number on display waits for the return key";
+    EXPECT_EQ(s.f.Label6.text(), remote::kHintDrawn);
+    EXPECT_FALSE(s.f.Timer.enabled());
+    EXPECT_FALSE(s.sim.timerRunning(TimerId::quicktimer));
+    s.keys({}, 1000);
+    EXPECT_EQ(s.f.self.height(), 3240.0f) << "held in view";
+    s.press(kDown);
+    EXPECT_EQ(s.f.quickstep, 0);
+    EXPECT_TRUE(s.f.Timer.enabled());
+    EXPECT_EQ(s.f.Label6.text(), form::kHintDefault);
+    s.keys({}, 500);
+    EXPECT_EQ(s.f.self.height(), 320.0f) << "the poll is back and rolls the panel up";
+}
+
 // Each change of a key is seen as it happens, however short the press: a press that fell between two looks
 // of a 25 ms poll counts, and such presses complete the gesture.
 TEST(KeySequence, APressShorterThanTheOldPollIsSeen) {
