@@ -19,13 +19,18 @@ constexpr CursorPos kFarAway{10, 600};
 
 // A Scenario with the remote switched on from the store and the cursor away from the panel.
 struct Remote : Scenario {
-    // limit: the text of the limit box before the first tick (any text, usable or not).
-    explicit Remote(const std::string& limit = "60") {
+    Remote() {
         putStore({}, 1, "60", 1);
         sim.cursor = kFarAway;
         EXPECT_TRUE(start());
-        f.Text1.setText(limit);
         EXPECT_TRUE(f.Timer2.enabled());
+    }
+    // The teacher stops the digits and types a limit the draw cannot use into the box, then turns to the
+    // slideshow without leaving the box: the text stays unchecked, and the clicker's draw fails on it.
+    void typeUnusableLimit() {
+        EXPECT_TRUE(clickStop());
+        EXPECT_TRUE(typeLimit("abc"));
+        EXPECT_TRUE(messageTexts().empty());
     }
     // Sets which page keys are down, then lets time pass.
     void keys(std::initializer_list<int> down, std::uint64_t ms) {
@@ -70,33 +75,50 @@ TEST(KeySequence, OneTickFromEveryStepWithEveryKeyState) {
         {6, true, true, 7, None},    {7, false, false, 0, Return}, {7, true, false, 0, Return},
         {7, false, true, 0, Return}, {7, true, true, 7, None},
     };
+    const std::set<int> none, up{kUp}, down{kDown};
+    // The keys that bring the sequence to each step, as the teacher presses them.
+    const Remote::Phases toStep[] = {
+        {},
+        {{up, 50}},
+        {{up, 50}, {none, 50}},
+        {{up, 50}, {none, 50}, {down, 50}},
+        {{up, 50}, {none, 50}, {down, 50}, {none, 50}},
+        {{up, 50}, {none, 50}, {down, 50}, {none, 50}, {up, 50}},
+        {{up, 50}, {none, 50}, {down, 50}, {none, 50}, {up, 50}, {none, 50}},
+        {{up, 50}, {none, 50}, {down, 50}, {none, 50}, {up, 50}, {none, 50}, {down, 20}},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "step " << c.step << (c.up ? " PageUp" : "") << (c.down ? " PageDown" : ""));
         Remote s;
-        s.f.quickstep = static_cast<std::int16_t>(c.step);
-        s.f.Timer.setEnabled(false);
-        s.f.self.setHeight(320);
-        s.f.Label6.setText("before");
-        // The keys go down while the clicker's watch is off, so that exactly one tick looks at them.
-        s.f.Timer2.setEnabled(false);
+        ASSERT_TRUE(s.advance(1000)); // rolled up
+        ASSERT_TRUE(s.play(toStep[c.step]));
+        ASSERT_EQ(s.f.quickstep, c.step);
+        const auto count = s.f.count;
+        const auto height = s.f.self.height();
+        const bool poll = s.f.Timer.enabled();
+        const auto hint = s.f.Label6.text();
+        // The keys change while the clicker's box is unticked, so that exactly one tick looks at them.
+        ASSERT_TRUE(s.setRemoteBox(0));
         s.sim.keysDown.clear();
         if (c.up) s.sim.keysDown.insert(kUp);
         if (c.down) s.sim.keysDown.insert(kDown);
         ASSERT_TRUE(s.advance(0));
-        s.f.Timer2.setEnabled(true);
+        ASSERT_TRUE(s.setRemoteBox(1));
+        ASSERT_EQ(s.f.quickstep, c.step);
 
         s.tick(TimerId::Timer2);
 
         EXPECT_EQ(s.f.quickstep, c.next);
         EXPECT_EQ(s.f.Label7.text(), std::to_string(c.step)) << "the step at the start of the tick";
-        EXPECT_EQ(s.f.count, c.effect == Draw ? 2 : 1) << "one number committed by the draw actions";
-        EXPECT_EQ(s.f.self.height(), c.effect == Draw ? 3240.0f : 320.0f);
-        EXPECT_EQ(s.f.Timer.enabled(), c.effect == Return);
-        const std::string hint = c.effect == Draw     ? std::string(remote::kHintDrawn)
-                                 : c.effect == Return ? std::string(form::kHintDefault)
-                                                      : "before";
-        EXPECT_EQ(s.f.Label6.text(), hint);
+        EXPECT_EQ(s.f.count, count + (c.effect == Draw ? 1 : 0))
+            << "one number committed by the draw actions";
+        EXPECT_EQ(s.f.self.height(), c.effect == Draw ? 3240.0f : height);
+        EXPECT_EQ(s.f.Timer.enabled(), c.effect == Return || (c.effect == None && poll));
+        const std::string hintAfter = c.effect == Draw     ? std::string(remote::kHintDrawn)
+                                      : c.effect == Return ? std::string(form::kHintDefault)
+                                                           : hint;
+        EXPECT_EQ(s.f.Label6.text(), hintAfter);
         EXPECT_TRUE(s.sim.messages.empty());
     }
 }
@@ -323,9 +345,8 @@ TEST(KeySequence, AGestureRestartedJustBeforeAWholeSecondHasItsFullFourSeconds) 
 // returns as ever and brings the cursor poll back, which rolls the panel up.
 TEST(KeySequence, AfterAFailedDrawWhoseMessageStaysOpenFiveSecondsPageDownBringsThePollBack) {
     Remote s;
+    s.typeUnusableLimit();
     ASSERT_TRUE(s.advance(200));
-    ASSERT_TRUE(s.clickStop()); // stopped: the limit box can be edited
-    ASSERT_TRUE(s.typeLimit("abc"));
     const auto count = s.f.count;
     s.press(kUp);
     s.press(kDown);
@@ -458,9 +479,10 @@ TEST(KeySequence, Check1OffAtStepSixKeepsTheWindowHeldInView) {
 }
 
 TEST(KeySequence, AFailedDrawStillEnlargesTheWindowAndShowsTheHint) {
-    Remote s("abc"); // Timer1 fails at its first tick; the message is answered at once
+    Remote s;
+    s.typeUnusableLimit();
+    const auto count = s.f.count;
     ASSERT_TRUE(s.advance(200));
-    ASSERT_EQ(s.messageTexts(), std::vector<std::string>{std::string(values::kBadLimit)});
     ASSERT_EQ(s.f.self.height(), 320.0f);
     s.press(kUp);
     s.press(kDown);
@@ -468,19 +490,20 @@ TEST(KeySequence, AFailedDrawStillEnlargesTheWindowAndShowsTheHint) {
     // Timer2 keeps ticking while the message of the failed draw is open, on the same step.
     s.sim.scriptAnswer({MessageAnswer::Ok, 100, [&] { s.sim.keysDown.clear(); }});
     s.keys({}, 25);
-    ASSERT_EQ(s.messageTexts().size(), 2u);
-    EXPECT_EQ(s.sim.messages[1].text, values::kBadLimit);
-    EXPECT_FALSE(s.sim.messages[1].mainWindowVisible);
+    ASSERT_EQ(s.messageTexts().size(), 1u);
+    EXPECT_EQ(s.sim.messages[0].text, values::kBadLimit);
+    EXPECT_FALSE(s.sim.messages[0].mainWindowVisible);
     EXPECT_EQ(s.f.quickstep, 6);
     EXPECT_EQ(s.f.self.height(), 3240.0f);
     EXPECT_EQ(s.f.Label6.text(), remote::kHintDrawn);
     EXPECT_FALSE(s.f.Timer.enabled());
-    EXPECT_EQ(s.f.count, 1);
+    EXPECT_EQ(s.f.count, count);
     EXPECT_TRUE(s.sim.mainVisible());
 }
 
 TEST(KeySequence, AReturnDuringTheMessageOfAFailedDrawIsSeenByTheRestOfTheTick) {
-    Remote s("abc");
+    Remote s;
+    s.typeUnusableLimit();
     ASSERT_TRUE(s.advance(200));
     s.press(kUp);
     s.press(kDown);
@@ -493,6 +516,8 @@ TEST(KeySequence, AReturnDuringTheMessageOfAFailedDrawIsSeenByTheRestOfTheTick) 
                             ASSERT_TRUE(s.advance(25));
                         }});
     s.keys({}, 25);
+    ASSERT_EQ(s.messageTexts(), std::vector<std::string>{std::string(values::kBadLimit)})
+        << "the draw failed";
     EXPECT_EQ(s.f.quickstep, 0);
     // The draw actions ended after the return had run; the poll stays off until the next return.
     EXPECT_FALSE(s.f.Timer.enabled());
@@ -566,7 +591,18 @@ TEST(KeySequence, TheKeyStateIsQueriedAfreshForEachGroup) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "step " << c.step << " -> " << c.next);
         ScriptedRemote s;
-        s.f.quickstep = static_cast<std::int16_t>(c.step);
+        // The steps up to this one as the clicker takes them, one tick each: Page Up down, all up, Page Down
+        // down, all up, Page Up down, all up (the draw).
+        const std::vector<bool> looks[] = {
+            {kHeld, kHeld, kReleased, kReleased}, {kReleased, kReleased, kReleased, kReleased},
+            {kReleased, kReleased, kHeld, kHeld}, {kReleased, kReleased, kReleased, kReleased},
+            {kHeld, kHeld, kReleased, kReleased}, {kReleased, kReleased, kReleased, kReleased}};
+        for (int step = 0; step < c.step; ++step) {
+            s.keys.values.assign(looks[step].begin(), looks[step].end());
+            s.tick(TimerId::Timer2);
+            ASSERT_EQ(s.f.quickstep, step + 1);
+        }
+        ASSERT_EQ(s.f.quickstep, c.step);
         s.keys.values.assign(c.states.begin(), c.states.end());
         s.keys.asked.clear();
         s.tick(TimerId::Timer2);
