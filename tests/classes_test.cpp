@@ -50,7 +50,7 @@ struct Classroom : Scenario {
         return click(ControlId::frmNewClass_cmdOK);
     }
     int stop() {
-        f.Timer1.setEnabled(true);
+        EXPECT_TRUE(rollDigits()); // 继续！ when stopped
         EXPECT_TRUE(advance(10));
         EXPECT_TRUE(clickStop());
         return f.current;
@@ -191,7 +191,7 @@ TEST(Classes, APowerCutDuringASwitchLeavesBothStoresWhole) {
         ASSERT_TRUE(s.chooseClass(0)); // A
         s.stop(); // each commit is on disk at once: the switch writes only what changed since
         ASSERT_TRUE(s.typeLimit("44"));
-        s.f.Check1.setValue(1);
+        ASSERT_TRUE(s.setRemoteBox(1));
     };
     Classroom probe;
     prepare(probe);
