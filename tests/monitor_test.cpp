@@ -106,6 +106,23 @@ TEST(Monitors, ADragOntoTheProjectorPinsThePanelToItsTopAndRemembersIt) {
     }
 }
 
+// A monitor below the laptop (stacked, the same columns): the hand's height decides which one the panel goes
+// to, and back.
+TEST(Monitors, ADragOntoAMonitorBelowPutsThePanelThere) {
+    const Monitor below = SimPlatform::monitor("\\\\.\\DISPLAY3", {0, 1080, 1920, 2160});
+    Scenario s;
+    s.attachMonitors({laptop(), below});
+    ASSERT_TRUE(s.start());
+    const PixelRect start = s.panelPixels();
+    dragAcross(s, start.left + 30, 1500);
+    expectWholeOn(s, below);
+    EXPECT_EQ(s.panelPixels().left, start.left);
+    EXPECT_EQ(s.storeFile("place"),
+              std::to_string((1920 - start.right) * 15) + " 0 1920x1080 \\\\.\\DISPLAY3\r\n");
+    dragAcross(s, start.left + 30, 500);
+    expectWholeOn(s, laptop());
+}
+
 TEST(Monitors, AThrowPastEveryMonitorLeavesThePanelWholeOnTheLastOne) {
     Scenario s;
     s.attachMonitors({laptop(), projector()});

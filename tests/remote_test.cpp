@@ -315,6 +315,22 @@ TEST(KeySequence, AGestureEndingBetweenFourAndFiveSecondsDoesNotDraw) {
     }
 }
 
+// A gesture left unfinished (the teacher pages on no further) starts again after 4 s, and nothing goes on
+// counting its seconds afterwards: at rest the program has no timer ticking for the clicker.
+TEST(KeySequence, AnAbandonedGestureLeavesNothingTicking) {
+    Remote s;
+    ASSERT_TRUE(s.advance(1000));
+    s.press(kUp);
+    s.press(kDown);
+    ASSERT_EQ(s.f.quickstep, 4);
+    ASSERT_TRUE(s.advance(4000));
+    EXPECT_EQ(s.f.quickstep, 0);
+    EXPECT_FALSE(s.sim.timerRunning(TimerId::quicktimer));
+    const int ticks = s.sim.ticksDelivered[TimerId::quicktimer];
+    ASSERT_TRUE(s.advance(10000));
+    EXPECT_EQ(s.sim.ticksDelivered[TimerId::quicktimer], ticks) << "no seconds counted for no gesture";
+}
+
 // A gesture that starts again while the gesture's second timer runs (Page Up again at step 2, still held at
 // the next look) has its own 4 s, even when it starts 10 ms before the running timer's next whole second:
 // the timer starts counting afresh, not from the old gesture's seconds.
