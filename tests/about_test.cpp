@@ -317,7 +317,7 @@ TEST(AboutDialog, ASecondClickWhileOpenOnlyShowsItAndStopsThePollAgain) {
     const FrmAbout* first = s.f.about.get();
     ASSERT_TRUE(s.pageLoaded("<p>haveupdate</p>"));
     const int showsBefore = s.sim.showCount;
-    s.f.Timer.setEnabled(true); // as another handler's message box would leave it
+    ASSERT_TRUE(s.clickHelp()); // a message box of the panel opened and closed while the dialog is open
 
     ASSERT_TRUE(s.clickAbout());
 

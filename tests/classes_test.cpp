@@ -50,7 +50,7 @@ struct Classroom : Scenario {
         return click(ControlId::frmNewClass_cmdOK);
     }
     int stop() {
-        f.Timer1.setEnabled(true);
+        EXPECT_TRUE(rollDigits()); // 继续！ when stopped
         EXPECT_TRUE(advance(10));
         EXPECT_TRUE(clickStop());
         return f.current;

@@ -26,7 +26,7 @@ struct Recording : Scenario {
     }
     // Rolls for a moment, then Stop: one committed number.
     int stop() {
-        f.Timer1.setEnabled(true);
+        EXPECT_TRUE(rollDigits()); // 继续！ when stopped
         EXPECT_TRUE(advance(30));
         EXPECT_TRUE(clickStop());
         return f.current;
@@ -80,7 +80,7 @@ TEST(DrawRecord, ARecordThatACutLeftIsEndedBeforeTheNextLine) {
         s.putStoreFile(kRecord, c.before);
         s.sim.setTimeOfDay(8, 5, 31);
         ASSERT_TRUE(s.start());
-        s.f.Timer1.setEnabled(true);
+        EXPECT_TRUE(s.rollDigits()); // 继续！ when stopped
         ASSERT_TRUE(s.advance(30));
         ASSERT_TRUE(s.clickStop());
         EXPECT_EQ(s.storeFile(kRecord), c.kept + line("08:05:31", s.f.current));
@@ -109,7 +109,7 @@ TEST(DrawRecord, APowerCutAtAnyStepOfACommitLeavesWholeLinesAfterTheNextDraw) {
         next.sim.files = s.sim.files;
         next.sim.folders = s.sim.folders;
         ASSERT_TRUE(next.start());
-        next.f.Timer1.setEnabled(true);
+        EXPECT_TRUE(next.rollDigits()); // 继续！ when stopped
         ASSERT_TRUE(next.advance(30));
         ASSERT_TRUE(next.clickStop());
         const std::string record = next.storeFile(kRecord);

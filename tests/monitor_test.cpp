@@ -106,6 +106,23 @@ TEST(Monitors, ADragOntoTheProjectorPinsThePanelToItsTopAndRemembersIt) {
     }
 }
 
+// A monitor below the laptop (stacked, the same columns): the hand's height decides which one the panel goes
+// to, and back.
+TEST(Monitors, ADragOntoAMonitorBelowPutsThePanelThere) {
+    const Monitor below = SimPlatform::monitor("\\\\.\\DISPLAY3", {0, 1080, 1920, 2160});
+    Scenario s;
+    s.attachMonitors({laptop(), below});
+    ASSERT_TRUE(s.start());
+    const PixelRect start = s.panelPixels();
+    dragAcross(s, start.left + 30, 1500);
+    expectWholeOn(s, below);
+    EXPECT_EQ(s.panelPixels().left, start.left);
+    EXPECT_EQ(s.storeFile("place"),
+              std::to_string((1920 - start.right) * 15) + " 0 1920x1080 \\\\.\\DISPLAY3\r\n");
+    dragAcross(s, start.left + 30, 500);
+    expectWholeOn(s, laptop());
+}
+
 TEST(Monitors, AThrowPastEveryMonitorLeavesThePanelWholeOnTheLastOne) {
     Scenario s;
     s.attachMonitors({laptop(), projector()});
@@ -197,6 +214,7 @@ TEST(Monitors, AtStartTheRememberedMonitorElseAnotherProjectorElseThePrimary) {
 }
 
 TEST(Monitors, AMissingOrDamagedPlaceFileMeansTheDesignsPlace) {
+    using namespace std::string_literals; // "..."s keeps a NUL inside the text, and its length is the text's
     const std::string damaged[] = {"",
                                    "4335 0 1024x768 \\\\.\\DISPLAY2",          // no line end
                                    "4335 0 1024x768 \\\\.\\DISPLAY2\r\nx\r\n", // two lines
@@ -207,7 +225,7 @@ TEST(Monitors, AMissingOrDamagedPlaceFileMeansTheDesignsPlace) {
                                    "4335 0 1024x768\r\n",
                                    "4335 0 1024x768 \r\n",
                                    "99999999999 0 1024x768 \\\\.\\DISPLAY2\r\n",
-                                   std::string("4335 0 1024x768 \\\\.\\DIS\0PLAY2\r\n", 33),
+                                   "4335 0 1024x768 \\\\.\\DIS\0PLAY2\r\n"s, // a NUL inside the device name
                                    std::string(100000, '7')};
     for (const auto& text : damaged) {
         SCOPED_TRACE(text.substr(0, 40));
@@ -321,6 +339,76 @@ TEST(Monitors, AMoveFromOutsideIsTakenAndThePanelGoesWhereTheRuleSays) {
     EXPECT_EQ(s.panelPixels(), chosen);
     EXPECT_EQ(heightAfterTouching(s, chosen.left + 50, chosen.top + 5), 3240)
         << "the poll looks where the panel is";
+}
+
+// Windows moves the panel while the teacher carries it (a cable blip moves it onto the laptop, another
+// program moves it): the hand still holds it. It stays on the monitor under the hand, its grab point under
+// the cursor, at once and after the button comes up, and that is the place remembered.
+TEST(Monitors, AMoveFromOutsideDuringADragLeavesThePanelWhereTheHandPutsIt) {
+    struct Case {
+        const char* mover;
+        PixelRect to; // where Windows puts the panel
+    };
+    const Case cases[] = {{"a blip puts it on the laptop", {1505, 0, 1800, 216}},
+                          {"another program puts it off the laptop's left edge", {-200, 40, 95, 256}},
+                          {"another program puts it lower on the projector", {2500, 500, 2795, 716}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mover);
+        Scenario s;
+        s.attachMonitors({laptop(), projector()});
+        ASSERT_TRUE(s.start());
+        const PixelRect start = s.panelPixels();
+        s.pressAt(start.left + 30, 8);
+        for (int x = start.left + 30; x < 2200; x += 20)
+            s.dragTo(x, x < 1920 ? 8 : 400);
+        s.dragTo(2200, 400);
+        const PixelRect underHand{2170, 312, 2170 + 295, 312 + 216};
+        ASSERT_EQ(s.panelPixels(), underHand);
+        s.sim.placeMainWindow(c.to);
+        EXPECT_EQ(s.panelPixels(), underHand) << "at once";
+        ASSERT_TRUE(s.advance(100)); // the top pin, the hand still on the button
+        EXPECT_EQ(s.panelPixels(), underHand);
+        s.release();
+        EXPECT_EQ(s.panelPixels(), underHand);
+        EXPECT_EQ(s.storeFile("place"),
+                  std::to_string((2944 - 2465) * 15) + " 0 1024x768 \\\\.\\DISPLAY2\r\n");
+    }
+}
+
+// Windows sizes the panel (a tool that arranges windows, a snap): its size is the program's, and goes back,
+// whether it is unrolled or rolled up; the cursor poll goes on comparing with the panel as it really is.
+TEST(Monitors, ASizeFromOutsideGoesBack) {
+    struct Case {
+        const char* shape;
+        bool rolledUp;
+        int width, height; // what Windows makes of it, in pixels
+    };
+    const Case cases[] = {{"unrolled, made larger", false, 800, 600},
+                          {"unrolled, made smaller", false, 100, 20},
+                          {"rolled up, made taller", true, 295, 400},
+                          {"rolled up, made narrower", true, 150, 21}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        Scenario s;
+        s.attachMonitors({laptop(), projector()});
+        s.moveMouseTo(500, 500);
+        ASSERT_TRUE(s.start());
+        if (c.rolledUp) {
+            ASSERT_TRUE(s.advance(1000));
+        } else {
+            s.moveMouseTo(s.panelPixels().left + 50, 100); // the hand on the panel: it stays unrolled
+        }
+        const PixelRect before = s.panelPixels();
+        ASSERT_EQ(before.height(), c.rolledUp ? 21 : 216);
+        s.sim.resizeMainWindow(c.width, c.height);
+        EXPECT_EQ(s.panelPixels(), before);
+        EXPECT_EQ(s.f.self.height(), c.rolledUp ? 320.0f : 3240.0f);
+        ASSERT_TRUE(s.advance(1000));
+        EXPECT_EQ(s.panelPixels(), before) << "it stays so";
+        EXPECT_EQ(s.storeFile("place"), "<missing>") << "nobody chose a place";
+        EXPECT_EQ(heightAfterTouching(s, before.left + 50, 5), 3240)
+            << "the poll looks at the panel as it is";
+    }
 }
 
 // Whatever happened to the displays while the program ran, a start on the same monitors puts the panel

@@ -19,13 +19,18 @@ constexpr CursorPos kFarAway{10, 600};
 
 // A Scenario with the remote switched on from the store and the cursor away from the panel.
 struct Remote : Scenario {
-    // limit: the text of the limit box before the first tick (any text, usable or not).
-    explicit Remote(const std::string& limit = "60") {
+    Remote() {
         putStore({}, 1, "60", 1);
         sim.cursor = kFarAway;
         EXPECT_TRUE(start());
-        f.Text1.setText(limit);
         EXPECT_TRUE(f.Timer2.enabled());
+    }
+    // The teacher stops the digits and types a limit the draw cannot use into the box, then turns to the
+    // slideshow without leaving the box: the text stays unchecked, and the clicker's draw fails on it.
+    void typeUnusableLimit() {
+        EXPECT_TRUE(clickStop());
+        EXPECT_TRUE(typeLimit("abc"));
+        EXPECT_TRUE(messageTexts().empty());
     }
     // Sets which page keys are down, then lets time pass.
     void keys(std::initializer_list<int> down, std::uint64_t ms) {
@@ -70,33 +75,50 @@ TEST(KeySequence, OneTickFromEveryStepWithEveryKeyState) {
         {6, true, true, 7, None},    {7, false, false, 0, Return}, {7, true, false, 0, Return},
         {7, false, true, 0, Return}, {7, true, true, 7, None},
     };
+    const std::set<int> none, up{kUp}, down{kDown};
+    // The keys that bring the sequence to each step, as the teacher presses them.
+    const Remote::Phases toStep[] = {
+        {},
+        {{up, 50}},
+        {{up, 50}, {none, 50}},
+        {{up, 50}, {none, 50}, {down, 50}},
+        {{up, 50}, {none, 50}, {down, 50}, {none, 50}},
+        {{up, 50}, {none, 50}, {down, 50}, {none, 50}, {up, 50}},
+        {{up, 50}, {none, 50}, {down, 50}, {none, 50}, {up, 50}, {none, 50}},
+        {{up, 50}, {none, 50}, {down, 50}, {none, 50}, {up, 50}, {none, 50}, {down, 20}},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "step " << c.step << (c.up ? " PageUp" : "") << (c.down ? " PageDown" : ""));
         Remote s;
-        s.f.quickstep = static_cast<std::int16_t>(c.step);
-        s.f.Timer.setEnabled(false);
-        s.f.self.setHeight(320);
-        s.f.Label6.setText("before");
-        // The keys go down while the clicker's watch is off, so that exactly one tick looks at them.
-        s.f.Timer2.setEnabled(false);
+        ASSERT_TRUE(s.advance(1000)); // rolled up
+        ASSERT_TRUE(s.play(toStep[c.step]));
+        ASSERT_EQ(s.f.quickstep, c.step);
+        const auto count = s.f.count;
+        const auto height = s.f.self.height();
+        const bool poll = s.f.Timer.enabled();
+        const auto hint = s.f.Label6.text();
+        // The keys change while the clicker's box is unticked, so that exactly one tick looks at them.
+        ASSERT_TRUE(s.setRemoteBox(0));
         s.sim.keysDown.clear();
         if (c.up) s.sim.keysDown.insert(kUp);
         if (c.down) s.sim.keysDown.insert(kDown);
         ASSERT_TRUE(s.advance(0));
-        s.f.Timer2.setEnabled(true);
+        ASSERT_TRUE(s.setRemoteBox(1));
+        ASSERT_EQ(s.f.quickstep, c.step);
 
         s.tick(TimerId::Timer2);
 
         EXPECT_EQ(s.f.quickstep, c.next);
         EXPECT_EQ(s.f.Label7.text(), std::to_string(c.step)) << "the step at the start of the tick";
-        EXPECT_EQ(s.f.count, c.effect == Draw ? 2 : 1) << "one number committed by the draw actions";
-        EXPECT_EQ(s.f.self.height(), c.effect == Draw ? 3240.0f : 320.0f);
-        EXPECT_EQ(s.f.Timer.enabled(), c.effect == Return);
-        const std::string hint = c.effect == Draw     ? std::string(remote::kHintDrawn)
-                                 : c.effect == Return ? std::string(form::kHintDefault)
-                                                      : "before";
-        EXPECT_EQ(s.f.Label6.text(), hint);
+        EXPECT_EQ(s.f.count, count + (c.effect == Draw ? 1 : 0))
+            << "one number committed by the draw actions";
+        EXPECT_EQ(s.f.self.height(), c.effect == Draw ? 3240.0f : height);
+        EXPECT_EQ(s.f.Timer.enabled(), c.effect == Return || (c.effect == None && poll));
+        const std::string hintAfter = c.effect == Draw     ? std::string(remote::kHintDrawn)
+                                      : c.effect == Return ? std::string(form::kHintDefault)
+                                                           : hint;
+        EXPECT_EQ(s.f.Label6.text(), hintAfter);
         EXPECT_TRUE(s.sim.messages.empty());
     }
 }
@@ -270,6 +292,100 @@ TEST(KeySequence, TheGestureMustBeCompletedWithinFourSeconds) {
     }
 }
 
+// The 4 s count from the first Page Up going down to the last one coming up: a gesture that ends just inside
+// them draws, one that ends a little after them, before a fifth second is over, does not.
+TEST(KeySequence, AGestureEndingBetweenFourAndFiveSecondsDoesNotDraw) {
+    struct Case {
+        int lastUpAtMs; // the last Page Up comes up this long after the first went down
+        int drawn;
+    };
+    const Case cases[] = {{3950, 1}, {4050, 0}, {4500, 0}, {4950, 0}};
+    const std::set<int> none, up{kUp}, down{kDown};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "the last Page Up up at " << c.lastUpAtMs << " ms");
+        Remote s;
+        ASSERT_TRUE(s.advance(1000));
+        // Page Up, Page Down, each 50 ms down and 50 up; then a pause, and the last Page Up for 50 ms.
+        ASSERT_TRUE(s.play({{up, 50}, {none, 50}, {down, 50}, {none, c.lastUpAtMs - 200}, {up, 50}}));
+        ASSERT_TRUE(s.play({{none, 0}}));
+        EXPECT_EQ(s.f.count, 1 + c.drawn);
+        EXPECT_EQ(s.f.quickstep, c.drawn ? 6 : 2) << "a late Page Up is a new first one";
+        ASSERT_TRUE(s.play({{none, 2000}}));
+        EXPECT_EQ(s.f.count, 1 + c.drawn) << "nothing drawn later either";
+    }
+}
+
+// A gesture left unfinished (the teacher pages on no further) starts again after 4 s, and nothing goes on
+// counting its seconds afterwards: at rest the program has no timer ticking for the clicker.
+TEST(KeySequence, AnAbandonedGestureLeavesNothingTicking) {
+    Remote s;
+    ASSERT_TRUE(s.advance(1000));
+    s.press(kUp);
+    s.press(kDown);
+    ASSERT_EQ(s.f.quickstep, 4);
+    ASSERT_TRUE(s.advance(4000));
+    EXPECT_EQ(s.f.quickstep, 0);
+    EXPECT_FALSE(s.sim.timerRunning(TimerId::quicktimer));
+    const int ticks = s.sim.ticksDelivered[TimerId::quicktimer];
+    ASSERT_TRUE(s.advance(10000));
+    EXPECT_EQ(s.sim.ticksDelivered[TimerId::quicktimer], ticks) << "no seconds counted for no gesture";
+}
+
+// A gesture that starts again while the gesture's second timer runs (Page Up again at step 2, still held at
+// the next look) has its own 4 s, even when it starts 10 ms before the running timer's next whole second:
+// the timer starts counting afresh, not from the old gesture's seconds.
+TEST(KeySequence, AGestureRestartedJustBeforeAWholeSecondHasItsFullFourSeconds) {
+    const std::set<int> none, up{kUp}, down{kDown};
+    Remote s;
+    ASSERT_TRUE(s.advance(1000));
+    const auto t0 = s.sim.nowMs();
+    ASSERT_TRUE(s.play({{up, 50}, {none, 2915}})); // the first gesture: step 2 from t0 + 50
+    ASSERT_EQ(s.f.quickstep, 2);
+    ASSERT_TRUE(s.play({{up, 24}})); // at t0 + 2965: back to 0
+    ASSERT_EQ(s.f.quickstep, 0);
+    ASSERT_TRUE(s.play({{up, 1}})); // the look at t0 + 2990 still finds it down: a new gesture
+    ASSERT_EQ(s.f.quickstep, 1);
+    ASSERT_EQ(s.sim.nowMs(), t0 + 2990);
+    // The new gesture ends 3.8 s after it started, at t0 + 6790: past the 4 s of the first gesture and past
+    // four whole seconds of the first gesture's timer.
+    ASSERT_TRUE(s.play({{up, 25}, {none, 1700}, {down, 50}, {none, 1975}, {up, 50}}));
+    ASSERT_EQ(s.f.quickstep, 5);
+    ASSERT_TRUE(s.play({{none, 0}}));
+    EXPECT_EQ(s.sim.nowMs(), t0 + 6790);
+    EXPECT_EQ(s.f.quickstep, 6);
+    EXPECT_EQ(s.f.count, 2);
+}
+
+// The draw fails (a limit typed but not yet checked) and its message stays open for 5 s: the gesture's timer,
+// still running under the box, runs out meanwhile, and must leave the number on display alone. Page Down then
+// returns as ever and brings the cursor poll back, which rolls the panel up.
+TEST(KeySequence, AfterAFailedDrawWhoseMessageStaysOpenFiveSecondsPageDownBringsThePollBack) {
+    Remote s;
+    s.typeUnusableLimit();
+    ASSERT_TRUE(s.advance(200));
+    const auto count = s.f.count;
+    s.press(kUp);
+    s.press(kDown);
+    s.keys({kUp}, 50);
+    s.sim.scriptAnswer({MessageAnswer::Ok, 5000, [&] { s.sim.keysDown.clear(); }});
+    s.keys({}, 25);
+    ASSERT_EQ(s.messageTexts(), std::vector<std::string>{std::string(values::kBadLimit)});
+    EXPECT_EQ(s.sim.messages[0].atMs + 5000, s.sim.nowMs() - 25) << "open 5 s";
+    EXPECT_EQ(s.f.count, count) << "nothing committed";
+    EXPECT_EQ(s.f.quickstep, 6) << "the number on display waits for the return key";
+    EXPECT_EQ(s.f.Label6.text(), remote::kHintDrawn);
+    EXPECT_FALSE(s.f.Timer.enabled());
+    EXPECT_FALSE(s.sim.timerRunning(TimerId::quicktimer));
+    s.keys({}, 1000);
+    EXPECT_EQ(s.f.self.height(), 3240.0f) << "held in view";
+    s.press(kDown);
+    EXPECT_EQ(s.f.quickstep, 0);
+    EXPECT_TRUE(s.f.Timer.enabled());
+    EXPECT_EQ(s.f.Label6.text(), form::kHintDefault);
+    s.keys({}, 500);
+    EXPECT_EQ(s.f.self.height(), 320.0f) << "the poll is back and rolls the panel up";
+}
+
 // Each change of a key is seen as it happens, however short the press: a press that fell between two looks
 // of a 25 ms poll counts, and such presses complete the gesture.
 TEST(KeySequence, APressShorterThanTheOldPollIsSeen) {
@@ -379,9 +495,10 @@ TEST(KeySequence, Check1OffAtStepSixKeepsTheWindowHeldInView) {
 }
 
 TEST(KeySequence, AFailedDrawStillEnlargesTheWindowAndShowsTheHint) {
-    Remote s("abc"); // Timer1 fails at its first tick; the message is answered at once
+    Remote s;
+    s.typeUnusableLimit();
+    const auto count = s.f.count;
     ASSERT_TRUE(s.advance(200));
-    ASSERT_EQ(s.messageTexts(), std::vector<std::string>{std::string(values::kBadLimit)});
     ASSERT_EQ(s.f.self.height(), 320.0f);
     s.press(kUp);
     s.press(kDown);
@@ -389,19 +506,20 @@ TEST(KeySequence, AFailedDrawStillEnlargesTheWindowAndShowsTheHint) {
     // Timer2 keeps ticking while the message of the failed draw is open, on the same step.
     s.sim.scriptAnswer({MessageAnswer::Ok, 100, [&] { s.sim.keysDown.clear(); }});
     s.keys({}, 25);
-    ASSERT_EQ(s.messageTexts().size(), 2u);
-    EXPECT_EQ(s.sim.messages[1].text, values::kBadLimit);
-    EXPECT_FALSE(s.sim.messages[1].mainWindowVisible);
+    ASSERT_EQ(s.messageTexts().size(), 1u);
+    EXPECT_EQ(s.sim.messages[0].text, values::kBadLimit);
+    EXPECT_FALSE(s.sim.messages[0].mainWindowVisible);
     EXPECT_EQ(s.f.quickstep, 6);
     EXPECT_EQ(s.f.self.height(), 3240.0f);
     EXPECT_EQ(s.f.Label6.text(), remote::kHintDrawn);
     EXPECT_FALSE(s.f.Timer.enabled());
-    EXPECT_EQ(s.f.count, 1);
+    EXPECT_EQ(s.f.count, count);
     EXPECT_TRUE(s.sim.mainVisible());
 }
 
 TEST(KeySequence, AReturnDuringTheMessageOfAFailedDrawIsSeenByTheRestOfTheTick) {
-    Remote s("abc");
+    Remote s;
+    s.typeUnusableLimit();
     ASSERT_TRUE(s.advance(200));
     s.press(kUp);
     s.press(kDown);
@@ -414,6 +532,8 @@ TEST(KeySequence, AReturnDuringTheMessageOfAFailedDrawIsSeenByTheRestOfTheTick) 
                             ASSERT_TRUE(s.advance(25));
                         }});
     s.keys({}, 25);
+    ASSERT_EQ(s.messageTexts(), std::vector<std::string>{std::string(values::kBadLimit)})
+        << "the draw failed";
     EXPECT_EQ(s.f.quickstep, 0);
     // The draw actions ended after the return had run; the poll stays off until the next return.
     EXPECT_FALSE(s.f.Timer.enabled());
@@ -487,7 +607,18 @@ TEST(KeySequence, TheKeyStateIsQueriedAfreshForEachGroup) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "step " << c.step << " -> " << c.next);
         ScriptedRemote s;
-        s.f.quickstep = static_cast<std::int16_t>(c.step);
+        // The steps up to this one as the clicker takes them, one tick each: Page Up down, all up, Page Down
+        // down, all up, Page Up down, all up (the draw).
+        const std::vector<bool> looks[] = {
+            {kHeld, kHeld, kReleased, kReleased}, {kReleased, kReleased, kReleased, kReleased},
+            {kReleased, kReleased, kHeld, kHeld}, {kReleased, kReleased, kReleased, kReleased},
+            {kHeld, kHeld, kReleased, kReleased}, {kReleased, kReleased, kReleased, kReleased}};
+        for (int step = 0; step < c.step; ++step) {
+            s.keys.values.assign(looks[step].begin(), looks[step].end());
+            s.tick(TimerId::Timer2);
+            ASSERT_EQ(s.f.quickstep, step + 1);
+        }
+        ASSERT_EQ(s.f.quickstep, c.step);
         s.keys.values.assign(c.states.begin(), c.states.end());
         s.keys.asked.clear();
         s.tick(TimerId::Timer2);

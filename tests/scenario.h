@@ -105,6 +105,16 @@ struct Scenario {
     bool clickClose() { return click(ControlId::Command2); }
     bool clickAbout() { return click(ControlId::Command3); }
     bool clickHelp() { return click(ControlId::Command4); }
+    // 继续！ when the digits stand still; nothing while they roll.
+    bool rollDigits() { return f.Timer1.enabled() || clickStop(); }
+    // One draw of this number under this limit, as a fast hand makes it: the digits roll (继续！ when they
+    // stand still) and Stop comes before a tick has drawn, so Stop draws afresh, from a scripted random
+    // value. From a stopped engine, or at once after the start.
+    bool drawAtOnce(int number, double limit) {
+        if (!rollDigits()) return false;
+        sim.scriptRandom({(number - 0.5) / limit});
+        return clickStop();
+    }
     bool setRemoteBox(int value) { // ticks or clears the clicker's check box
         auto e = event(EventKind::CheckToggled, ControlId::Check1);
         e.value = value;

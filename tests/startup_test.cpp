@@ -89,10 +89,16 @@ TEST(ShutDown, WindowsEndingTheSessionSavesAndNothingRunsAfterwards) {
     Scenario s;
     s.putStore({17}, 2);
     ASSERT_TRUE(s.start());
-    s.f.recent[2] = 18;
-    s.f.count = 3;
+    // A draw while the data folder could not be written, then the folder takes writes again: only the
+    // save at the end of the session puts the draw on disk.
+    s.sim.readOnlyFolders.insert(sim::SimPlatform::normalise(Scenario::kDataDir));
+    ASSERT_TRUE(s.advance(30));
+    ASSERT_TRUE(s.clickStop());
+    ASSERT_EQ(s.f.count, 3);
+    ASSERT_EQ(s.storeFile("2"), " 0 \r\n");
+    s.sim.readOnlyFolders.clear();
     EXPECT_FALSE(s.windowsEnding()) << "the process ends";
-    EXPECT_EQ(s.storeFile("2"), " 18 \r\n");
+    EXPECT_EQ(s.storeFile("2"), numberForm(s.f.current));
     EXPECT_TRUE(s.sim.messages.empty()) << "Windows does not wait for answers";
     const auto writes = s.sim.writeLog.size();
     EXPECT_TRUE(s.windowsEnding()) << "a late message finds nothing to do";

@@ -20,7 +20,7 @@ void restartOn(const Scenario& before, Scenario& after) {
 
 // Stops the digits once they have rolled: one commit.
 void stopOnce(Scenario& s) {
-    s.f.Timer1.setEnabled(true);
+    EXPECT_TRUE(s.rollDigits()); // 继续！ when stopped
     ASSERT_TRUE(s.advance(30));
     ASSERT_TRUE(s.clickStop());
 }
@@ -116,7 +116,7 @@ TEST(PowerCut, DuringTheWriteOfACommitTheStoreIsAllOldOrAllNew) {
             s.putStore({4, 5, 6}, 4);
             ASSERT_TRUE(s.start());
             s.sim.scriptRandom({0.5});
-            s.f.Timer1.setEnabled(true);
+            EXPECT_TRUE(s.rollDigits()); // 继续！ when stopped
         },
         [](Scenario& s) { s.sim.deliver(Scenario::event(EventKind::Click, ControlId::Command1)); });
 }
@@ -126,10 +126,14 @@ TEST(PowerCut, DuringTheSaveAtShutDownTheStoreIsAllOldOrAllNew) {
         [](Scenario& s) {
             s.putStore({4, 5, 6}, 4, "50");
             ASSERT_TRUE(s.start());
+            // Slots 4 to 30 drawn and a new limit while the folder could not be written; now it can.
+            s.sim.readOnlyFolders.insert(sim::SimPlatform::normalise(Scenario::kDataDir));
             for (int slot = 4; slot <= 30; ++slot)
-                s.f.recent[slot] = static_cast<std::int16_t>(slot + 10);
-            s.f.count = 31;
-            s.f.Text1.setText("45");
+                ASSERT_TRUE(s.drawAtOnce(slot + 10, 50));
+            ASSERT_EQ(s.f.count, 31);
+            ASSERT_TRUE(s.typeLimit("45"));
+            ASSERT_TRUE(s.leaveLimitBox());
+            s.sim.readOnlyFolders.clear();
         },
         [](Scenario& s) {
             s.closeFromOutside(); // the process ends, unless the power fails first
@@ -243,7 +247,7 @@ TEST(PowerCut, WithAReplaceThatAlwaysFailsTheStoreIsStillAllOldOrAllNew) {
             s.putStoreFile("count.new", " 30 \r\n");
             ASSERT_TRUE(s.start());
             s.sim.scriptRandom({0.99});
-            s.f.Timer1.setEnabled(true);
+            EXPECT_TRUE(s.rollDigits()); // 继续！ when stopped
         },
         [](Scenario& s) { s.sim.deliver(Scenario::event(EventKind::Click, ControlId::Command1)); });
     SCOPED_TRACE("a commit into the blocked slot");
@@ -254,7 +258,7 @@ TEST(PowerCut, WithAReplaceThatAlwaysFailsTheStoreIsStillAllOldOrAllNew) {
             s.removeStoreFile("5");
             ASSERT_TRUE(s.start());
             s.sim.scriptRandom({0.99});
-            s.f.Timer1.setEnabled(true);
+            EXPECT_TRUE(s.rollDigits()); // 继续！ when stopped
         },
         [](Scenario& s) { s.sim.deliver(Scenario::event(EventKind::Click, ControlId::Command1)); });
     SCOPED_TRACE("the save at shut-down");
@@ -262,10 +266,16 @@ TEST(PowerCut, WithAReplaceThatAlwaysFailsTheStoreIsStillAllOldOrAllNew) {
         [&](Scenario& s) {
             blocked(s);
             ASSERT_TRUE(s.start());
-            for (int slot = 5; slot <= 30; ++slot)
-                s.f.recent[slot] = static_cast<std::int16_t>(slot + 10);
-            s.f.count = 31;
-            s.f.Text1.setText("50");
+            // Slots 8 to 30 and, round the ring, 1 to 5 (the blocked one) drawn and a new limit while the
+            // folder could not be written; now it can.
+            s.sim.readOnlyFolders.insert(sim::SimPlatform::normalise(Scenario::kDataDir));
+            for (int number = 11; number <= 38; ++number)
+                ASSERT_TRUE(s.drawAtOnce(number, 45));
+            ASSERT_EQ(s.f.count, 6);
+            ASSERT_EQ(s.f.recent[5], 38);
+            ASSERT_TRUE(s.typeLimit("50"));
+            ASSERT_TRUE(s.leaveLimitBox());
+            s.sim.readOnlyFolders.clear();
         },
         [](Scenario& s) { s.closeFromOutside(); });
 }

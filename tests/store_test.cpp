@@ -168,7 +168,7 @@ TEST(FolderChoice, TheCustomFileIsReadInTheEncodingItsEditorWrote) {
                                      : c.reading == Unreadable ? "dareri.txt 无法读取\r\n数据将保存在默认位置"
                                                                : "拖动空白处可移动窗体\r\n鼠标移开可隐藏界面")
             << c.editor;
-        s.f.Timer1.setEnabled(true);
+        EXPECT_TRUE(s.rollDigits()); // 继续！ when stopped
         ASSERT_TRUE(s.advance(30));
         ASSERT_TRUE(s.clickStop());
         EXPECT_EQ(s.sim.fileContent(s.f.savedir + "count"), " 2 \r\n") << c.editor;
@@ -303,7 +303,7 @@ TEST(StoreLoad, ADamagedCountGoesOnAfterTheRing) {
         c.damage(s);
         ASSERT_TRUE(s.start());
         s.sim.scriptRandom({0.99});
-        s.f.Timer1.setEnabled(true);
+        EXPECT_TRUE(s.rollDigits()); // 继续！ when stopped
         ASSERT_TRUE(s.advance(3));
         ASSERT_TRUE(s.clickStop());
         EXPECT_EQ(s.f.recent[c.slotDrawn], 60) << c.what;
@@ -368,11 +368,8 @@ TEST(StoreSave, DrawsOfOneRunLandInTheRing) {
     Scenario s;
     ASSERT_TRUE(s.start());
     for (int number : {12, 5, 33}) {
-        s.f.current = static_cast<std::int16_t>(number); // as a tick would have drawn it
-        s.f.drawnSinceCommit = true;
-        s.f.Label3.setText(pattern00(number));
-        s.f.Timer1.setEnabled(true);
-        ASSERT_TRUE(s.clickStop());
+        ASSERT_TRUE(s.drawAtOnce(number, 60));
+        ASSERT_EQ(s.f.current, number);
     }
     EXPECT_FALSE(s.clickClose()) << "Close ends the process";
     EXPECT_EQ(s.storeFile("1"), " 12 \r\n");
@@ -391,9 +388,15 @@ TEST(StoreSave, WritesEveryNewFileBeforeReplacingAnyCountLast) {
     ASSERT_TRUE(s.start());
     EXPECT_TRUE(s.sim.folderExists(Scenario::kDataDir)) << "start-up creates the data folder";
     EXPECT_TRUE(s.sim.folderHidden(Scenario::kDataDir));
-    // Set as start-up sets them: what the teacher changes is kept at once, and the close would skip it.
-    s.f.Check1.setValue(1);
-    s.f.Text1.setText("45");
+    // What the teacher changes is kept at once, and the close would skip it: here the folder cannot be
+    // written meanwhile (a draw, the clicker switched on, a new limit), then it can again.
+    s.sim.readOnlyFolders.insert(sim::SimPlatform::normalise(Scenario::kDataDir));
+    ASSERT_TRUE(s.drawAtOnce(17, 60));
+    ASSERT_TRUE(s.setRemoteBox(1));
+    ASSERT_TRUE(s.typeLimit("45"));
+    ASSERT_TRUE(s.leaveLimitBox());
+    ASSERT_EQ(s.storeFile("max"), "<missing>");
+    s.sim.readOnlyFolders.clear();
     s.sim.fileOps.clear();
     EXPECT_FALSE(s.clickClose());
     const std::string dir = "C:\\USERS\\TEACHER\\DARERI\\";
@@ -407,7 +410,8 @@ TEST(StoreSave, WritesEveryNewFileBeforeReplacingAnyCountLast) {
     EXPECT_EQ(s.sim.fileOps, expected);
     EXPECT_EQ(s.storeFile("key"), "1\r\n");
     EXPECT_EQ(s.storeFile("max"), "45\r\n");
-    EXPECT_EQ(s.storeFile("count"), " 1 \r\n");
+    EXPECT_EQ(s.storeFile("1"), " 17 \r\n");
+    EXPECT_EQ(s.storeFile("count"), " 2 \r\n");
     EXPECT_TRUE(s.sim.folderHidden(Scenario::kDataDir));
     EXPECT_FALSE(s.sim.trayIconPresent);
 }
@@ -416,7 +420,13 @@ TEST(StoreSave, OnlyChangedFilesAreWrittenAndCountAlways) {
     Scenario s;
     s.putStore({7, 8}, 3, "55", 1);
     ASSERT_TRUE(s.start());
-    s.f.Text1.setText("50");
+    ASSERT_TRUE(s.drawAtOnce(9, 55)); // on disk at once
+    // A new limit while the folder cannot be written, then it can again.
+    s.sim.readOnlyFolders.insert(sim::SimPlatform::normalise(Scenario::kDataDir));
+    ASSERT_TRUE(s.typeLimit("50"));
+    ASSERT_TRUE(s.leaveLimitBox());
+    ASSERT_EQ(s.storeFile("max"), "55\r\n");
+    s.sim.readOnlyFolders.clear();
     s.sim.writeLog.clear();
     EXPECT_FALSE(s.clickClose());
     EXPECT_EQ(s.sim.writeLog, (std::vector<std::string>{"C:\\USERS\\TEACHER\\DARERI\\MAX.NEW",
@@ -449,8 +459,8 @@ TEST(StoreSave, WhenCountNewCannotBeWrittenTheStoreStaysAllOldAndSaysSo) {
     s.putStoreFile("count.new\\kept.txt", "x"); // a folder where count.new should go, not empty
     ASSERT_TRUE(s.start());
     EXPECT_EQ(s.f.Label6.text(), "数据无法保存\r\nC:\\...\\DAreri");
-    s.f.recent[4] = 30;
-    s.f.count = 5;
+    ASSERT_TRUE(s.drawAtOnce(30, 60));
+    ASSERT_EQ(s.f.recent[4], 30);
     EXPECT_FALSE(s.clickClose());
     EXPECT_EQ(s.storeFile("4"), " 0 \r\n");
     EXPECT_EQ(s.storeFile("count"), " 4 \r\n");
@@ -468,9 +478,9 @@ TEST(StoreSave, AFileThatCannotBeReplacedCostsOnlyItself) {
     first.putStore({1, 2, 3}, 4);
     ASSERT_TRUE(first.start());
     first.sim.lockedPaths.insert("C:\\USERS\\TEACHER\\DARERI\\4"); // held open by a virus scanner
-    first.f.recent[4] = 30;
-    first.f.recent[5] = 31;
-    first.f.count = 6;
+    ASSERT_TRUE(first.drawAtOnce(30, 60));
+    ASSERT_TRUE(first.drawAtOnce(31, 60));
+    ASSERT_EQ(first.f.count, 6);
     EXPECT_FALSE(first.clickClose());
     EXPECT_EQ(first.messageTexts().size(), 1u);
     EXPECT_EQ(first.storeFile("5"), " 31 \r\n");
@@ -496,7 +506,7 @@ TEST(StoreSave, UnwritableFolderLosesNothingElseAndStillRemovesTheIcon) {
         EXPECT_EQ(s.f.savedir, "D:\\DAreri\\");
         EXPECT_EQ(s.f.Label6.text(), "数据无法保存\r\nD:\\DAreri");
         if (drawn) {
-            s.f.Timer1.setEnabled(true);
+            EXPECT_TRUE(s.rollDigits()); // 继续！ when stopped
             ASSERT_TRUE(s.advance(30));
             ASSERT_TRUE(s.clickStop());
         }

@@ -75,11 +75,24 @@ TEST(TrayIcon, ExitSavesTheStoreRemovesTheIconAndEndsTheProgram) {
     s.putStore({4, 5}, 3, "41", 1);
     ASSERT_TRUE(s.start());
     ASSERT_EQ(s.f.count, 3);
-    // What the teacher did since start-up: two more draws and a new limit.
-    s.f.recent[3] = 12;
-    s.f.recent[4] = 33;
-    s.f.count = 5;
-    s.f.Text1.setText("45");
+    // What the teacher did since start-up while the data folder could not be written (a write-protected
+    // stick): two more draws and a new limit, none of them on disk. Then the folder takes writes again.
+    s.sim.readOnlyFolders.insert(sim::SimPlatform::normalise(Scenario::kDataDir));
+    std::vector<int> drawn;
+    for (int i = 0; i < 2; ++i) {
+        if (!s.f.Timer1.enabled()) {
+            ASSERT_TRUE(s.clickStop()); // 继续！
+        }
+        ASSERT_TRUE(s.advance(30));
+        ASSERT_TRUE(s.clickStop());
+        drawn.push_back(s.f.current);
+    }
+    ASSERT_TRUE(s.typeLimit("45"));
+    ASSERT_TRUE(s.leaveLimitBox());
+    ASSERT_EQ(s.f.count, 5);
+    ASSERT_EQ(s.storeFile("3"), " 0 \r\n");
+    ASSERT_EQ(s.storeFile("max"), "41\r\n");
+    s.sim.readOnlyFolders.clear();
     s.sim.trayChoices = {TrayMenuChoice::Exit};
 
     EXPECT_FALSE(s.rightClickTray()) << "Exit ends the process";
@@ -90,8 +103,8 @@ TEST(TrayIcon, ExitSavesTheStoreRemovesTheIconAndEndsTheProgram) {
     EXPECT_EQ(s.sim.trayDeleteCount, 1);
     EXPECT_EQ(s.storeFile("1"), " 4 \r\n");
     EXPECT_EQ(s.storeFile("2"), " 5 \r\n");
-    EXPECT_EQ(s.storeFile("3"), " 12 \r\n");
-    EXPECT_EQ(s.storeFile("4"), " 33 \r\n");
+    EXPECT_EQ(s.storeFile("3"), numberForm(static_cast<std::int16_t>(drawn[0])));
+    EXPECT_EQ(s.storeFile("4"), numberForm(static_cast<std::int16_t>(drawn[1])));
     EXPECT_EQ(s.storeFile("5"), " 0 \r\n");
     EXPECT_EQ(s.storeFile("count"), " 5 \r\n");
     EXPECT_EQ(s.storeFile("max"), "45\r\n");

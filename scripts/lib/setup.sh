@@ -92,6 +92,12 @@ kx_build_cross() {
   [[ -f "$KX_EXE" ]] || kx_die "cross build did not produce $KX_EXE"
 }
 
+# The native tests built once more under AddressSanitizer and UndefinedBehaviorSanitizer (build/asan).
+kx_build_asan() {
+  (cd "$KX_ROOT" && cmake --preset asan "$@" >/dev/null && cmake --build --preset asan -j"$KX_JOBS") ||
+    kx_die "sanitizer build failed"
+}
+
 kx_build_native() {
   (cd "$KX_ROOT" && cmake --preset native "$@" >/dev/null && cmake --build --preset native -j"$KX_JOBS") ||
     kx_die "native build failed"

@@ -26,11 +26,8 @@ void dragMouseMove(Form1& f, CursorPos cursor) {
     if (!f.dragging) return;
     f.dragX = cursor.x;
     f.dragY = cursor.y;
-    const int target = monitorForCursor(f.monitors, cursor);
-    if (target < 0) return;
-    const Monitor& m = f.monitors[static_cast<std::size_t>(target)];
     const float left = f.self.left(), top = f.self.top();
-    putOnMonitor(f, m, cursor.x - f.dragX0 / twipsPerPixelAt(m.dpi));
+    putUnderHand(f);
     if (f.self.left() != left || f.self.top() != top) f.dragMoved = true;
 }
 

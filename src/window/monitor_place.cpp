@@ -187,6 +187,13 @@ void putOnMonitor(Form1& f, const Monitor& m, double leftPixels) {
     if (rescaled || f.self.top() != topTwips) f.self.setTop(topTwips);
 }
 
+void putUnderHand(Form1& f) {
+    const int target = monitorForCursor(f.monitors, CursorPos{f.dragX, f.dragY});
+    if (target < 0) return;
+    const Monitor& m = f.monitors[static_cast<std::size_t>(target)];
+    putOnMonitor(f, m, f.dragX - f.dragX0 / twipsPerPixelAt(m.dpi));
+}
+
 void pinToOwnMonitor(Form1& f) {
     const int own = panelMonitor(f);
     if (own < 0) {
@@ -237,9 +244,10 @@ void windowMoved(Form1& f, const PixelRect& rect) {
         f.self.setHeight(f.self.height());
     f.monitors = f.os.desktop.monitors();
     // Windows moves a window on its own when the displays change, before or after it says so: the same rule
-    // as for a change of the displays puts the panel where these monitors want it, whatever the order.
+    // as for a change of the displays puts the panel where these monitors want it, whatever the order. While
+    // the teacher carries it, the hand holds it.
     if (f.dragging)
-        pinToOwnMonitor(f);
+        putUnderHand(f);
     else
         placeByRule(f);
 }

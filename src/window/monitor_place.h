@@ -24,6 +24,10 @@ int monitorForCursor(const std::vector<Monitor>& monitors, CursorPos cursor);
 // near leftPixels as that allows.
 void putOnMonitor(Form1& f, const Monitor& m, double leftPixels);
 
+// During a drag: the panel on the monitor under the hand (dragX, dragY), at its top, the grab point under
+// the cursor as far as the panel stays whole on that monitor.
+void putUnderHand(Form1& f);
+
 // The top pin: the panel back on its own monitor's top edge, whole on it.
 void pinToOwnMonitor(Form1& f);
 

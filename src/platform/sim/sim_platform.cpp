@@ -388,7 +388,15 @@ void SimPlatform::setMonitors(std::vector<Monitor> attached) {
 }
 
 void SimPlatform::moveMainWindow(std::int32_t left, std::int32_t top) {
-    mainRect = {left, top, left + mainRect.width(), top + mainRect.height()};
+    placeMainWindow({left, top, left + mainRect.width(), top + mainRect.height()});
+}
+
+void SimPlatform::resizeMainWindow(std::int32_t width, std::int32_t height) {
+    placeMainWindow({mainRect.left, mainRect.top, mainRect.left + width, mainRect.top + height});
+}
+
+void SimPlatform::placeMainWindow(const PixelRect& rect) {
+    mainRect = rect;
     log("main window moved from outside");
     Event moved(EventKind::WindowMoved);
     moved.rect = mainRect;

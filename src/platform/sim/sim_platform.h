@@ -111,6 +111,11 @@ class SimPlatform final : public Clock,
     void setMonitors(std::vector<Monitor> monitors);
     // Another program, or Windows, moves the main window (pixels on the desktop); the program is told.
     void moveMainWindow(std::int32_t left, std::int32_t top);
+    // Windows sizes the main window (a tool that arranges windows, a snap, a restore from a minimised
+    // state), its top-left corner kept; the program is told.
+    void resizeMainWindow(std::int32_t width, std::int32_t height);
+    // Either of the two: the main window's rectangle set from outside, and the program told.
+    void placeMainWindow(const PixelRect& rect);
     // Where the main window really is, in pixels: what the program last set, converted as the backend
     // does (edges rounded), or where Windows put it since.
     PixelRect mainRect;
