@@ -140,6 +140,8 @@ class Files {
     virtual std::string fromStoreCodePage(std::string_view bytes) = 0;
     // Creates or overwrites the file and flushes it to the disk; false when any of that failed.
     virtual bool writeTextFlushed(std::string_view path, std::string_view text) = 0;
+    // The same with the bytes as they are (no code page): a file that starts with the UTF-8 mark.
+    virtual bool writeBytesFlushed(std::string_view path, std::string_view bytes) = 0;
     // Appends the bytes as they are (no code page) to the end of the file, made when it is missing, and
     // flushes it to the disk; false when any of that failed (a part may have landed).
     virtual bool appendBytesFlushed(std::string_view path, std::string_view bytes) = 0;

@@ -93,13 +93,22 @@ void createClass(Form1& f) {
     if (const auto refusal = store::classNameRefusal(name, store::listClasses(f.os.files, f.savedir)))
         return refuse(f, *refusal);
     if (!values::usableLimit(limit)) return refuse(f, values::kBadLimit);
-    closeNewClass(f);
-    // The class's folder and its store: an empty ring under the limit typed, written before it is chosen.
+    // A class that cannot be made says why and the dialog stays: the store in use is not concerned.
+    switch (store::makeClassFolder(f.dataFolder(), name)) {
+    case store::ClassFolder::Taken: return refuse(f, store::kClassNameTaken);
+    case store::ClassFolder::CannotMake: return refuse(f, store::kClassFolderUnmade);
+    case store::ClassFolder::Made: break;
+    }
+    // Its store: an empty ring under the limit typed, written before it is chosen.
     store::Values fresh = emptyStore(f);
     fresh.limit = limit;
     const std::string folder = store::classFolderPath(f.savedir, name);
     store::StoreNotes notes;
-    if (!store::saveStore({f.os.files, folder, notes, false}, fresh)) return form::showCannotSave(f);
+    if (!store::saveStore({f.os.files, folder, notes, false}, fresh)) {
+        f.os.files.removeEmptyFolder(store::dataFolderPath(folder)); // no class without its store
+        return refuse(f, store::kClassFolderUnmade);
+    }
+    closeNewClass(f);
     const auto classes = store::listClasses(f.os.files, f.savedir);
     const auto at = std::find(classes.begin(), classes.end(), name);
     if (at != classes.end()) chooseClass(f, static_cast<int>(at - classes.begin()));
