@@ -75,13 +75,8 @@ std::optional<std::string> loadCurrentClass(Folder d, const std::vector<std::str
     if (!bytes) return std::nullopt;
     // UTF-8 after its mark, so that any name comes back; without the mark, code page 936, as builds before
     // wrote it.
-    std::string text;
-    if (bytes->starts_with(kUtf8Mark)) {
-        text = bytes->substr(kUtf8Mark.size());
-        if (!validUtf8(text)) return std::nullopt;
-    } else {
-        text = d.files.fromStoreCodePage(*bytes);
-    }
+    const std::string text =
+        bytes->starts_with(kUtf8Mark) ? bytes->substr(kUtf8Mark.size()) : d.files.fromStoreCodePage(*bytes);
     const auto lines = splitLines(text);
     if (lines.size() != 1) return std::nullopt;
     const auto named = std::find_if(existing.begin(), existing.end(),
@@ -100,10 +95,9 @@ ClassFolder makeClassFolder(Folder d, std::string_view name) {
     const std::string classes = d.savedir + std::string(kClassesFolder);
     if (!ensureDataFolder(d) || (!d.files.folderExists(classes) && !d.files.createFolder(classes)))
         return ClassFolder::CannotMake;
-    // Right before making it: a folder Windows takes for this name (made meanwhile, or spelt in another case
-    // than any listed) is another class's, and its store is never written over.
+    // Made only when it is not there: a folder Windows takes for this name (made since the list was read, or
+    // spelt in another case than any listed) is another class's, and its store is never written over.
     const std::string folder = dataFolderPath(classFolderPath(d.savedir, name));
-    if (d.files.folderExists(folder)) return ClassFolder::Taken;
     if (d.files.createFolder(folder)) return ClassFolder::Made;
     return d.files.folderExists(folder) ? ClassFolder::Taken : ClassFolder::CannotMake;
 }
