@@ -44,12 +44,19 @@ dialog_box() {
   e2e_window_list windows | grep -a -P "^C\t.*\tparent=$hwnd\t.*\tclass=Edit\t" | sort -t$'\t' -k8.3n | sed -n "${1}p"
 }
 box_holds() { [[ "$(e2e_field "$(dialog_box "$1")" text)" == "$2" ]]; }
-type_into() { # N TEXT: clicks into the box, replaces what it holds, waits until it holds TEXT
+# type_into N TEXT [ime]: clicks into the box, replaces what it holds with TEXT typed on the keyboard, or as an
+# input method hands it over (xdotool types no Hangul into Wine, and é only now and then), and waits until
+# the box holds it.
+type_into() {
   # shellcheck disable=SC2046
   e2e_mouse_to $(e2e_center "$(dialog_box "$1")")
   xdotool click 1
   xdotool key ctrl+a BackSpace
-  xdotool type --delay 80 "$2"
+  if [[ "${3:-}" == ime ]]; then
+    e2e_wine "$E2E_TOOLS/kxtype.exe" "$2" </dev/null >/dev/null 2>&1 || e2e_fail "kxtype could not type $2"
+  else
+    xdotool type --delay 80 "$2"
+  fi
   e2e_wait "box $1 to hold $2" "$E2E_TIMEOUT" box_holds "$1" "$2"
 }
 message_is() { [[ "$(e2e_message_box_text Kestrix)" == "$1" ]]; }
@@ -60,7 +67,7 @@ limit_is() { [[ "$(e2e_field "$(e2e_edit_box limit)" text)" == "$1" ]]; }
 e2e_start_kestrix KX
 # The submenu: Éclair, （默认）, 新建班级….
 new_class_dialog 3
-type_into 1 "éclair"
+type_into 1 "éclair" ime
 type_into 2 "30"
 xdotool key Return
 e2e_wait "the refusal" "$E2E_TIMEOUT" message_is '已经有这个名称的班级了。'
@@ -73,7 +80,7 @@ e2e_expect_eq "the classes' folder" "Éclair" "$(ls "$E2E_DATA/班级")"
 e2e_control 'Kestrix' >/dev/null || e2e_fail "the strip no longer shows the own store"
 
 # A name outside code page 936 is made and kept.
-type_into 1 "한국반"
+type_into 1 "한국반" ime
 type_into 2 "52"
 xdotool key Return
 e2e_wait "the dialog to close" "$E2E_TIMEOUT" e2e_no_dialog '新建班级'
