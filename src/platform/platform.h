@@ -151,7 +151,9 @@ class Files {
     virtual bool deleteFile(std::string_view path) = 0; // false when a file is still there
     virtual bool setFolderNormal(std::string_view path) = 0;
     virtual bool setFolderHidden(std::string_view path) = 0;
-    virtual bool createFolder(std::string_view path) = 0;      // one level; the parent must exist
+    // One level; the parent must exist. False when it was not made, also when a folder or file of that name
+    // (in any case) is there already: never a folder taken over.
+    virtual bool createFolder(std::string_view path) = 0;
     virtual bool removeEmptyFolder(std::string_view path) = 0; // false when the folder is still there
     // The names of the folders directly inside `path`, spelt as on the disk (hidden ones too; never "." or
     // ".."), in no particular order; empty when there are none or the folder cannot be read.
