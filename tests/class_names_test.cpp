@@ -88,18 +88,19 @@ TEST(FileNames, AreOneNameWhateverTheCaseOfEachLetterAsWindowsComparesThem) {
     const Case cases[] = {
         {"Class7", "CLASS7", true},
         {"Éclair", "éclair", true},
-        {"ÀÖØÞ", "àöøþ", true},          // the Latin-1 letters around × and ÷
-        {"×", "÷", false},               // …which are no letters
-        {"ÿ", "Ÿ", true},                // the one Latin-1 letter whose capital is further on
-        {"Łódź", "ŁÓDŹ", true},          // Latin Extended-A
-        {"ǆ", "Ǆ", true},                // a digraph's small, title and capital forms are one
-        {"ǅ", "ǆ", true},                //
-        {"Nguyễn", "NGUYỄN", true},      // Vietnamese, in Latin Extended Additional
-        {"σοφίας", "ΣΟΦΊΑΣ", true},      // Greek with tonos, and the final sigma
-        {"Ярослав", "ЯРОСЛАВ", true},    // Cyrillic
-        {"ёлка", "ЁЛКА", true},          //
-        {"ѣ", "Ѣ", true},                // the Cyrillic pairs
-        {"Ａ班", "ａ班", true},          // fullwidth letters
+        {"ÀÖØÞ", "àöøþ", true},       // the Latin-1 letters around × and ÷
+        {"×", "÷", false},            // …which are no letters
+        {"ÿ", "Ÿ", true},             // the one Latin-1 letter whose capital is further on
+        {"Łódź", "ŁÓDŹ", true},       // Latin Extended-A
+        {"ǆ", "Ǆ", true},             // a digraph's small, title and capital forms are one
+        {"ǅ", "ǆ", true},             //
+        {"Nguyễn", "NGUYỄN", true},   // Vietnamese, in Latin Extended Additional
+        {"σοφίας", "ΣΟΦΊΑΣ", true},   // Greek with tonos, and the final sigma
+        {"Ярослав", "ЯРОСЛАВ", true}, // Cyrillic
+        {"ёлка", "ЁЛКА", true},       //
+        {"ѣ", "Ѣ", true},             // the Cyrillic pairs
+        {"Ａ班", "ａ班", true},
+        {"ＡＺ班", "ａｚ班", true},      // fullwidth letters
         {"Ａ班", "A班", false},          // …which are not the ASCII ones
         {"ⅻ", "Ⅻ", true},                // Roman numerals
         {"straße", "STRASSE", false},    // one letter for one: ß keeps its length
