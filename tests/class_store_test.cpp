@@ -91,6 +91,7 @@ struct Lessons : Scenario {
         sim.files = before.sim.files;
         sim.folders = before.sim.folders;
         sim.folderSpellings = before.sim.folderSpellings;
+        sim.folderBirths = before.sim.folderBirths;
         EXPECT_TRUE(start());
     }
     // A folder deleted in Explorer with all it holds.
@@ -231,7 +232,7 @@ TEST(AfterAFailedSave, TheFirstSaveThatLandsWritesAllTheStoreHolds) {
         Lessons s;
         s.putStore({}, 1, "60", 1);
         s.putClass("四年一班", {}, 1, "60");
-        if (!store.empty()) s.putStoreFile("class", store + "\r\n");
+        if (!store.empty()) s.putStoreFile("class", kMark + store + "\r\n");
         ASSERT_TRUE(s.start());
         ASSERT_EQ(s.f.Label1.text(), store.empty() ? "Kestrix" : store);
         s.sim.readOnlyDrives.insert('C');
@@ -274,7 +275,7 @@ TEST(AfterAFailedSave, TheCloseWritesWhatAClassLeftStillOwes) {
     s.putStore({5}, 2, "60");
     s.putClass("四年一班", {}, 1, "52");
     s.putClass("五年二班", {}, 1, "45");
-    s.putStoreFile("class", "四年一班\r\n");
+    s.putStoreFile("class", kMark + "四年一班\r\n");
     ASSERT_TRUE(s.start());
     const std::string folder = sim::SimPlatform::normalise(kClasses + "四年一班");
     s.sim.readOnlyFolders.insert(folder);
@@ -300,7 +301,7 @@ TEST(AfterAFailedSave, APowerCutDuringTheSaveThatLandsLeavesItAllOldOrAllNew) {
         const auto prepare = [&](Lessons& s) {
             s.putStore({}, 1, "60", 1);
             s.putClass("四年一班", {}, 1, "60");
-            if (!store.empty()) s.putStoreFile("class", store + "\r\n");
+            if (!store.empty()) s.putStoreFile("class", kMark + store + "\r\n");
             ASSERT_TRUE(s.start());
             s.sim.readOnlyDrives.insert('C');
             ASSERT_TRUE(s.setRemoteBox(0));
@@ -351,7 +352,7 @@ TEST(SettingsInAClass, AreKeptAtOnceEachInItsOwnStore) {
     Lessons s;
     s.putStore({}, 1, "60", 0);
     s.putClass("四年一班", {}, 1, "52");
-    s.putStoreFile("class", "四年一班\r\n");
+    s.putStoreFile("class", kMark + "四年一班\r\n");
     ASSERT_TRUE(s.start());
     s.setLimit("48");
     ASSERT_TRUE(s.setRemoteBox(1));
@@ -377,7 +378,7 @@ TEST(SettingsInAClass, ASettingThatFailedIsWrittenByTheCloseAndRestoredMeanwhile
         Lessons s;
         s.putStore({}, 1, "60", 0);
         s.putClass("四年一班", {}, 1, "52");
-        if (!store.empty()) s.putStoreFile("class", store + "\r\n");
+        if (!store.empty()) s.putStoreFile("class", kMark + store + "\r\n");
         ASSERT_TRUE(s.start());
         s.sim.readOnlyDrives.insert('C');
         ASSERT_TRUE(s.setRemoteBox(1));
@@ -401,7 +402,7 @@ TEST(SettingsInAClass, ALimitTypedBackAfterAFailedWriteIsTheOneKept) {
         Lessons s;
         s.putStore({}, 1, "60", 0);
         s.putClass("四年一班", {}, 1, "60");
-        if (!store.empty()) s.putStoreFile("class", store + "\r\n");
+        if (!store.empty()) s.putStoreFile("class", kMark + store + "\r\n");
         ASSERT_TRUE(s.start());
         s.sim.readOnlyDrives.insert('C');
         s.setLimit("47");
@@ -422,7 +423,7 @@ TEST(SwitchingStores, AClassMadeAgainAfterItsFolderWentIsTheNewStore) {
     Lessons s;
     s.putStore({}, 1, "60");
     s.putClass("四年一班", {3, 9, 12}, 4, "52");
-    s.putStoreFile("class", "四年一班\r\n");
+    s.putStoreFile("class", kMark + "四年一班\r\n");
     ASSERT_TRUE(s.start());
     ASSERT_EQ(s.f.Text1.text(), "52");
     s.deleteFolder(kClasses + "四年一班");

@@ -61,7 +61,7 @@ struct Classroom : Scenario {
 };
 
 TEST(Classes, NamesThatCannotBeAClassAreRefusedWithAReason) {
-    const std::vector<std::string> existing{"Class3", "三年级2班"};
+    const std::vector<std::string> existing{"Class3", "三年级2班", "Éclair", "Ａ班"};
     struct Case {
         std::string typed;
         std::optional<std::string_view> refusal;
@@ -81,8 +81,25 @@ TEST(Classes, NamesThatCannotBeAClassAreRefusedWithAReason) {
         {"Com1", store::kClassNameReserved},
         {"LPT9", store::kClassNameReserved},
         {"COM10", std::nullopt},
+        {"CONIN$", store::kClassNameReserved},
+        {"conout$", store::kClassNameReserved},
+        {"AUX .txt", store::kClassNameReserved}, // spaces before the extension are dropped
+        {"prn  ", store::kClassNameReserved},
+        {"COM¹", store::kClassNameReserved}, // superscript digits name ports too
+        {"Lpt³.log", store::kClassNameReserved},
+        {"COM0", store::kClassNameReserved},
+        {"COM⁴", std::nullopt},
+        {"CONSOLE", std::nullopt},
+        {"AUXI.txt", std::nullopt},
+        {"a.CON", std::nullopt},
         {"class3", store::kClassNameTaken}, // as Windows compares names
         {"三年级2班", store::kClassNameTaken},
+        {"éclair", store::kClassNameTaken}, // without case for every letter, not only A to Z
+        {"ａ班", store::kClassNameTaken},
+        {"A班", std::nullopt},
+        {"한국반", std::nullopt},
+        {"😀班", std::nullopt},
+        {"A&B", std::nullopt},
         {"  Class 4. ", std::nullopt},
     };
     for (const auto& c : cases) {
@@ -117,7 +134,8 @@ TEST(Classes, ANewClassHasItsOwnStoreAndShowsItsName) {
     EXPECT_EQ(s.f.Text2.text(), "") << "this lesson's list starts afresh";
     EXPECT_EQ(s.f.count, 1);
     EXPECT_EQ(s.classFile("3班", "max"), "45\r\n");
-    EXPECT_EQ(s.storeFile("class"), "3班\r\n");
+    EXPECT_EQ(s.storeFile("class"), "\xEF\xBB\xBF"
+                                    "3班\r\n");
     const int drawn = s.stop();
     EXPECT_EQ(s.classFile("3班", "1"), numberForm(static_cast<std::int16_t>(drawn)));
     EXPECT_EQ(s.classFile("3班", "key"), "<missing>") << "the switch is the teacher's";

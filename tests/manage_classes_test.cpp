@@ -19,6 +19,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 const std::string kClasses = std::string(Scenario::kDataDir) + "班级\\";
+const std::string kMark = "\xEF\xBB\xBF"; // the `class` file is UTF-8 with its mark
 
 // The files of a folder and of everything in it, by their paths inside it.
 using Tree = std::map<std::string, std::string>;
@@ -166,7 +167,7 @@ TEST(ManageClasses, TheSubmenuListsClassesInNaturalOrderWhateverOrderTheDiskKeep
     ASSERT_TRUE(s.chooseClass(1));
     EXPECT_EQ(s.f.Label1.text(), "二年级");
     EXPECT_EQ(s.f.Text1.text(), "38");
-    EXPECT_EQ(s.storeFile("class"), "二年级\r\n");
+    EXPECT_EQ(s.storeFile("class"), kMark + "二年级\r\n");
     // With a class in use, it can be renamed or deleted.
     EXPECT_EQ(s.classMenu().back(), "删除当前班级…");
     EXPECT_EQ(s.classMenu()[s.classMenu().size() - 2], "重命名当前班级…");
@@ -250,7 +251,7 @@ TEST(ManageClasses, ARenamedClassKeepsItsStoreUnderTheNewNameAndIsStillInUse) {
     Tree expected = before;
     expected["MAX"] = "44\r\n";
     EXPECT_EQ(s.classTree("三年二班"), expected);
-    EXPECT_EQ(s.storeFile("class"), "三年二班\r\n");
+    EXPECT_EQ(s.storeFile("class"), kMark + "三年二班\r\n");
     EXPECT_EQ(s.f.Label1.text(), "三年二班");
     EXPECT_EQ(s.f.recent[1], first);
     EXPECT_EQ(s.classMenu(), (Names{"✓三年二班", "新建班级…", "重命名当前班级…", "删除当前班级…"}));
@@ -297,7 +298,7 @@ TEST(ManageClasses, ARenameFollowsTheNameRulesAndItsOwnNameInAnotherCaseIsAllowe
         EXPECT_EQ(s.sim.platform().files.subfolders(kClasses), (Names{"B班", c.folder}));
         EXPECT_EQ(s.classTree(c.folder), before);
         EXPECT_EQ(s.f.Label1.text(), c.folder);
-        EXPECT_EQ(s.storeFile("class"), c.folder + "\r\n");
+        EXPECT_EQ(s.storeFile("class"), kMark + c.folder + "\r\n");
         EXPECT_EQ(s.classTree("B班")["MAX"], "30\r\n");
     }
 }
@@ -322,7 +323,7 @@ TEST(ManageClasses, AFolderThatCannotBeRenamedKeepsTheClassWhole) {
         EXPECT_EQ(s.classTree("3班"), before);
         EXPECT_FALSE(s.classThere("三年二班"));
         EXPECT_EQ(s.f.Label1.text(), "3班");
-        EXPECT_EQ(s.storeFile("class"), "3班\r\n");
+        EXPECT_EQ(s.storeFile("class"), kMark + "3班\r\n");
         ASSERT_TRUE(s.click(ControlId::frmNewClass_cmdCancel));
         const int n = s.stop();
         EXPECT_EQ(s.f.recent[2], n);
@@ -396,7 +397,7 @@ TEST(ManageClasses, WhereTheRecycleBinRefusesTheClassStaysWholeAndInUse) {
         EXPECT_TRUE(s.sim.recycleBin.empty());
         EXPECT_EQ(s.f.Label1.text(), "3班");
         EXPECT_EQ(s.f.Text1.text(), "45");
-        EXPECT_EQ(s.storeFile("class"), "3班\r\n");
+        EXPECT_EQ(s.storeFile("class"), kMark + "3班\r\n");
         EXPECT_TRUE(s.f.Timer.enabled()) << "the poll runs again after the message";
         const int n = s.stop();
         EXPECT_EQ(s.f.recent[2], n);

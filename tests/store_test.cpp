@@ -326,7 +326,7 @@ TEST(StoreLoad, MaxFileLinesAreTakenVerbatimLastWins) {
                                                           {"", "60"}}) {
         Scenario s;
         s.putStore({}, 1);
-        s.putStoreFile("max", content);
+        s.putStoreFile("max", sim::SimPlatform::toStoreCodePage(content)); // as the program writes it
         ASSERT_TRUE(s.start());
         EXPECT_EQ(s.f.Text1.text(), limit) << content;
     }
@@ -338,7 +338,8 @@ TEST(StoreLoad, AStoredLimitTheDrawCannotUseGivesTheLayoutLimit) {
     for (const std::string max :
          {"0", "-5", "0.4", "abc", "四十", "32768", "32767.5", "40000", "1e9", " ", "45.5", "1.5", "30.5"}) {
         Scenario s;
-        s.putStore({}, 1, max);
+        s.putStore({}, 1);
+        s.putStoreFile("max", sim::SimPlatform::toStoreCodePage(max + "\r\n"));
         ASSERT_TRUE(s.start());
         EXPECT_EQ(s.f.Text1.text(), "60") << max;
         ASSERT_TRUE(s.advance(30));
@@ -407,6 +408,8 @@ TEST(StoreSave, WritesEveryNewFileBeforeReplacingAnyCountLast) {
         for (const std::string name : {"MAX", "KEY", "COUNT"})
             expected.push_back(op + dir + name + (op == "write " ? ".NEW" : ""));
     }
+    // Then the record gets the line of the draw it missed.
+    expected.push_back("append " + dir + "抽取记录.CSV");
     EXPECT_EQ(s.sim.fileOps, expected);
     EXPECT_EQ(s.storeFile("key"), "1\r\n");
     EXPECT_EQ(s.storeFile("max"), "45\r\n");

@@ -140,6 +140,8 @@ class Files {
     virtual std::string fromStoreCodePage(std::string_view bytes) = 0;
     // Creates or overwrites the file and flushes it to the disk; false when any of that failed.
     virtual bool writeTextFlushed(std::string_view path, std::string_view text) = 0;
+    // The same with the bytes as they are (no code page): a file that starts with the UTF-8 mark.
+    virtual bool writeBytesFlushed(std::string_view path, std::string_view bytes) = 0;
     // Appends the bytes as they are (no code page) to the end of the file, made when it is missing, and
     // flushes it to the disk; false when any of that failed (a part may have landed).
     virtual bool appendBytesFlushed(std::string_view path, std::string_view bytes) = 0;
@@ -149,7 +151,9 @@ class Files {
     virtual bool deleteFile(std::string_view path) = 0; // false when a file is still there
     virtual bool setFolderNormal(std::string_view path) = 0;
     virtual bool setFolderHidden(std::string_view path) = 0;
-    virtual bool createFolder(std::string_view path) = 0;      // one level; the parent must exist
+    // One level; the parent must exist. False when it was not made, also when a folder or file of that name
+    // (in any case) is there already: never a folder taken over.
+    virtual bool createFolder(std::string_view path) = 0;
     virtual bool removeEmptyFolder(std::string_view path) = 0; // false when the folder is still there
     // Renames or moves a folder with all it holds in one step (a name that differs only in case too); false
     // when it did not happen (`to` is there already, something inside is open). Afterwards the folder is

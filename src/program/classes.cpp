@@ -4,6 +4,7 @@
 #include "form/message.h"
 #include "form/new_class_form.h"
 #include "form/window_look.h"
+#include "platform/file_names.h"
 #include "store/classes.h"
 #include "store/data_folder.h"
 #include "store/draw_record.h"
@@ -119,13 +120,22 @@ void createClass(Form1& f) {
     if (const auto refusal = store::classNameRefusal(name, store::listClasses(f.os.files, f.savedir)))
         return refuse(f, *refusal);
     if (!values::usableLimit(limit)) return refuse(f, values::kBadLimit);
-    closeNewClass(f);
-    // The class's folder and its store: an empty ring under the limit typed, written before it is chosen.
+    // A class that cannot be made says why and the dialog stays: the store in use is not concerned.
+    switch (store::makeClassFolder(f.dataFolder(), name)) {
+    case store::ClassFolder::Taken: return refuse(f, store::kClassNameTaken);
+    case store::ClassFolder::CannotMake: return refuse(f, store::kClassFolderUnmade);
+    case store::ClassFolder::Made: break;
+    }
+    // Its store: an empty ring under the limit typed, written before it is chosen.
     store::Values fresh = emptyStore(f);
     fresh.limit = limit;
     const std::string folder = store::classFolderPath(f.savedir, name);
     store::StoreNotes notes;
-    if (!store::saveStore({f.os.files, folder, notes, false}, fresh)) return form::showCannotSave(f);
+    if (!store::saveStore({f.os.files, folder, notes, false}, fresh)) {
+        f.os.files.removeEmptyFolder(store::dataFolderPath(folder)); // no class without its store
+        return refuse(f, store::kClassFolderUnmade);
+    }
+    closeNewClass(f);
     // Nothing this run remembers of a folder of that name (one deleted since) belongs to the new store.
     f.storeNotes.erase(folder);
     const auto classes = store::listClasses(f.os.files, f.savedir);
@@ -133,7 +143,7 @@ void createClass(Form1& f) {
     if (at == classes.end()) return;
     // The class in use made again after its folder was deleted: the new store is the one in use, and the
     // old one, gone with its folder, is not written over it.
-    if (*at == f.currentClass) return takeStoreInUse(f, *at);
+    if (f.currentClass && sameFileName(*at, *f.currentClass)) return takeStoreInUse(f, *at);
     switchToClass(f, *at);
 }
 

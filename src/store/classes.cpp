@@ -1,5 +1,7 @@
 #include "store/classes.h"
 
+#include "platform/file_names.h"
+#include "platform/utf8.h"
 #include "store/folder_path.h"
 #include "store/store_files.h"
 #include "values/natural_order.h"
@@ -10,13 +12,6 @@
 
 namespace kx::store {
 namespace {
-
-std::string upperAscii(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
 
 // Characters, not bytes: a Chinese character is one.
 std::size_t characterCount(std::string_view utf8) {
@@ -31,17 +26,19 @@ bool holdsBadCharacter(std::string_view name) {
     });
 }
 
-// Windows keeps these names for devices in every folder, with any extension ("CON.txt" too).
+// Windows keeps these names for devices in every folder, in any case, also with spaces after them or any
+// extension ("CON.txt", "AUX .txt"): a folder of that name cannot be made, or is a device.
 bool reservedDeviceName(std::string_view name) {
-    const std::string stem = upperAscii(name.substr(0, name.find('.')));
-    constexpr std::array<std::string_view, 4> kDevices = {"CON", "PRN", "AUX", "NUL"};
+    std::string stem = upperFileName(name.substr(0, name.find('.')));
+    stem.erase(stem.find_last_not_of(' ') + 1);
+    constexpr std::array<std::string_view, 6> kDevices = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
     if (std::find(kDevices.begin(), kDevices.end(), stem) != kDevices.end()) return true;
-    return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '1' &&
-           stem[3] <= '9';
-}
-
-bool sameName(std::string_view a, std::string_view b) {
-    return upperAscii(a) == upperAscii(b);
+    // COM and LPT with one digit, the superscripts ¹ ² ³ included.
+    if (!stem.starts_with("COM") && !stem.starts_with("LPT")) return false;
+    const std::string_view port = std::string_view(stem).substr(3);
+    constexpr std::array<std::string_view, 3> kSuperscripts = {"¹", "²", "³"};
+    return (port.size() == 1 && port[0] >= '0' && port[0] <= '9') ||
+           std::find(kSuperscripts.begin(), kSuperscripts.end(), port) != kSuperscripts.end();
 }
 
 } // namespace
@@ -70,25 +67,41 @@ std::optional<std::string_view> classNameRefusal(std::string_view name,
     if (holdsBadCharacter(name)) return kClassNameBadCharacter;
     if (reservedDeviceName(name)) return kClassNameReserved;
     if (std::any_of(existing.begin(), existing.end(),
-                    [&](const std::string& e) { return sameName(e, name); }))
+                    [&](const std::string& e) { return sameFileName(e, name); }))
         return kClassNameTaken;
     return std::nullopt;
 }
 
 std::optional<std::string> loadCurrentClass(Folder d, const std::vector<std::string>& existing) {
-    const auto text = d.files.readText(d.savedir + std::string(kClassFile), kMaxStoreFileBytes);
-    if (!text) return std::nullopt;
-    const auto lines = splitLines(*text);
+    const auto bytes = d.files.readBytes(d.savedir + std::string(kClassFile), kMaxStoreFileBytes);
+    if (!bytes) return std::nullopt;
+    // UTF-8 after its mark, so that any name comes back; without the mark, code page 936, as builds before
+    // wrote it.
+    const std::string text =
+        bytes->starts_with(kUtf8Mark) ? bytes->substr(kUtf8Mark.size()) : d.files.fromStoreCodePage(*bytes);
+    const auto lines = splitLines(text);
     if (lines.size() != 1) return std::nullopt;
     const auto named = std::find_if(existing.begin(), existing.end(),
-                                    [&](const std::string& e) { return sameName(e, lines.front()); });
+                                    [&](const std::string& e) { return sameFileName(e, lines.front()); });
     if (named == existing.end()) return std::nullopt;
     return *named;
 }
 
 bool saveCurrentClass(Folder d, const std::optional<std::string>& name) {
     if (!name) return d.files.deleteFile(d.savedir + std::string(kClassFile));
-    return ensureDataFolder(d) && writeOneFile(d, {std::string(kClassFile), *name + "\r\n"});
+    const StoreFile file{std::string(kClassFile), std::string(kUtf8Mark) + *name + "\r\n", true};
+    return ensureDataFolder(d) && writeOneFile(d, file);
+}
+
+ClassFolder makeClassFolder(Folder d, std::string_view name) {
+    const std::string classes = d.savedir + std::string(kClassesFolder);
+    if (!ensureDataFolder(d) || (!d.files.folderExists(classes) && !d.files.createFolder(classes)))
+        return ClassFolder::CannotMake;
+    // Made only when it is not there: a folder Windows takes for this name (made since the list was read, or
+    // spelt in another case than any listed) is another class's, and its store is never written over.
+    const std::string folder = dataFolderPath(classFolderPath(d.savedir, name));
+    if (d.files.createFolder(folder)) return ClassFolder::Made;
+    return d.files.folderExists(folder) ? ClassFolder::Taken : ClassFolder::CannotMake;
 }
 
 } // namespace kx::store

@@ -24,6 +24,7 @@ constexpr std::string_view kClassNameTooLong = "班级名称不能超过 20 个�
 constexpr std::string_view kClassNameBadCharacter = "班级名称不能含有这些字符：\\ / : * ? \" < > |";
 constexpr std::string_view kClassNameReserved = "这个名称是 Windows 保留的设备名，请换一个。";
 constexpr std::string_view kClassNameTaken = "已经有这个名称的班级了。";
+constexpr std::string_view kClassFolderUnmade = "无法建立这个班级的文件夹。";
 
 // The folder of a class's store, ending in a backslash.
 std::string classFolderPath(std::string_view savedir, std::string_view name);
@@ -35,16 +36,26 @@ std::vector<std::string> listClasses(Files& files, std::string_view savedir);
 std::string trimmedClassName(std::string_view typed);
 
 // Why this (trimmed) name cannot be a new class, or nothing when it can: empty, longer than 20 characters,
-// a character no folder name may hold, a device name Windows reserves (CON, PRN, AUX, NUL, COM1..COM9,
-// LPT1..LPT9, also with an extension), or the name of a class there is (as Windows compares names).
+// a character no folder name may hold, a device name Windows reserves (CON, PRN, AUX, NUL, CONIN$, CONOUT$,
+// COM0..COM9, COM¹²³, LPT0..LPT9, LPT¹²³, also followed by spaces or an extension), or the name of a class
+// there is (as Windows compares names: without case for every letter).
 std::optional<std::string_view> classNameRefusal(std::string_view name,
                                                  const std::vector<std::string>& existing);
 
 // The class that `class` names when it is one of `existing`; nothing (the data folder's own store) when the
-// file is missing or damaged or names a class that is gone.
+// file is missing or damaged or names a class that is gone. The file is UTF-8 after its byte order mark, or
+// code page 936 without it (as builds before wrote it).
 std::optional<std::string> loadCurrentClass(Folder dataFolder, const std::vector<std::string>& existing);
 
-// Remembers the current class in one step; nothing: the data folder's own store (the file goes).
+// Remembers the current class in one step, in UTF-8 with its mark, so that a name of any characters is found
+// again; nothing: the data folder's own store (the file goes).
 bool saveCurrentClass(Folder dataFolder, const std::optional<std::string>& name);
+
+enum class ClassFolder { Made, Taken, CannotMake };
+
+// Makes the folder of a new class in the data folder ("班级" too when it is missing). Never one that is there
+// already: Taken when Windows has a folder of that name, in any case; CannotMake when the folder cannot be
+// made (a file has the name of "班级" or of the class, the drive is read-only or gone).
+ClassFolder makeClassFolder(Folder dataFolder, std::string_view name);
 
 } // namespace kx::store

@@ -80,8 +80,9 @@ std::vector<std::string> writeStoreFiles(Folder d, const std::vector<StoreFile>&
 
 bool writeOneFile(Folder d, const StoreFile& file) {
     const std::string pending = pendingPath(d, file.name);
-    if (d.files.writeTextFlushed(pending, file.text) && d.files.replaceFile(pending, d.savedir + file.name))
-        return true;
+    const bool written = file.asUtf8 ? d.files.writeBytesFlushed(pending, file.text)
+                                     : d.files.writeTextFlushed(pending, file.text);
+    if (written && d.files.replaceFile(pending, d.savedir + file.name)) return true;
     // One that cannot be removed must not be taken for part of the next save of the store's set.
     if (!d.files.deleteFile(pending)) d.notes.staleNewFiles = true;
     return false;

@@ -37,6 +37,8 @@ inline std::vector<std::string> storeFileNames(Folder d) {
 struct StoreFile {
     std::string name; // one of storeFileNames()
     std::string text; // one store line, ending in CR LF
+    // Written as these bytes (UTF-8 with its mark), not converted to code page 936 as a store file is.
+    bool asUtf8 = false;
 };
 
 // Writes the files into savedir; `files` must end with `count`. Returns the names of the files that

@@ -73,7 +73,7 @@ e2e_wait() {
 
 e2e_check_tools() {
   local tool
-  for tool in kxwindows kxclose kxdummy kxtitlewin kxdisplays; do
+  for tool in kxwindows kxclose kxdummy kxtitlewin kxdisplays kxtype; do
     [[ -f "$E2E_TOOLS/$tool.exe" ]] || kx_die "$E2E_TOOLS/$tool.exe missing: build the cross preset first"
   done
 }

@@ -1,7 +1,7 @@
 // The simulated file system: files and folders with Windows path rules, drives and shares, read-only
 // folders, hidden files, and the power cut at a chosen file operation.
+#include "platform/file_names.h"
 #include "platform/sim/sim_platform.h"
-#include "platform/sim/sim_text.h"
 
 #include <algorithm>
 
@@ -39,7 +39,7 @@ void dropTrailingSpacesAndDots(std::string& path) {
 // ---------------------------------------------------------------- files
 
 std::string SimPlatform::normalise(std::string_view path) {
-    return upperAscii(spelt(path));
+    return upperFileName(spelt(path));
 }
 
 std::string SimPlatform::spelt(std::string_view path) {
@@ -56,7 +56,7 @@ std::string SimPlatform::spelt(std::string_view path) {
 void SimPlatform::putFile(std::string_view path, std::string_view content, bool hidden) {
     const auto s = spelt(path);
     makeFolder(parentOf(s));
-    files[upperAscii(s)] = SimFile{std::string(content), hidden};
+    files[upperFileName(s)] = SimFile{std::string(content), hidden};
 }
 
 std::optional<std::string> SimPlatform::fileContent(std::string_view path) const {
@@ -66,13 +66,13 @@ std::optional<std::string> SimPlatform::fileContent(std::string_view path) const
 }
 
 void SimPlatform::noteSpelling(const std::string& s) {
-    folderSpellings[upperAscii(s)] = s.substr(s.find_last_of('\\') + 1);
-    folderBirths[upperAscii(s)] = nextFolderBirth_++;
+    folderSpellings[upperFileName(s)] = s.substr(s.find_last_of('\\') + 1);
+    folderBirths[upperFileName(s)] = nextFolderBirth_++;
 }
 
 void SimPlatform::makeFolder(std::string_view path, bool hidden) {
     const auto s = spelt(path);
-    const auto p = upperAscii(s);
+    const auto p = upperFileName(s);
     if (p.empty()) return;
     if (isUncRoot(p)) {
         shares.insert(p);
@@ -89,7 +89,7 @@ void SimPlatform::makeFolder(std::string_view path, bool hidden) {
 }
 
 void SimPlatform::pullDrive(char letter) {
-    const char drive = upperAscii(std::string(1, letter))[0];
+    const char drive = upperFileName(std::string(1, letter))[0];
     PulledDrive& pulled = pulledDrives_[drive];
     const auto onDrive = [&](const auto& entry) { return entry.first.starts_with(std::string{drive, ':'}); };
     for (auto it = files.begin(); it != files.end();)
@@ -100,7 +100,7 @@ void SimPlatform::pullDrive(char letter) {
 }
 
 void SimPlatform::putBackDrive(char letter) {
-    const char drive = upperAscii(std::string(1, letter))[0];
+    const char drive = upperFileName(std::string(1, letter))[0];
     const auto pulled = pulledDrives_.find(drive);
     if (pulled != pulledDrives_.end()) {
         files.insert(pulled->second.files.begin(), pulled->second.files.end());
@@ -155,15 +155,17 @@ bool SimPlatform::fileExists(std::string_view path) {
 }
 
 std::optional<std::string> SimPlatform::readText(std::string_view path, std::size_t maxBytes) {
+    const auto bytes = readBytes(path, maxBytes);
+    if (!bytes) return std::nullopt;
+    return fromStoreCodePage(*bytes);
+}
+
+std::optional<std::string> SimPlatform::readBytes(std::string_view path, std::size_t maxBytes) {
     const auto p = normalise(path);
     const auto it = files.find(p);
     if (it == files.end() || lockedPaths.count(p) || it->second.content.size() > maxBytes)
         return std::nullopt;
     return it->second.content;
-}
-
-std::optional<std::string> SimPlatform::readBytes(std::string_view path, std::size_t maxBytes) {
-    return readText(path, maxBytes);
 }
 
 // Through the C library's converter, as Windows decodes code page 936: a byte that is no character in it
@@ -187,13 +189,43 @@ std::string SimPlatform::fromStoreCodePage(std::string_view bytes) {
     return out;
 }
 
+// Through the C library's converter, as Windows encodes text in code page 936: a character that is not in it
+// becomes '?' (no best fit is imitated: "¹" is '?' here, where Windows may write "1").
+std::string SimPlatform::toStoreCodePage(std::string_view text) {
+    const iconv_t converter = iconv_open("CP936", "UTF-8");
+    if (converter == reinterpret_cast<iconv_t>(-1)) return std::string(text.size(), '?');
+    std::string in(text), out(2 * text.size() + 4, '\0');
+    char* inPtr = in.data();
+    char* outPtr = out.data();
+    std::size_t inLeft = in.size(), outLeft = out.size();
+    while (inLeft > 0) {
+        if (iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1)) break;
+        // The whole character goes (a lead byte and its continuation bytes), a '?' in its place for each of
+        // its UTF-16 units: two for a character beyond U+FFFF.
+        const int units = static_cast<unsigned char>(*inPtr) >= 0xF0 ? 2 : 1;
+        for (int unit = 0; unit < units && outLeft > 0; ++unit, --outLeft)
+            *outPtr++ = '?';
+        do {
+            ++inPtr;
+            --inLeft;
+        } while (inLeft > 0 && (static_cast<unsigned char>(*inPtr) & 0xC0) == 0x80);
+    }
+    iconv_close(converter);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
 bool SimPlatform::writeTextFlushed(std::string_view path, std::string_view text) {
+    return writeBytesFlushed(path, toStoreCodePage(text));
+}
+
+bool SimPlatform::writeBytesFlushed(std::string_view path, std::string_view bytes) {
     const auto p = normalise(path);
     if (!writable(p) || folders.count(p)) return false;
     if (powerCutAt && *powerCutAt == 0 && powerCutTears)
-        files[p].content = std::string(text.substr(0, text.size() / 2));
+        files[p].content = std::string(bytes.substr(0, bytes.size() / 2));
     fileOperation("write " + p);
-    files[p].content = std::string(text);
+    files[p].content = std::string(bytes);
     writeLog.push_back(p);
     return true;
 }
@@ -247,7 +279,7 @@ bool SimPlatform::setFolderHidden(std::string_view path) {
 
 bool SimPlatform::createFolder(std::string_view path) {
     const auto s = spelt(path);
-    const auto p = upperAscii(s);
+    const auto p = upperFileName(s);
     if (p.empty() || isDriveRoot(p) || folders.count(p) || files.count(p) || !writable(p)) return false;
     fileOperation("mkdir " + p);
     folders[p] = false;
@@ -306,7 +338,7 @@ bool SimPlatform::treeHoldsLockedPath(const std::string& p) const {
 }
 
 bool SimPlatform::moveFolder(std::string_view from, std::string_view to) {
-    const auto source = normalise(from), targetSpelt = spelt(to), target = upperAscii(targetSpelt);
+    const auto source = normalise(from), targetSpelt = spelt(to), target = upperFileName(targetSpelt);
     const bool sameFolder = source == target; // a change of case alone
     if (!folders.count(source) || (!sameFolder && (hasFolder(target) || files.count(target))) ||
         target.starts_with(source + "\\") || !writable(source) || !writable(target) ||

@@ -138,12 +138,13 @@ class SimPlatform final : public Clock,
     void scriptAnswer(ScriptedAnswer answer) { answers_.push_back(std::move(answer)); }
     std::vector<MessageRecord> messages;
 
-    // --- files: paths are normalised as Windows does (upper case, backslashes, current drive C:, a UNC path
-    // stays one, trailing spaces and dots of the last name dropped); a folder keeps the spelling of its name
-    // as makeFolder or createFolder first made it, which subfolders() gives, in the order the folders were
-    // made (as a FAT32 USB stick lists them; a folder renamed or moved counts as made then). A file's content
-    // is the program's text as readText gives it; readBytes gives the same bytes, and fromStoreCodePage
-    // decodes code page 936. ---
+    // --- files: paths are normalised as Windows does (upper case for every letter Windows has a capital of,
+    // backslashes, current drive C:, a UNC path stays one, trailing spaces and dots of the last name
+    // dropped); a folder keeps the spelling of its name as makeFolder or createFolder first made it, which
+    // subfolders() gives, in the order the folders were made (as a FAT32 USB stick lists them; a folder
+    // renamed or moved counts as made then). A file's content is its bytes on the disk, as readBytes gives
+    // them: text written through writeTextFlushed is there in code page 936 (a character outside it a '?'),
+    // and readText decodes code page 936, as Windows does. ---
     struct SimFile {
         std::string content;
         bool hidden = false;
@@ -170,6 +171,8 @@ class SimPlatform final : public Clock,
     void makeFolder(std::string_view path, bool hidden = false); // and its parents
     bool folderHidden(std::string_view path) const;
     static std::string normalise(std::string_view path);
+    // The program's text as writeTextFlushed puts it on the disk: in code page 936.
+    static std::string toStoreCodePage(std::string_view text);
     // The path as normalise() makes it, with the case of its names kept.
     static std::string spelt(std::string_view path);
     // A removable drive pulled out (its files and folders go with it) and put back (they are there again).
@@ -256,6 +259,7 @@ class SimPlatform final : public Clock,
     std::optional<std::string> readBytes(std::string_view path, std::size_t maxBytes) override;
     std::string fromStoreCodePage(std::string_view bytes) override;
     bool writeTextFlushed(std::string_view path, std::string_view text) override;
+    bool writeBytesFlushed(std::string_view path, std::string_view bytes) override;
     bool appendBytesFlushed(std::string_view path, std::string_view bytes) override;
     bool replaceFile(std::string_view from, std::string_view to) override;
     bool deleteFile(std::string_view path) override;

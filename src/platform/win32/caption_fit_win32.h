@@ -30,8 +30,8 @@ struct CaptionFit {
 // A caption of digits alone (the big number's).
 bool allDigits(const std::wstring& text);
 
-// The draw format of a wrapped caption.
-inline constexpr UINT kWrappedFormat = DT_LEFT | DT_TOP | DT_WORDBREAK | DT_EXPANDTABS;
+// The draw format of a wrapped caption. Written as it is: an "&" (a class named "A&B") marks no access key.
+inline constexpr UINT kWrappedFormat = DT_LEFT | DT_TOP | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX;
 
 // The font size and place at which `count` digits of `font` lie whole in a box, at least `margin` pixels from
 // its edges (the left edge excepted: the digits stay left-aligned at the label's left edge). The design size

@@ -135,6 +135,10 @@ bool Win32Files::writeTextFlushed(std::string_view path, std::string_view text) 
     return writeFlushed(path, toCodePage(text, kCodePageGbk), GENERIC_WRITE, 0, CREATE_ALWAYS);
 }
 
+bool Win32Files::writeBytesFlushed(std::string_view path, std::string_view bytes) {
+    return writeFlushed(path, std::string(bytes), GENERIC_WRITE, 0, CREATE_ALWAYS);
+}
+
 // Another program may read the file meanwhile (a teacher looks at the record); one that holds it locked makes
 // the append fail, which the caller says.
 bool Win32Files::appendBytesFlushed(std::string_view path, std::string_view bytes) {

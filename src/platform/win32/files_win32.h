@@ -17,6 +17,7 @@ class Win32Files final : public Files {
     std::optional<std::string> readBytes(std::string_view path, std::size_t maxBytes) override;
     std::string fromStoreCodePage(std::string_view bytes) override;
     bool writeTextFlushed(std::string_view path, std::string_view text) override;
+    bool writeBytesFlushed(std::string_view path, std::string_view bytes) override;
     bool appendBytesFlushed(std::string_view path, std::string_view bytes) override;
     bool replaceFile(std::string_view from, std::string_view to) override;
     bool deleteFile(std::string_view path) override;

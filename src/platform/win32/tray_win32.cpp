@@ -1,5 +1,6 @@
 #include "platform/win32/tray_win32.h"
 
+#include "platform/menu_text.h"
 #include "platform/win32/shell32_win32.h"
 #include "platform/win32/text_win32.h"
 #include "platform/win32/win32_shared.h"
@@ -48,7 +49,7 @@ UINT itemFlags(const TrayMenuItem& item) {
 // the menu was dismissed.
 void appendItems(HMENU menu, const std::vector<TrayMenuItem>& items, std::vector<TrayPick>& picks) {
     for (const auto& item : items) {
-        const std::wstring text = widen(item.text);
+        const std::wstring text = widen(literalMenuText(item.text));
         if (item.submenu.empty()) {
             picks.emplace_back(item.choice, item.tag);
             AppendMenuW(menu, itemFlags(item), picks.size(), text.c_str());

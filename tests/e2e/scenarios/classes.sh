@@ -42,7 +42,7 @@ e2e_wait "the dialog to close" "$E2E_TIMEOUT" e2e_no_dialog '新建班级'
 e2e_wait "the strip to show the class" "$E2E_TIMEOUT" strip_is 'Class7'
 class="$E2E_DATA/班级/Class7"
 e2e_expect_bytes "the class's limit" "$class/max" $'45\r\n'
-e2e_expect_bytes "the class remembered" "$E2E_DATA/class" $'Class7\r\n'
+e2e_expect_bytes "the class remembered" "$E2E_DATA/class" $'\xEF\xBB\xBFClass7\r\n'
 
 e2e_expand
 e2e_stop_digits
@@ -66,5 +66,5 @@ e2e_expect_eq "the class's limit in the box" 45 "$(e2e_field "$(e2e_edit_box lim
 e2e_tray_choose_class 0 6
 e2e_wait "the strip to show 三年级2班" "$E2E_TIMEOUT" strip_is '三年级2班'
 e2e_expect_eq "its limit in the box" 52 "$(e2e_field "$(e2e_edit_box limit)" text)"
-e2e_expect_bytes "the class remembered" "$E2E_DATA/class" "$(printf '三年级2班' | iconv -f UTF-8 -t GBK)"$'\r\n'
+e2e_expect_bytes "the class remembered" "$E2E_DATA/class" $'\xEF\xBB\xBF三年级2班\r\n'
 e2e_close_kestrix "$KX"
