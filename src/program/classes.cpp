@@ -1,6 +1,7 @@
 #include "program/classes.h"
 
 #include "about/frm_about.h"
+#include "draw/draw_engine.h"
 #include "form/message.h"
 #include "form/new_class_form.h"
 #include "form/window_look.h"
@@ -59,14 +60,18 @@ void chooseClass(Form1& f, int which) {
         name = classes[static_cast<std::size_t>(which)];
     }
     if (name == f.currentClass) return;
-    // A number rolling on the panel was drawn for the class before: it is not committed into this one.
-    f.drawnSinceCommit = false;
+    // The panel rolls as a start-up leaves it. Set first: Windows takes the focus from the limit box it
+    // disables, and the box's check then still speaks of the class the limit was typed for.
+    draw::rollAfresh(f);
     // All-old or all-new, each store: the one in use is written whole, then the choice remembered in one
     // step.
     if (!store::saveStore(f.storeFolder(), f.storeValues())) form::showCannotSave(f);
     useClass(f, name);
     store::saveCurrentClass(f.dataFolder(), name);
     loadStoreInUse(f);
+    // Again: a number drawn for the class before (by a tick under a message of that check) is never
+    // committed into this one, nor shown beside its empty list.
+    draw::rollAfresh(f);
 }
 
 void openNewClass(Form1& f) {
