@@ -62,6 +62,7 @@ TEST(Rolling, TheDigitsAvoidTheMostRecentCommitsButLeaveAtLeastFive) {
         {"34", upTo(30), 31, {1, 31, 32, 33, 34}},  // the last 29
         {"35", upTo(30), 31, {31, 32, 33, 34, 35}}, // the whole ring from here on
         {"40", upTo(30), 1, {31, 32, 33, 34, 35, 36, 37, 38, 39, 40}},
+        {"31", upTo(30), 1, {1, 2, 3, 4, 31}},      // count 1 after a full ring: slot 30 is the newest
         {"31", upTo(30), 11, {11, 12, 13, 14, 31}}, // newest in slot 10, back across the end to slot 15
         {"20",
          upTo(30),

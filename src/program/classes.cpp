@@ -60,17 +60,14 @@ void chooseClass(Form1& f, int which) {
         name = classes[static_cast<std::size_t>(which)];
     }
     if (name == f.currentClass) return;
-    // The panel rolls as a start-up leaves it. Set first: Windows takes the focus from the limit box it
-    // disables, and the box's check then still speaks of the class the limit was typed for.
-    draw::rollAfresh(f);
     // All-old or all-new, each store: the one in use is written whole, then the choice remembered in one
     // step.
     if (!store::saveStore(f.storeFolder(), f.storeValues())) form::showCannotSave(f);
     useClass(f, name);
     store::saveCurrentClass(f.dataFolder(), name);
     loadStoreInUse(f);
-    // Again: a number drawn for the class before (by a tick under a message of that check) is never
-    // committed into this one, nor shown beside its empty list.
+    // The panel as a start-up leaves it for this class: a number rolling on it was drawn for the class
+    // before, and is neither committed into this one nor shown beside its empty list.
     draw::rollAfresh(f);
 }
 
