@@ -11,6 +11,8 @@
 #include <deque>
 #include <map>
 #include <random>
+#include <set>
+#include <tuple>
 
 namespace kx::test {
 namespace {
@@ -251,6 +253,171 @@ TEST(Classes, APowerCutDuringASwitchLeavesBothStoresWhole) {
         ASSERT_TRUE(next.rightClickTray());
         ASSERT_EQ(next.f.Label1.text(), aFirst ? "B" : "A");
         expectStore(next);
+    }
+}
+
+// The classes A (45, its ring 3, 8) and B (52, its ring 7), each a folder made on disk, beside the data
+// folder's own store (41); the class in use is `from` (nothing: the own store).
+void classesOnDisk(Classroom& s, const std::optional<std::string>& from) {
+    s.putStore({4, 5}, 3, "41");
+    for (const auto& [name, limit, ring] :
+         {std::tuple{"A", "45", std::vector<int>{3, 8}}, std::tuple{"B", "52", std::vector<int>{7}}}) {
+        s.sim.makeFolder(kClasses + name);
+        for (int slot = 1; slot <= 30; ++slot) {
+            const int n = slot <= static_cast<int>(ring.size()) ? ring[slot - 1] : 0;
+            s.sim.putFile(kClasses + name + "\\" + std::to_string(slot),
+                          numberForm(static_cast<std::int16_t>(n)));
+        }
+        s.sim.putFile(kClasses + name + "\\count", numberForm(static_cast<std::int16_t>(ring.size() + 1)));
+        s.sim.putFile(kClasses + name + "\\max", std::string(limit) + "\r\n");
+    }
+    if (from) s.putStoreFile("class", *from + "\r\n");
+}
+
+// Where a class stands in the submenu (A, B, then the own store).
+int menuIndex(const std::optional<std::string>& name) {
+    return !name ? -1 : *name == "A" ? 0 : 1;
+}
+
+// A switch leaves the panel as a start leaves it for the class now in use, whatever the panel did before and
+// whether the folder takes writes: the digits roll from 00, the button offers 停止！, the limit box is closed
+// on the class's limit and this lesson's list is empty. The digits then roll within that limit, and a Stop
+// commits into that class alone.
+TEST(ClassSwitch, ThePanelIsLeftAsAStartLeavesItForTheClass) {
+    struct Case {
+        std::optional<std::string> from, to;
+        bool rolling;  // the digits roll at the switch; otherwise stopped after a draw
+        bool writable; // the data folder takes writes
+    };
+    std::vector<Case> cases;
+    const std::pair<std::optional<std::string>, std::optional<std::string>> moves[] = {
+        {std::nullopt, "A"}, {"A", "B"}, {"B", std::nullopt}};
+    for (const auto& [from, to] : moves)
+        for (const bool rolling : {false, true})
+            for (const bool writable : {true, false})
+                cases.push_back({from, to, rolling, writable});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.from.value_or("own store") << " to " << c.to.value_or("own store")
+                     << (c.rolling ? ", rolling" : ", stopped") << (c.writable ? "" : ", not writable"));
+        Classroom s(false);
+        classesOnDisk(s, c.from);
+        ASSERT_TRUE(s.start());
+        ASSERT_TRUE(s.advance(30));
+        if (!c.rolling) {
+            ASSERT_TRUE(s.clickStop());
+            ASSERT_NE(s.f.Text2.text(), "");
+            ASSERT_NE(s.f.Label3.text(), "00");
+        }
+        if (!c.writable) s.sim.readOnlyDrives.insert('C');
+        const auto own = s.sim.fileContent(std::string(Scenario::kDataDir) + "1");
+
+        ASSERT_TRUE(s.chooseClass(menuIndex(c.to)));
+
+        const std::string limit = !c.to ? "41" : *c.to == "A" ? "45" : "52";
+        EXPECT_EQ(s.f.Label1.text(), c.to.value_or("Kestrix"));
+        EXPECT_TRUE(s.f.Timer1.enabled()) << "the digits roll";
+        EXPECT_EQ(s.f.Command1.text(), "停止！");
+        EXPECT_FALSE(s.f.Text1.enabled());
+        EXPECT_EQ(s.f.Text1.text(), limit);
+        EXPECT_EQ(s.f.Text2.text(), "");
+        EXPECT_EQ(s.f.Label3.text(), "00") << "no number of the class before beside the empty list";
+        EXPECT_TRUE(s.sim.messages.empty());
+
+        std::set<int> shown;
+        for (int tick = 0; tick < 300; ++tick) {
+            ASSERT_TRUE(s.advance(3));
+            shown.insert(s.f.current);
+        }
+        EXPECT_EQ(*shown.rbegin(), std::stoi(limit)) << "the digits roll within the class's limit";
+        ASSERT_TRUE(s.clickStop());
+        const int drawn = s.f.current;
+        EXPECT_EQ(s.f.Text2.text(), "\r\n" + pattern00(drawn));
+        if (c.writable) {
+            const std::string slot = !c.to ? s.storeFile("3") : s.classFile(*c.to, *c.to == "A" ? "3" : "2");
+            EXPECT_EQ(slot, numberForm(static_cast<std::int16_t>(drawn)));
+        }
+        if (c.to) {
+            EXPECT_EQ(s.sim.fileContent(std::string(Scenario::kDataDir) + "1"), own);
+        }
+    }
+}
+
+// The digits roll in A and show 20; the teacher switches to B and presses Stop before the next tick. The 20
+// was drawn for A: the Stop draws afresh for B (33, scripted) and that number lands in B's store and record
+// only. Writable or not, the panel never commits A's number into B.
+TEST(ClassSwitch, AStopRightAfterASwitchCommitsANumberDrawnForTheNewClass) {
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "writable" : "not writable");
+        Classroom s(false);
+        classesOnDisk(s, "A");
+        ASSERT_TRUE(s.start());
+        s.sim.scriptRandom({(20 - 0.5) / 45});
+        ASSERT_TRUE(s.advance(3));
+        ASSERT_EQ(s.f.Label3.text(), "20");
+        if (!writable) s.sim.readOnlyDrives.insert('C');
+        const auto aFiles = s.sim.files;
+
+        ASSERT_TRUE(s.chooseClass(menuIndex("B")));
+        s.sim.scriptRandom({(33 - 0.5) / 52});
+        ASSERT_TRUE(s.clickStop()); // no time has passed: no tick since the switch
+
+        EXPECT_EQ(s.f.current, 33);
+        EXPECT_EQ(s.f.Label3.text(), "33");
+        EXPECT_EQ(s.f.Text2.text(), "\r\n33");
+        EXPECT_EQ(s.f.recent[2], 33);
+        EXPECT_EQ(s.f.count, 3);
+        for (const auto& [path, content] : aFiles)
+            if (path.find("\\班级\\A\\") != std::string::npos) {
+                EXPECT_EQ(s.sim.files.at(path).content, content.content) << path;
+            }
+        EXPECT_EQ(s.classFile("A", "抽取记录.csv"), "<missing>");
+        if (writable) {
+            EXPECT_EQ(s.classFile("B", "2"), numberForm(33));
+            EXPECT_EQ(s.classFile("B", "count"), numberForm(3));
+            const std::string record = s.classFile("B", "抽取记录.csv");
+            EXPECT_TRUE(record.ends_with(",33,52\r\n")) << record;
+            EXPECT_EQ(record.find(",20,"), std::string::npos) << record;
+        }
+    }
+}
+
+// Choosing the class that is ticked is no switch: the lesson's list, the digits and the stores stay as they
+// are, stopped or rolling.
+TEST(ClassSwitch, ChoosingTheClassInUseLeavesTheLessonAlone) {
+    for (const std::optional<std::string>& in :
+         {std::optional<std::string>{}, std::optional<std::string>{"A"}}) {
+        for (const bool rolling : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << in.value_or("own store") << (rolling ? ", rolling" : ", stopped"));
+            Classroom s(false);
+            classesOnDisk(s, in);
+            ASSERT_TRUE(s.start());
+            ASSERT_TRUE(s.advance(30));
+            ASSERT_TRUE(s.clickStop());
+            ASSERT_TRUE(s.clickStop());
+            ASSERT_TRUE(s.advance(30));
+            ASSERT_TRUE(s.clickStop());
+            if (rolling) {
+                ASSERT_TRUE(s.clickStop());
+                ASSERT_TRUE(s.advance(30));
+            }
+            const auto list = s.f.Text2.text();
+            const auto shown = s.f.Label3.text();
+            const auto writes = s.sim.writeLog.size();
+
+            ASSERT_TRUE(s.chooseClass(menuIndex(in)));
+
+            EXPECT_EQ(s.f.Text2.text(), list);
+            EXPECT_EQ(s.f.Label3.text(), shown);
+            EXPECT_EQ(s.f.Timer1.enabled(), rolling);
+            EXPECT_EQ(s.f.Command1.text(), rolling ? "停止！" : "继续！");
+            EXPECT_EQ(s.sim.writeLog.size(), writes) << "nothing written";
+            if (rolling) {
+                ASSERT_TRUE(s.clickStop());
+                EXPECT_EQ(s.f.Text2.text(), list + "\r\n" + shown) << "the number on display is committed";
+            }
+        }
     }
 }
 

@@ -31,16 +31,61 @@ TEST(Rolling, EveryTickShowsAFreshNumberInRange) {
     EXPECT_GT(shown.size(), 40u);
 }
 
-TEST(Rolling, BelowThirtyOneRepeatsAreAllowed) {
-    Scenario s;
-    s.putStore(Scenario::ringWithout(31), 31, "30");
-    ASSERT_TRUE(s.start());
-    std::set<int> seen;
-    for (int tick = 0; tick < 400; ++tick) {
-        ASSERT_TRUE(s.advance(3));
-        seen.insert(s.f.current);
+// How many of the most recent commits a draw under the limit avoids: the last 30, leaving at least 5.
+int windowFor(int limit) {
+    return std::clamp(limit - 5, 0, 30);
+}
+
+// The ticks show exactly the numbers of 1..N outside the window of the most recent commits, counted back from
+// the slot before `count` across the end of the ring: so never fewer than 5, and from 35 on none of the 30.
+TEST(Rolling, TheDigitsAvoidTheMostRecentCommitsButLeaveAtLeastFive) {
+    struct Case {
+        std::string limit;
+        std::vector<int> ring; // slots 1.. in order
+        int count;
+        std::set<int> shown;
+    };
+    const auto upTo = [](int n) {
+        std::vector<int> ring;
+        for (int i = 1; i <= n; ++i)
+            ring.push_back(i);
+        return ring;
+    };
+    const Case cases[] = {
+        {"1", {1}, 2, {1}},
+        {"5", upTo(5), 6, {1, 2, 3, 4, 5}},         // fewer than 5 to leave: nothing avoided
+        {"6", upTo(6), 7, {1, 2, 3, 4, 5}},         // the last one
+        {"8", upTo(8), 9, {1, 2, 3, 4, 5}},         // the last 3
+        {"20", upTo(20), 21, {1, 2, 3, 4, 5}},      // the last 15
+        {"30", upTo(30), 31, {1, 2, 3, 4, 5}},      // the last 25
+        {"31", upTo(30), 31, {1, 2, 3, 4, 31}},     // the last 26, not the 30 that left 31 alone
+        {"34", upTo(30), 31, {1, 31, 32, 33, 34}},  // the last 29
+        {"35", upTo(30), 31, {31, 32, 33, 34, 35}}, // the whole ring from here on
+        {"40", upTo(30), 1, {31, 32, 33, 34, 35, 36, 37, 38, 39, 40}},
+        {"31", upTo(30), 1, {1, 2, 3, 4, 31}},      // count 1 after a full ring: slot 30 is the newest
+        {"31", upTo(30), 11, {11, 12, 13, 14, 31}}, // newest in slot 10, back across the end to slot 15
+        {"20",
+         upTo(30),
+         4,
+         {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}}, // 3, 2, 1, 30..19 avoided
+        {"20", {0, 0, 0}, 2, {}}, // empty slots avoid nothing: every number of 1..20
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "limit " << c.limit << ", count " << c.count);
+        Scenario s;
+        s.putStore(c.ring, c.count, c.limit);
+        ASSERT_TRUE(s.start());
+        std::set<int> seen;
+        for (int tick = 0; tick < 600; ++tick) {
+            ASSERT_TRUE(s.advance(3));
+            seen.insert(s.f.current);
+        }
+        std::set<int> expected = c.shown;
+        if (expected.empty())
+            for (int n = 1; n <= std::stoi(c.limit); ++n)
+                expected.insert(n);
+        EXPECT_EQ(seen, expected);
     }
-    EXPECT_EQ(seen.size(), 30u) << "every number of 1..30 occurs, although all are in the ring";
 }
 
 TEST(CandidateDraw, RejectedCandidatesAreDrawnAgainWithAFreshReseed) {
@@ -246,7 +291,8 @@ TEST(StopAndContinue, ClicksWithNoTickBetweenCommitOnlyFreshlyDrawnNumbers) {
     }
 }
 
-// Clicks as fast as the rolling itself, for many rounds: with N >= 31 the ring never holds a number twice.
+// Clicks as fast as the rolling itself, for many rounds: no number comes again within the window of its
+// limit.
 TEST(StopAndContinue, BurstsOfClicksNeverPutANumberTwiceIntoTheRing) {
     for (const std::string limit : {"31", "60"}) {
         SCOPED_TRACE(limit);
@@ -263,14 +309,15 @@ TEST(StopAndContinue, BurstsOfClicksNeverPutANumberTwiceIntoTheRing) {
             ASSERT_EQ(s.f.Label3.text(), pattern00(s.f.current));
             ASSERT_TRUE(s.clickStop()); // Continue
         }
+        const auto window = static_cast<std::size_t>(windowFor(std::stoi(limit)));
         for (std::size_t i = 0; i < committed.size(); ++i) {
             ASSERT_GE(committed[i], 1);
             ASSERT_LE(committed[i], std::stoi(limit));
-            for (std::size_t j = i >= 30 ? i - 30 : 0; j < i; ++j)
+            for (std::size_t j = i >= window ? i - window : 0; j < i; ++j)
                 ASSERT_NE(committed[i], committed[j]) << i;
         }
         const std::set<int> ring(s.f.recent.begin() + 1, s.f.recent.end());
-        EXPECT_EQ(ring.size(), 30u);
+        EXPECT_GE(ring.size(), window);
         EXPECT_TRUE(s.sim.messages.empty());
     }
 }
@@ -317,33 +364,39 @@ std::ptrdiff_t timelineAt(const Scenario& s, const std::string& what, std::ptrdi
     return static_cast<std::ptrdiff_t>(s.sim.timeline.size());
 }
 
-// A full ring at N = 31 leaves one number: every way draws it, re-seeding for each ring number it hits
-// first, and the commit wraps the ring to slot 1.
-TEST(DrawWays, FullRingAtThirtyOneLeavesOnlyTheRemainingNumber) {
+// A full ring at N = 35 leaves the five numbers outside it: every way draws one of them, re-seeding for each
+// ring number it hits first, and the commit wraps the ring to slot 1.
+TEST(DrawWays, AFullRingAtThirtyFiveLeavesOnlyTheFiveOthers) {
     for (const Way way : kWays) {
-        for (const int missing : {1, 17, 31}) {
-            SCOPED_TRACE(testing::Message() << wayName(way) << ", " << missing << " left");
+        for (const std::set<int>& left : {std::set<int>{1, 2, 3, 4, 5}, std::set<int>{9, 17, 18, 30, 35},
+                                          std::set<int>{31, 32, 33, 34, 35}}) {
+            const int drawn = *left.rbegin();
+            SCOPED_TRACE(testing::Message() << wayName(way) << ", " << drawn << " drawn");
+            std::vector<int> ring;
+            for (int n = 1; n <= 35; ++n)
+                if (!left.count(n)) ring.push_back(n);
             Scenario s;
-            s.putStore(Scenario::ringWithout(missing), 31, "31");
+            s.putStore(ring, 31, "35");
             ASSERT_NO_FATAL_FAILURE(startFor(s, way));
-            const int firstHit = missing == 1 ? 2 : 1, secondHit = 16;
-            s.sim.scriptRandom({(firstHit - 0.5) / 31, (secondHit - 0.5) / 31, (missing - 0.5) / 31});
+            const int firstHit = ring.front(), secondHit = ring[15];
+            s.sim.scriptRandom({(firstHit - 0.5) / 35, (secondHit - 0.5) / 35, (drawn - 0.5) / 35});
             const int reseeds = s.sim.reseedCount;
             ASSERT_TRUE(drawBy(s, way));
-            EXPECT_EQ(s.sim.reseedCount, reseeds + 3) << "two hits on the ring, then the number left";
-            EXPECT_EQ(s.f.current, missing);
-            EXPECT_EQ(s.f.Label3.text(), pattern00(missing));
+            EXPECT_EQ(s.sim.reseedCount, reseeds + 3) << "two hits on the ring, then a number left";
+            EXPECT_EQ(s.f.current, drawn);
+            EXPECT_EQ(s.f.Label3.text(), pattern00(drawn));
             if (way == Way::Tick) {
                 EXPECT_EQ(s.f.count, 31) << "a tick commits nothing";
                 for (int tick = 0; tick < 50; ++tick) { // on the generator now
                     ASSERT_TRUE(s.advance(3));
-                    EXPECT_EQ(s.f.current, missing);
+                    EXPECT_TRUE(left.count(s.f.current)) << s.f.current;
                 }
                 ASSERT_TRUE(s.clickStop());
+                ASSERT_TRUE(left.count(s.f.current));
             }
-            EXPECT_EQ(s.f.recent[1], missing) << "count 31 wraps to slot 1";
+            EXPECT_EQ(s.f.recent[1], s.f.current) << "count 31 wraps to slot 1";
             EXPECT_EQ(s.f.count, 2);
-            EXPECT_EQ(s.f.Text2.text(), "\r\n" + pattern00(missing));
+            EXPECT_EQ(s.f.Text2.text(), "\r\n" + pattern00(s.f.current));
             EXPECT_TRUE(s.sim.messages.empty());
         }
     }
@@ -529,22 +582,42 @@ TEST(Statistics, DrawsAreUniformOverOneToN) {
     EXPECT_LT(chi2, 43.8) << "chi-square with 19 degrees of freedom, p = 0.001";
 }
 
-TEST(Statistics, CommitsNeverRepeatARingNumberAtThirtyOneAndAbove) {
-    for (const std::string limit : {"31", "35", "60"}) {
+// Ten thousand draws through Stop and 继续！, a tick of the digits before each: no number comes again within
+// the window of its limit, every number of 1..N comes up about as often as any other, and from 31 to 34 the
+// order of one cycle of N draws is never that of the one before (one or two numbers left would make it so).
+TEST(Statistics, ManyDrawsKeepTheWindowReachEveryNumberAndFollowNoCycle) {
+    for (const int limit : {6, 20, 31, 34, 35, 60}) {
+        SCOPED_TRACE(limit);
         Scenario s;
-        s.putStore({}, 1, limit);
+        s.putStore({}, 1, std::to_string(limit));
         ASSERT_TRUE(s.start());
+        constexpr int kDraws = 10'000;
         std::vector<int> history;
-        for (int i = 0; i < 1000; ++i) {
-            ASSERT_TRUE(draw::candidateDraw(s.f));
-            const std::set<int> ring(s.f.recent.begin() + 1, s.f.recent.end());
-            ASSERT_FALSE(ring.count(s.f.current)) << limit;
-            draw::commit(s.f);
+        for (int i = 0; i < kDraws; ++i) {
+            ASSERT_TRUE(s.advance(3));
+            ASSERT_TRUE(s.clickStop()); // Stop
             history.push_back(s.f.current);
+            ASSERT_TRUE(s.clickStop()); // 继续！
         }
-        for (std::size_t i = 30; i < history.size(); ++i)
-            for (std::size_t j = i - 30; j < i; ++j)
-                ASSERT_NE(history[i], history[j]) << limit;
+        const auto window = static_cast<std::size_t>(windowFor(limit));
+        std::map<int, int> times;
+        for (std::size_t i = 0; i < history.size(); ++i) {
+            ++times[history[i]];
+            for (std::size_t j = i >= window ? i - window : 0; j < i; ++j)
+                ASSERT_NE(history[i], history[j]) << "draw " << i << " repeats draw " << j;
+        }
+        ASSERT_EQ(times.size(), static_cast<std::size_t>(limit));
+        EXPECT_EQ(times.begin()->first, 1);
+        EXPECT_EQ(times.rbegin()->first, limit);
+        for (const auto& [n, c] : times)
+            EXPECT_NEAR(c, kDraws / limit, kDraws / limit / 4) << n;
+        if (limit >= 31 && limit <= 34) {
+            for (std::size_t at = limit; at + limit <= history.size(); at += limit)
+                ASSERT_FALSE(
+                    std::equal(history.begin() + at - limit, history.begin() + at, history.begin() + at))
+                    << "the cycle at draw " << at << " repeats the one before";
+        }
+        EXPECT_TRUE(s.sim.messages.empty());
     }
 }
 

@@ -81,7 +81,7 @@ TEST(QuickDraw, StopRightAfterContinueDrawsAfresh) {
     }
 }
 
-// The full ring at 31, the mapping of the random value (limit 1, full-width digits) and unusable limits are
+// The full ring at 35, the mapping of the random value (limit 1, full-width digits) and unusable limits are
 // drawn by the clicker in the DrawWays tests, next to a tick and Stop.
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "draw/draw_engine.h"
 
+#include "form/layout.h"
 #include "form/message.h"
 #include "form/window_look.h"
 #include "store/draw_record.h"
@@ -13,15 +14,31 @@
 namespace kx::draw {
 namespace {
 
-bool inRing(const Form1& f, std::int16_t number) {
-    return std::find(f.recent.begin() + 1, f.recent.end(), number) != f.recent.end();
+// How many of the most recent commits a draw under this limit avoids: the last 30, but never so many that
+// fewer than 5 numbers are left to draw from. With one or two numbers left (a limit of 31 or 32) each cycle
+// of draws would repeat the one before it in order, and every student could count to their turn.
+int excludedRecent(double limit) {
+    const double window = std::min<double>(kRingSlots, limit - values::kFewestCandidates);
+    return window > 0 ? static_cast<int>(window) : 0;
 }
 
-// A number the draw may commit under this limit: one that floor(r * N) + 1 can give, and from 31 on none of
-// the last 30.
+// Whether the number is among the last `window` commits. The slot before `count` holds the newest, and the
+// ring runs back from there; with `count` 1 (or a value no commit leaves) the newest is slot 30, as the next
+// commit starts again at slot 1.
+bool inRecent(const Form1& f, std::int16_t number, int window) {
+    int slot = f.count >= 2 && f.count <= kRingSlots + 1 ? f.count - 1 : kRingSlots;
+    for (int seen = 0; seen < window; ++seen) {
+        if (f.recent[slot] == number) return true;
+        slot = slot > 1 ? slot - 1 : kRingSlots;
+    }
+    return false;
+}
+
+// A number the draw may commit under this limit: one that floor(r * N) + 1 can give, and none of the most
+// recent commits (see excludedRecent).
 bool acceptable(const Form1& f, std::int16_t number, double limit) {
     if (number < 1 || number - 1 >= limit) return false;
-    return limit < values::kNoRepeatFrom || !inRing(f, number);
+    return !inRecent(f, number, excludedRecent(limit));
 }
 
 // The number on display is committed as it stands only when it was drawn for this round and the limit now in
@@ -97,6 +114,12 @@ void commit(Form1& f) {
         form::showCannotSave(f);
     }
     recordDraw(f);
+}
+
+void rollAfresh(Form1& f) {
+    f.drawnSinceCommit = false;
+    f.Label3.setText(layout::mainWindowDesign(ControlId::Label3).text);
+    continueRolling(f);
 }
 
 void drawErrorPath(Form1& f) {

@@ -1,6 +1,7 @@
 #include "program/classes.h"
 
 #include "about/frm_about.h"
+#include "draw/draw_engine.h"
 #include "form/message.h"
 #include "form/new_class_form.h"
 #include "form/window_look.h"
@@ -93,6 +94,9 @@ void takeStoreInUse(Form1& f, const std::optional<std::string>& name) {
     useClass(f, name);
     store::saveCurrentClass(f.dataFolder(), name);
     loadStoreInUse(f);
+    // The panel as a start-up leaves it for this class: a number rolling on it was drawn for the class
+    // before, and is neither committed into this one nor shown beside its empty list.
+    draw::rollAfresh(f);
 }
 
 void openNewClass(Form1& f) {

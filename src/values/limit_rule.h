@@ -14,7 +14,11 @@ namespace kx::values {
 
 constexpr double kSmallestLimit = 1;
 constexpr double kLargestLimit = 32767;
-constexpr double kNoRepeatFrom = 31; // from this limit on, none of the last 30 numbers is drawn again
+// Below this limit the limit box warns that a number may come again within 30 draws.
+constexpr double kNoRepeatFrom = 31;
+// The draw avoids the last 30 numbers committed, but always leaves at least this many to draw from: so from
+// a limit of 35 on none of the last 30 comes again, and below that none of the last (limit - 5).
+constexpr int kFewestCandidates = 5;
 
 // The limit box's text at first, and the limit that takes the place of one the draw cannot use.
 constexpr std::string_view kDefaultLimit = "60";
