@@ -103,7 +103,7 @@ TEST(KeySequence, OneTickFromEveryStepWithEveryKeyState) {
 
 TEST(KeySequence, UpDownUpDrawsOnTheReleaseOfTheSecondUp) {
     Remote s;
-    ASSERT_TRUE(s.advance(200)); // rolled up to the strip meanwhile
+    ASSERT_TRUE(s.advance(Scenario::kStartHoldMs + 200)); // rolled up to the strip meanwhile
     ASSERT_EQ(s.f.self.height(), 320.0f);
     s.press(kUp);
     EXPECT_EQ(s.f.quickstep, 2);
@@ -380,7 +380,7 @@ TEST(KeySequence, Check1OffAtStepSixKeepsTheWindowHeldInView) {
 
 TEST(KeySequence, AFailedDrawStillEnlargesTheWindowAndShowsTheHint) {
     Remote s("abc"); // Timer1 fails at its first tick; the message is answered at once
-    ASSERT_TRUE(s.advance(200));
+    ASSERT_TRUE(s.advance(Scenario::kStartHoldMs + 200)); // rolled up once the start-up's hold is over
     ASSERT_EQ(s.messageTexts(), std::vector<std::string>{std::string(values::kBadLimit)});
     ASSERT_EQ(s.f.self.height(), 320.0f);
     s.press(kUp);
@@ -499,7 +499,7 @@ TEST(KeySequence, TheKeyStateIsQueriedAfreshForEachGroup) {
 
 TEST(RemoteEndToEnd, DrawOverTheSlideshowAndReturnTheFocusToIt) {
     Remote s;
-    ASSERT_TRUE(s.advance(200));
+    ASSERT_TRUE(s.advance(Scenario::kStartHoldMs + 200)); // rolled up once the start-up's hold is over
     ASSERT_EQ(s.f.self.height(), 320.0f);
     s.sim.foreground = sim::kSlideshowWindow; // the teacher went back to the slides
     const int shown = s.sim.showCount;
@@ -559,7 +559,7 @@ TEST(RemoteEndToEnd, AfterADirectExpandOnlyTheStripCountsAsInside) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cursor.y);
         Remote s;
-        ASSERT_TRUE(s.advance(200));
+        ASSERT_TRUE(s.advance(Scenario::kStartHoldMs + 200)); // rolled up once the start-up's hold is over
         s.press(kUp);
         s.press(kDown);
         s.press(kUp);

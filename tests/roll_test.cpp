@@ -12,13 +12,13 @@ namespace {
 
 constexpr CursorPos kFarAway{10, 600}; // below the panel, whatever its height
 
-// Started, with the cursor away from the panel: the first poll (100 ms) rolls it up, 16 ticks later
-// it is the strip; the poll 100 ms after the roll's first step finds the cursor away and sleeps. Returns at
-// 300 ms, the panel at rest.
+// Started, with the cursor away from the panel: the end of the start-up's hold rolls it up, 16 ticks later
+// it is the strip; the poll 100 ms after the roll's first step finds the cursor away and sleeps. Returns
+// 300 ms after the hold, the panel at rest.
 void startCollapsed(Scenario& s) {
     s.sim.cursor = kFarAway;
     ASSERT_TRUE(s.start());
-    ASSERT_TRUE(s.advance(300));
+    ASSERT_TRUE(s.advance(Scenario::kStartHoldMs + 300));
     ASSERT_EQ(s.f.self.height(), 320.0f);
     ASSERT_FALSE(s.sim.timerRunning(TimerId::offtimer));
     ASSERT_TRUE(s.sim.timerAsleep(TimerId::Timer));
@@ -90,10 +90,13 @@ TEST(CursorPoll, InsideTestAtTheEdgePixels) {
                      << " cursor " << c.cursor.x << "," << c.cursor.y);
         Scenario s;
         s.sim.twipsPerPixel = c.twipsPerPixel;
-        if (c.collapsed)
+        if (c.collapsed) {
             startCollapsed(s);
-        else
+        } else { // started under the cursor, so the hold is over and the panel down
+            s.sim.cursor = {1100, 5};
             ASSERT_TRUE(s.start());
+            ASSERT_TRUE(s.tick(TimerId::Timer));
+        }
         s.sim.cursor = c.cursor;
         ASSERT_TRUE(s.tick(TimerId::Timer)); // a poll's look at the cursor there
         EXPECT_EQ(s.f.Label2.text(),
@@ -112,9 +115,9 @@ TEST(Roll, FullRollUpAndDownWithTheHeightOfEveryTick) {
     s.sim.cursor = kFarAway;
     ASSERT_TRUE(s.start());
     EXPECT_EQ(s.sim.alpha, 150);
-    ASSERT_TRUE(s.advance(99));
-    EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
-    ASSERT_TRUE(s.advance(1)); // the first poll
+    ASSERT_TRUE(s.advance(Scenario::kStartHoldMs - 1));
+    EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer)) << "held down after start-up";
+    ASSERT_TRUE(s.advance(1)); // the hold is over: the poll looks
     EXPECT_TRUE(s.sim.timerRunning(TimerId::offtimer));
     EXPECT_FALSE(s.sim.timerRunning(TimerId::ontimer));
     EXPECT_EQ(s.f.self.height(), 3240.0f) << "the poll only starts the roll";
@@ -130,7 +133,7 @@ TEST(Roll, FullRollUpAndDownWithTheHeightOfEveryTick) {
         {320, 320 / 15.0f, false},
     };
     EXPECT_EQ(up, expectedUp);
-    EXPECT_EQ(s.sim.nowMs(), 116u);
+    EXPECT_EQ(s.sim.nowMs(), Scenario::kStartHoldMs + 16);
     EXPECT_EQ(s.sim.alphaHistory, std::vector<int>(16, 150))
         << "start-up, then 150 on every step, nothing at the end";
     EXPECT_EQ(s.sim.foregroundRequests.back(), 0u)
@@ -139,12 +142,12 @@ TEST(Roll, FullRollUpAndDownWithTheHeightOfEveryTick) {
 
     // The panel rests; the slideshow has the focus when the cursor touches the strip, and the roll-down
     // starts at that moment.
-    ASSERT_TRUE(s.advance(300 - 116));
+    ASSERT_TRUE(s.advance(300 - 16));
     ASSERT_TRUE(s.sim.timerAsleep(TimerId::Timer));
     s.sim.foreground = sim::kSlideshowWindow;
     s.sim.cursor = {1100, 5};
     ASSERT_TRUE(s.advance(0));
-    EXPECT_EQ(s.sim.nowMs(), 300u);
+    EXPECT_EQ(s.sim.nowMs(), Scenario::kStartHoldMs + 300);
     EXPECT_TRUE(s.sim.timerRunning(TimerId::ontimer));
     EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
     EXPECT_EQ(s.f.win, sim::kSlideshowWindow);
@@ -198,12 +201,12 @@ TEST(Roll, CursorThatTouchesTheStripAndLeavesAtOnceStillUnrollsFully) {
     Scenario s;
     startCollapsed(s);
     s.sim.cursor = {1100, 5};
-    ASSERT_TRUE(s.advance(1)); // the touch at 300 starts the roll-down, a step at 301
+    ASSERT_TRUE(s.advance(1)); // the touch starts the roll-down, a step 1 ms later
     s.sim.cursor = kFarAway;
     ASSERT_TRUE(s.advance(98));
     EXPECT_EQ(s.f.self.height(), 3240.0f) << "unrolled fully although the cursor left";
     EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
-    ASSERT_TRUE(s.advance(1)); // the poll at 400, 100 ms after the touch
+    ASSERT_TRUE(s.advance(1)); // the poll 100 ms after the touch
     EXPECT_TRUE(s.sim.timerRunning(TimerId::offtimer));
     ASSERT_TRUE(s.advance(16));
     EXPECT_EQ(s.f.self.height(), 320.0f);
@@ -214,7 +217,7 @@ TEST(Roll, APollDuringARollNeverReversesIt) {
     Scenario s;
     s.sim.cursor = kFarAway;
     ASSERT_TRUE(s.start());
-    ASSERT_TRUE(s.advance(105)); // rolling up, five steps done
+    ASSERT_TRUE(s.advance(Scenario::kStartHoldMs + 5)); // rolling up, five steps done
     ASSERT_EQ(s.f.self.height(), 2240.0f);
     s.sim.cursor = {1100, 5}; // back inside the window
     s.tick(TimerId::Timer);
@@ -262,9 +265,9 @@ TEST(Roll, ARollUnderWayCompletesWhileAMessageBoxPausesThePoll) {
             s.sim.cursor = {1100, 5}; // the touch starts the roll-down
             ASSERT_TRUE(s.advance(0));
         } else {
-            s.sim.cursor = kFarAway; // the poll at 100 starts the roll-up
+            s.sim.cursor = kFarAway; // the end of the start-up's hold starts the roll-up
             ASSERT_TRUE(s.start());
-            ASSERT_TRUE(s.advance(100));
+            ASSERT_TRUE(s.advance(Scenario::kStartHoldMs));
         }
         ASSERT_TRUE(s.sim.timerRunning(TimerId::ontimer) || s.sim.timerRunning(TimerId::offtimer));
         ASSERT_TRUE(s.advance(c.rollFor));

@@ -4,6 +4,8 @@
 #include "form/form_ids.h"
 #include "platform/controls.h"
 
+#include <optional>
+
 namespace kx {
 
 struct FrmNewClass {
@@ -18,6 +20,8 @@ struct FrmNewClass {
 #undef KX_SKIP
 #undef KX_MEMBER
     FormModel model;
+    // The point on whose monitor the dialog opened (the cursor's at the tray pick): its messages open there.
+    std::optional<CursorPos> openedAt;
 };
 
 } // namespace kx

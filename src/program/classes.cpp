@@ -32,10 +32,9 @@ void loadStoreInUse(Form1& f) {
     form::showClassName(f);
 }
 
-// A name or limit refused: the message, and the poll rests again as long as the dialog is open.
+// A name or limit refused: the message, over the dialog, which stays open.
 void refuse(Form1& f, std::string_view message) {
-    form::showMessage(f, message);
-    f.Timer.setEnabled(false);
+    form::showMessageAt(f, f.newClass->openedAt, message);
 }
 
 } // namespace
@@ -76,14 +75,15 @@ void openNewClass(Form1& f) {
         f.os.widgets.createForm(f.newClass->model);
     }
     f.Timer.setEnabled(false); // the panel stays in view while the dialog is open
-    f.os.widgets.showForm(f.newClass->model);
+    f.newClass->openedAt = form::dialogPlace(f);
+    f.os.widgets.showForm(f.newClass->model, f.newClass->openedAt);
 }
 
 void closeNewClass(Form1& f) {
     if (!f.newClass) return;
     f.os.widgets.destroyForm(f.newClass->model);
     f.newClass.reset();
-    f.Timer.setEnabled(true);
+    form::resumePollUnlessDialogOpen(f);
 }
 
 void createClass(Form1& f) {
