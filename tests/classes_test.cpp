@@ -135,6 +135,21 @@ TEST(Classes, ANewClassHasItsOwnStoreAndShowsItsName) {
     EXPECT_EQ(next.f.Text1.text(), "45");
 }
 
+// A class's store that stops taking writes: the strip marks the class's name until a draw lands again.
+TEST(Classes, TheStripMarksAClassWhoseStoreCannotBeWritten) {
+    Classroom s;
+    ASSERT_TRUE(s.newClass("3班", "45"));
+    ASSERT_EQ(s.f.Label1.text(), "3班");
+    s.sim.readOnlyFolders.insert(sim::SimPlatform::normalise(kClasses + "3班"));
+    s.stop();
+    EXPECT_EQ(s.f.Label1.text(), "3班（未保存）");
+    s.stop();
+    EXPECT_EQ(s.f.Label1.text(), "3班（未保存）");
+    s.sim.readOnlyFolders.clear();
+    s.stop();
+    EXPECT_EQ(s.f.Label1.text(), "3班");
+}
+
 TEST(Classes, TheDialogRefusesANameOrLimitAndStaysOpen) {
     Classroom s;
     ASSERT_TRUE(s.newClass("3班", "45"));

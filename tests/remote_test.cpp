@@ -550,6 +550,22 @@ TEST(RemoteEndToEnd, DrawOverTheSlideshowAndReturnTheFocusToIt) {
     EXPECT_EQ(s.f.quickstep, 0);
 }
 
+// A clicker draw in the first seconds after start-up: its return rolls the panel up as ever, without
+// waiting for the rest of the start-up's hold.
+TEST(RemoteEndToEnd, AReturnDuringTheStartUpHoldRollsUpAsEver) {
+    Remote s; // started with the cursor away
+    ASSERT_TRUE(s.advance(300));
+    s.press(kUp);
+    s.press(kDown);
+    s.press(kUp);
+    ASSERT_EQ(s.f.count, 2);
+    s.press(kDown);
+    ASSERT_EQ(s.f.quickstep, 0);
+    ASSERT_LT(s.sim.nowMs(), 1000u);
+    s.keys({}, 116);
+    EXPECT_EQ(s.f.self.height(), 320.0f);
+}
+
 TEST(RemoteEndToEnd, AfterADirectExpandOnlyTheStripCountsAsInside) {
     struct Case {
         CursorPos cursor;

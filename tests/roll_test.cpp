@@ -334,6 +334,109 @@ TEST(CursorWatch, TouchingTheStripRollsDownAtOnceAndLeavingRollsUpWithinAPoll) {
     }
 }
 
+// After start-up the panel stays down for the teacher to see: 3 s with the cursor away, or until the cursor
+// has been on it and left; then the poll rolls it up as ever. Each case starts at its time of day (a hold
+// across midnight too) and moves the cursor at the given moments; the panel's height is looked at after.
+TEST(StartHold, ThePanelStaysDownUntilThreeSecondsOrTheCursorHasComeAndGone) {
+    struct Step {
+        std::uint64_t atMs; // since start-up
+        CursorPos cursor;   // where the cursor goes then
+    };
+    struct Case {
+        const char* what;
+        int hour, minute, second, ms; // the time of day at the start
+        CursorPos atStart;
+        std::vector<Step> moves;
+        std::uint64_t stillDownAt; // the panel is still unrolled then, no roll under way
+        std::uint64_t rolledUpBy;  // and rolled up by then
+    };
+    const CursorPos onPanel{1100, 100};
+    const Case cases[] = {
+        {"started from Explorer, the cursor away", 8, 0, 0, 0, kFarAway, {}, 2999, 3100},
+        {"the same, started late in a second", 8, 0, 0, 990, kFarAway, {}, 2999, 4100},
+        {"across midnight", 23, 59, 59, 500, kFarAway, {}, 2999, 4100},
+        {"the cursor comes to the panel and leaves",
+         8,
+         0,
+         0,
+         0,
+         kFarAway,
+         {{500, onPanel}, {900, kFarAway}},
+         900,
+         1100},
+        {"restarted with the cursor on the panel: down while it stays",
+         8,
+         0,
+         0,
+         0,
+         onPanel,
+         {{6000, kFarAway}},
+         6000,
+         6200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scenario s;
+        s.sim.setTimeOfDay(c.hour, c.minute, c.second, c.ms);
+        s.sim.cursor = c.atStart;
+        ASSERT_TRUE(s.start());
+        std::uint64_t now = 0;
+        const auto passTo = [&](std::uint64_t at) {
+            ASSERT_TRUE(s.advance(at - now));
+            now = at;
+        };
+        for (const auto& m : c.moves) {
+            if (m.atMs > c.stillDownAt) break;
+            passTo(m.atMs);
+            s.sim.cursor = m.cursor;
+        }
+        passTo(c.stillDownAt);
+        EXPECT_EQ(s.f.self.height(), 3240.0f);
+        EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
+        for (const auto& m : c.moves)
+            if (m.atMs > c.stillDownAt) {
+                passTo(m.atMs);
+                s.sim.cursor = m.cursor;
+            }
+        passTo(c.rolledUpBy);
+        EXPECT_EQ(s.f.self.height(), 320.0f);
+    }
+}
+
+// Held down with the cursor away, the poll sleeps: the clock's tick ends the hold. After it the strip
+// unrolls and rolls up as ever.
+TEST(StartHold, AfterTheHoldThePanelRollsAsEver) {
+    Scenario s;
+    s.sim.cursor = kFarAway;
+    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(s.advance(1500));
+    EXPECT_EQ(s.f.self.height(), 3240.0f) << "down at 1.5 s";
+    EXPECT_TRUE(s.sim.timerAsleep(TimerId::Timer)) << "no polling for the hold: the clock's tick ends it";
+    ASSERT_TRUE(s.advance(Scenario::kStartHoldMs - 1500 + 16));
+    EXPECT_EQ(s.f.self.height(), 320.0f);
+    ASSERT_TRUE(s.advance(200)); // at rest
+    s.sim.cursor = {1100, 5};
+    ASSERT_TRUE(s.advance(0)); // the touch starts the roll-down
+    ASSERT_TRUE(s.advance(16));
+    EXPECT_EQ(s.f.self.height(), 3240.0f);
+    s.sim.cursor = kFarAway;
+    ASSERT_TRUE(s.advance(116));
+    EXPECT_EQ(s.f.self.height(), 320.0f) << "the hold is for the start alone";
+}
+
+// A dialog open when the hold runs out: the panel stays until the dialog closes, and rolls up then.
+TEST(StartHold, ADialogOpenAtTheEndOfTheHoldKeepsThePanelUntilItCloses) {
+    Scenario s;
+    s.sim.cursor = kFarAway;
+    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(s.advance(1000));
+    s.sim.scriptAnswer({MessageAnswer::Ok, 4000, {}});
+    ASSERT_TRUE(s.clickHelp()); // read until 5 s
+    EXPECT_EQ(s.f.self.height(), 3240.0f);
+    ASSERT_TRUE(s.advance(116));
+    EXPECT_EQ(s.f.self.height(), 320.0f);
+}
+
 // Windows or another program moves the panel: right after the move it is back at its monitor's top edge,
 // in its place (the start-up rule's), the pin's tick among what follows the move; the pin sleeps otherwise.
 TEST(TopPin, PutsTheWindowBackToTheTopEdgeRightAfterAnOutsideMove) {

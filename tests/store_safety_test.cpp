@@ -445,6 +445,7 @@ TEST(DataFolder, TheWarningOutlastsTheClickersHint) {
     ASSERT_TRUE(s.start());
     const std::string warning = "数据无法保存\r\nC:\\...\\DAreri";
     ASSERT_EQ(s.f.Label6.text(), warning);
+    EXPECT_EQ(s.f.Label1.text(), "Kestrix（未保存）") << "rolled up, the strip says so";
     constexpr int kUp = *windowsKeyCode(VirtualKey::PageUp), kDown = *windowsKeyCode(VirtualKey::PageDown);
     for (const int key : {kUp, kDown, kUp, kDown}) { // draw over the slideshow, then go back to it
         s.sim.keysDown = {key};
@@ -452,7 +453,8 @@ TEST(DataFolder, TheWarningOutlastsTheClickersHint) {
         s.sim.keysDown.clear();
         ASSERT_TRUE(s.advance(50));
         if (key == kUp && s.f.count == 2) {
-            EXPECT_EQ(s.f.Label6.text(), "数据无法保存\r\n按[下翻页]键返回并继续");
+            EXPECT_EQ(s.f.Label6.text(), "数据无法保存\r\n按[下翻页]键返回并继续")
+                << "the clicker's hint keeps the warning";
         }
     }
     EXPECT_EQ(s.f.count, 2);
@@ -531,6 +533,28 @@ TEST(DataFolder, SavingAgainLeavesTheClickersHint) {
     ASSERT_TRUE(s.tick(TimerId::Timer2));
     ASSERT_EQ(s.f.quickstep, 0);
     EXPECT_EQ(s.f.Label6.text(), kDefaultHint);
+}
+
+// The store stops taking writes in the middle of a clicker lesson: the strip and the clicker's hint say so
+// at the next draw; once a draw is written again both lose the warning, the number still on display.
+TEST(DataFolder, TheStripAndTheClickersHintWarnUntilADrawIsWrittenAgain) {
+    Scenario s;
+    s.putStore({}, 1, "60", 1); // the clicker is on
+    s.moveMouseTo(10, 600);
+    ASSERT_TRUE(s.start());
+    ASSERT_EQ(s.f.Label1.text(), "Kestrix");
+    s.sim.readOnlyFolders.insert(sim::SimPlatform::normalise(kDir)); // the stick's write protection on
+    ASSERT_TRUE(s.clickerDraw());
+    ASSERT_EQ(s.f.quickstep, 6);
+    EXPECT_EQ(s.f.Label6.text(), "数据无法保存\r\n按[下翻页]键返回并继续");
+    EXPECT_EQ(s.f.Label1.text(), "Kestrix（未保存）");
+    s.sim.readOnlyFolders.clear();
+    ASSERT_TRUE(s.clickStop()); // the teacher at the panel: roll again, and stop
+    ASSERT_TRUE(s.advance(10));
+    ASSERT_TRUE(s.clickStop());
+    ASSERT_EQ(s.storeFile("count"), " 3 \r\n");
+    EXPECT_EQ(s.f.Label6.text(), "已生成随机数，\r\n按[下翻页]键返回并继续");
+    EXPECT_EQ(s.f.Label1.text(), "Kestrix");
 }
 
 // The warning wins over the hint of an unreadable dareri.txt: that the draws cannot be kept matters more.
