@@ -18,9 +18,9 @@ constexpr std::string_view kHintCustomFolderUnreadable = "dareri.txt 无法读�
 constexpr std::string_view kHintRecordUnwritable = "抽取记录无法写入\r\n可能正被其他程序打开";
 
 // A number drawn by the clicker is on display over the slideshow; the next page key returns.
-constexpr std::string_view kHintClickerDrawn = "已生成随机数，\r\n按[下翻页]键返回并继续";
+constexpr std::string_view kHintDrawn = "已生成随机数，\r\n按[下翻页]键返回并继续";
 // The same while the store cannot be written: the teacher, far from the laptop, must see it at once.
-constexpr std::string_view kHintClickerDrawnUnsaved = "数据无法保存\r\n按[下翻页]键返回并继续";
+constexpr std::string_view kHintDrawnUnsaved = "数据无法保存\r\n按[下翻页]键返回并继续";
 
 // Beside the class's name in the title strip while the store cannot be written: rolled up, the strip is all
 // the teacher sees of the panel in a lesson.
@@ -46,7 +46,7 @@ inline void showClassName(Form1& f) {
 
 // The clicker's hint over the number it drew, with the warning while the store cannot be written.
 inline void showClickerDrawnHint(Form1& f) {
-    f.Label6.setText(std::string(f.storeUnwritable ? kHintClickerDrawnUnsaved : kHintClickerDrawn));
+    f.Label6.setText(std::string(f.storeUnwritable ? kHintDrawnUnsaved : kHintDrawn));
 }
 
 // SetTranslucency: layered window at the given opacity; true when the platform reported no error.
@@ -75,7 +75,7 @@ inline void showCanSaveAgain(Form1& f) {
     if (!f.storeUnwritable) return;
     f.storeUnwritable = false;
     if (f.Label6.text() == store::cannotSaveHint(f.savedir)) f.Label6.setText(std::string(writableHint(f)));
-    if (f.Label6.text() == kHintClickerDrawnUnsaved) f.Label6.setText(std::string(kHintClickerDrawn));
+    if (f.Label6.text() == kHintDrawnUnsaved) f.Label6.setText(std::string(kHintDrawn));
     showClassName(f);
 }
 

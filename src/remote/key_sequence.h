@@ -10,7 +10,7 @@
 
 namespace kx::remote {
 
-constexpr std::string_view kHintDrawn = form::kHintClickerDrawn;
+using form::kHintDrawn; // the clicker's hint over the number it drew
 
 // The gesture's first Page Up and its last must come within this many seconds, or it starts again:
 // ordinary paging spread over the lesson never adds up to a draw.
