@@ -212,7 +212,7 @@ TEST(AboutDialog, DataFolderNoteWorksAsWritten) {
         s.sim.putFile("E:\\Kestrix\\" + file.str(), c.written);
         ASSERT_TRUE(s.start());
         EXPECT_EQ(s.f.savedir, c.savedir);
-        EXPECT_EQ(s.f.Label6.text(), "数据将保存在自定义位置");
+        EXPECT_EQ(s.f.Label6.text(), "数据将保存在\r\n自定义位置");
     }
 }
 
@@ -338,7 +338,7 @@ TEST(AboutDialog, ClosingRestartsThePollAndTheBrowserCheckGoesWithTheDialog) {
         Scenario s;
         openAbout(s);
         s.sim.cursor = kFarAway;
-        ASSERT_TRUE(s.advance(2000));
+        ASSERT_TRUE(s.advance(Scenario::kStartHoldMs + 1000)); // past the start-up's hold
         EXPECT_EQ(s.f.self.height(), 3240) << "no roll-up while the dialog is open";
 
         ASSERT_TRUE(close(s));

@@ -1,6 +1,8 @@
 // Several classes, one teacher: a store for each class, switched from the tray, made with a small dialog.
 #include "scenario.h"
 
+#include "form/window_look.h"
+
 #include "form/new_class_form.h"
 #include "store/classes.h"
 #include "tray/tray_events.h"
@@ -157,6 +159,21 @@ TEST(Classes, ANewClassHasItsOwnStoreAndShowsItsName) {
     EXPECT_EQ(next.f.Text1.text(), "45");
 }
 
+// A class's store that stops taking writes: the strip marks the class's name until a draw lands again.
+TEST(Classes, TheStripMarksAClassWhoseStoreCannotBeWritten) {
+    Classroom s;
+    ASSERT_TRUE(s.newClass("3班", "45"));
+    ASSERT_EQ(s.f.Label1.text(), "3班");
+    s.sim.readOnlyFolders.insert(sim::SimPlatform::normalise(kClasses + "3班"));
+    s.stop();
+    EXPECT_EQ(s.f.Label1.text(), "3班（未保存）");
+    s.stop();
+    EXPECT_EQ(s.f.Label1.text(), "3班（未保存）");
+    s.sim.readOnlyFolders.clear();
+    s.stop();
+    EXPECT_EQ(s.f.Label1.text(), "3班");
+}
+
 TEST(Classes, TheDialogRefusesANameOrLimitAndStaysOpen) {
     Classroom s;
     ASSERT_TRUE(s.newClass("3班", "45"));
@@ -168,7 +185,7 @@ TEST(Classes, TheDialogRefusesANameOrLimitAndStaysOpen) {
     EXPECT_FALSE(s.f.newClass);
     EXPECT_TRUE(s.f.Timer.enabled());
     ASSERT_TRUE(s.newClass("4班", "0"));
-    EXPECT_EQ(s.messageTexts().back(), "你输入的 随机数上限 不当，请重新输入一个");
+    EXPECT_EQ(s.messageTexts().back(), "你输入的 学生人数 不当，请重新输入一个");
     EXPECT_EQ(s.sim.folderExists(kClasses + "4班"), false);
 }
 
@@ -315,7 +332,9 @@ TEST(ClassSwitch, ThePanelIsLeftAsAStartLeavesItForTheClass) {
         ASSERT_TRUE(s.chooseClass(menuIndex(c.to)));
 
         const std::string limit = !c.to ? "41" : *c.to == "A" ? "45" : "52";
-        EXPECT_EQ(s.f.Label1.text(), c.to.value_or("Kestrix"));
+        // The strip marks a store that cannot be written.
+        EXPECT_EQ(s.f.Label1.text(),
+                  c.to.value_or("Kestrix") + std::string(c.writable ? "" : form::kUnsavedMark));
         EXPECT_TRUE(s.f.Timer1.enabled()) << "the digits roll";
         EXPECT_EQ(s.f.Command1.text(), "停止！");
         EXPECT_FALSE(s.f.Text1.enabled());

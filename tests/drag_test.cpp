@@ -119,8 +119,8 @@ TEST(Drag, WhileCarriedThePanelStaysUnrolledAndWhereTheButtonComesUpCounts) {
 // panel, wakes as the button comes up, and its tick 100 ms later rolls the panel up.
 TEST(Drag, ADragEndingBelowTheStripRollsUpAfterTheButtonComesUp) {
     Dragged s;
-    s.moveMouseTo(300, 500);
-    ASSERT_TRUE(s.advance(2000));
+    s.moveMouseTo(300, 500); // away from the panel: it rolls up once the start-up's hold is over
+    ASSERT_TRUE(s.advance(Scenario::kStartHoldMs + 300));
     ASSERT_EQ(s.f.self.height(), 320);
     ASSERT_TRUE(s.sim.timerAsleep(TimerId::Timer));
     s.pressAt(1000, 8); // on the strip: it unrolls under the hand
@@ -153,8 +153,8 @@ TEST(Drag, ADragStartedOnTheRolledUpStripLandsWhereTheButtonComesUp) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pace);
         Dragged s;
-        s.moveMouseTo(300, 500);
-        ASSERT_TRUE(s.advance(2000));
+        s.moveMouseTo(300, 500); // away from the panel: it rolls up once the start-up's hold is over
+        ASSERT_TRUE(s.advance(Scenario::kStartHoldMs + 300));
         ASSERT_EQ(s.f.self.height(), 320);
         s.pressAt(1000, 8); // on the strip's name, 49 px right of the panel's left edge
         for (int x = 1000 - c.step; x >= 400; x -= c.step) {
@@ -176,8 +176,8 @@ TEST(Drag, ADragStartedOnTheRolledUpStripLandsWhereTheButtonComesUp) {
 // the focus back when the panel rolls up again.
 TEST(Drag, APressOnTheStripBeforeThePollSeesItStillHandsTheFocusBack) {
     Dragged s;
-    s.moveMouseTo(300, 500);
-    ASSERT_TRUE(s.advance(2000));
+    s.moveMouseTo(300, 500); // away from the panel: it rolls up once the start-up's hold is over
+    ASSERT_TRUE(s.advance(Scenario::kStartHoldMs + 300));
     ASSERT_EQ(s.f.self.height(), 320);
     s.sim.foreground = sim::kSlideshowWindow; // the teacher went back to the slides
     ASSERT_TRUE(s.advance(250));
@@ -186,8 +186,8 @@ TEST(Drag, APressOnTheStripBeforeThePollSeesItStillHandsTheFocusBack) {
     s.dragTo(900, 8);
     ASSERT_TRUE(s.advance(300));
     s.release();
-    s.moveMouseTo(300, 500);
-    ASSERT_TRUE(s.advance(2000));
+    s.moveMouseTo(300, 500); // away from the panel: it rolls up once the start-up's hold is over
+    ASSERT_TRUE(s.advance(Scenario::kStartHoldMs + 300));
     ASSERT_EQ(s.f.self.height(), 320);
     EXPECT_EQ(s.sim.foreground, sim::kSlideshowWindow);
 }

@@ -4,6 +4,7 @@
 #include "scenario.h"
 
 #include "form/new_class_form.h"
+#include "form/window_look.h"
 #include "program/classes.h"
 #include "program/manage_classes.h"
 #include "store/classes.h"
@@ -322,12 +323,14 @@ TEST(ManageClasses, AFolderThatCannotBeRenamedKeepsTheClassWhole) {
         EXPECT_FALSE(s.f.Timer.enabled()) << "the poll rests while the dialog is open";
         EXPECT_EQ(s.classTree("3班"), before);
         EXPECT_FALSE(s.classThere("三年二班"));
-        EXPECT_EQ(s.f.Label1.text(), "3班");
+        // The strip marks a store that cannot be written (the save before the rename found so).
+        const std::string shown = "3班" + std::string(readOnly ? form::kUnsavedMark : "");
+        EXPECT_EQ(s.f.Label1.text(), shown);
         EXPECT_EQ(s.storeFile("class"), kMark + "3班\r\n");
         ASSERT_TRUE(s.click(ControlId::frmNewClass_cmdCancel));
         const int n = s.stop();
         EXPECT_EQ(s.f.recent[2], n);
-        EXPECT_EQ(s.f.Label1.text(), "3班");
+        EXPECT_EQ(s.f.Label1.text(), shown);
     }
 }
 
@@ -395,7 +398,8 @@ TEST(ManageClasses, WhereTheRecycleBinRefusesTheClassStaysWholeAndInUse) {
         EXPECT_EQ(s.messageTexts().back(), program::cannotRecycle("3班"));
         EXPECT_EQ(s.classTree("3班"), before);
         EXPECT_TRUE(s.sim.recycleBin.empty());
-        EXPECT_EQ(s.f.Label1.text(), "3班");
+        EXPECT_EQ(s.f.Label1.text(),
+                  "3班" + std::string(what == std::string("read-only") ? form::kUnsavedMark : ""));
         EXPECT_EQ(s.f.Text1.text(), "45");
         EXPECT_EQ(s.storeFile("class"), kMark + "3班\r\n");
         EXPECT_TRUE(s.f.Timer.enabled()) << "the poll runs again after the message";

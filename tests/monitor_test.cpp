@@ -394,7 +394,7 @@ TEST(Monitors, ASizeFromOutsideGoesBack) {
         s.moveMouseTo(500, 500);
         ASSERT_TRUE(s.start());
         if (c.rolledUp) {
-            ASSERT_TRUE(s.advance(1000));
+            ASSERT_TRUE(s.advance(Scenario::kStartHoldMs + 1000));
         } else {
             s.moveMouseTo(s.panelPixels().left + 50, 100); // the hand on the panel: it stays unrolled
         }

@@ -125,7 +125,7 @@ TEST(KeySequence, OneTickFromEveryStepWithEveryKeyState) {
 
 TEST(KeySequence, UpDownUpDrawsOnTheReleaseOfTheSecondUp) {
     Remote s;
-    ASSERT_TRUE(s.advance(200)); // rolled up to the strip meanwhile
+    ASSERT_TRUE(s.advance(Scenario::kStartHoldMs + 200)); // rolled up to the strip meanwhile
     ASSERT_EQ(s.f.self.height(), 320.0f);
     s.press(kUp);
     EXPECT_EQ(s.f.quickstep, 2);
@@ -498,7 +498,7 @@ TEST(KeySequence, AFailedDrawStillEnlargesTheWindowAndShowsTheHint) {
     Remote s;
     s.typeUnusableLimit();
     const auto count = s.f.count;
-    ASSERT_TRUE(s.advance(200));
+    ASSERT_TRUE(s.advance(Scenario::kStartHoldMs + 200)); // rolled up once the start-up's hold is over
     ASSERT_EQ(s.f.self.height(), 320.0f);
     s.press(kUp);
     s.press(kDown);
@@ -630,7 +630,7 @@ TEST(KeySequence, TheKeyStateIsQueriedAfreshForEachGroup) {
 
 TEST(RemoteEndToEnd, DrawOverTheSlideshowAndReturnTheFocusToIt) {
     Remote s;
-    ASSERT_TRUE(s.advance(200));
+    ASSERT_TRUE(s.advance(Scenario::kStartHoldMs + 200)); // rolled up once the start-up's hold is over
     ASSERT_EQ(s.f.self.height(), 320.0f);
     s.sim.foreground = sim::kSlideshowWindow; // the teacher went back to the slides
     const int shown = s.sim.showCount;
@@ -681,6 +681,22 @@ TEST(RemoteEndToEnd, DrawOverTheSlideshowAndReturnTheFocusToIt) {
     EXPECT_EQ(s.f.quickstep, 0);
 }
 
+// A clicker draw in the first seconds after start-up: its return rolls the panel up as ever, without
+// waiting for the rest of the start-up's hold.
+TEST(RemoteEndToEnd, AReturnDuringTheStartUpHoldRollsUpAsEver) {
+    Remote s; // started with the cursor away
+    ASSERT_TRUE(s.advance(300));
+    s.press(kUp);
+    s.press(kDown);
+    s.press(kUp);
+    ASSERT_EQ(s.f.count, 2);
+    s.press(kDown);
+    ASSERT_EQ(s.f.quickstep, 0);
+    ASSERT_LT(s.sim.nowMs(), 1000u);
+    s.keys({}, 116);
+    EXPECT_EQ(s.f.self.height(), 320.0f);
+}
+
 TEST(RemoteEndToEnd, AfterADirectExpandOnlyTheStripCountsAsInside) {
     struct Case {
         CursorPos cursor;
@@ -690,7 +706,7 @@ TEST(RemoteEndToEnd, AfterADirectExpandOnlyTheStripCountsAsInside) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cursor.y);
         Remote s;
-        ASSERT_TRUE(s.advance(200));
+        ASSERT_TRUE(s.advance(Scenario::kStartHoldMs + 200)); // rolled up once the start-up's hold is over
         s.press(kUp);
         s.press(kDown);
         s.press(kUp);

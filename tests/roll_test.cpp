@@ -12,13 +12,13 @@ namespace {
 
 constexpr CursorPos kFarAway{10, 600}; // below the panel, whatever its height
 
-// Started, with the cursor away from the panel: the first poll (100 ms) rolls it up, 16 ticks later
-// it is the strip; the poll 100 ms after the roll's first step finds the cursor away and sleeps. Returns at
-// 300 ms, the panel at rest.
+// Started, with the cursor away from the panel: the end of the start-up's hold rolls it up, 16 ticks later
+// it is the strip; the poll 100 ms after the roll's first step finds the cursor away and sleeps. Returns
+// 300 ms after the hold, the panel at rest.
 void startCollapsed(Scenario& s) {
     s.sim.cursor = kFarAway;
     ASSERT_TRUE(s.start());
-    ASSERT_TRUE(s.advance(300));
+    ASSERT_TRUE(s.advance(Scenario::kStartHoldMs + 300));
     ASSERT_EQ(s.f.self.height(), 320.0f);
     ASSERT_FALSE(s.sim.timerRunning(TimerId::offtimer));
     ASSERT_TRUE(s.sim.timerAsleep(TimerId::Timer));
@@ -90,10 +90,13 @@ TEST(CursorPoll, InsideTestAtTheEdgePixels) {
                      << " cursor " << c.cursor.x << "," << c.cursor.y);
         Scenario s;
         s.sim.twipsPerPixel = c.twipsPerPixel;
-        if (c.collapsed)
+        if (c.collapsed) {
             startCollapsed(s);
-        else
+        } else { // started under the cursor, so the hold is over and the panel down
+            s.sim.cursor = {1100, 5};
             ASSERT_TRUE(s.start());
+            ASSERT_TRUE(s.tick(TimerId::Timer));
+        }
         s.sim.cursor = c.cursor;
         ASSERT_TRUE(s.tick(TimerId::Timer)); // a poll's look at the cursor there
         EXPECT_EQ(s.f.Label2.text(),
@@ -112,9 +115,9 @@ TEST(Roll, FullRollUpAndDownWithTheHeightOfEveryTick) {
     s.sim.cursor = kFarAway;
     ASSERT_TRUE(s.start());
     EXPECT_EQ(s.sim.alpha, 150);
-    ASSERT_TRUE(s.advance(99));
-    EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
-    ASSERT_TRUE(s.advance(1)); // the first poll
+    ASSERT_TRUE(s.advance(Scenario::kStartHoldMs - 1));
+    EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer)) << "held down after start-up";
+    ASSERT_TRUE(s.advance(1)); // the hold is over: the poll looks
     EXPECT_TRUE(s.sim.timerRunning(TimerId::offtimer));
     EXPECT_FALSE(s.sim.timerRunning(TimerId::ontimer));
     EXPECT_EQ(s.f.self.height(), 3240.0f) << "the poll only starts the roll";
@@ -130,7 +133,7 @@ TEST(Roll, FullRollUpAndDownWithTheHeightOfEveryTick) {
         {320, 320 / 15.0f, false},
     };
     EXPECT_EQ(up, expectedUp);
-    EXPECT_EQ(s.sim.nowMs(), 116u);
+    EXPECT_EQ(s.sim.nowMs(), Scenario::kStartHoldMs + 16);
     EXPECT_EQ(s.sim.alphaHistory, std::vector<int>(16, 150))
         << "start-up, then 150 on every step, nothing at the end";
     EXPECT_EQ(s.sim.foregroundRequests.back(), 0u)
@@ -139,12 +142,12 @@ TEST(Roll, FullRollUpAndDownWithTheHeightOfEveryTick) {
 
     // The panel rests; the slideshow has the focus when the cursor touches the strip, and the roll-down
     // starts at that moment.
-    ASSERT_TRUE(s.advance(300 - 116));
+    ASSERT_TRUE(s.advance(300 - 16));
     ASSERT_TRUE(s.sim.timerAsleep(TimerId::Timer));
     s.sim.foreground = sim::kSlideshowWindow;
     s.sim.cursor = {1100, 5};
     ASSERT_TRUE(s.advance(0));
-    EXPECT_EQ(s.sim.nowMs(), 300u);
+    EXPECT_EQ(s.sim.nowMs(), Scenario::kStartHoldMs + 300);
     EXPECT_TRUE(s.sim.timerRunning(TimerId::ontimer));
     EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
     EXPECT_EQ(s.f.win, sim::kSlideshowWindow);
@@ -198,12 +201,12 @@ TEST(Roll, CursorThatTouchesTheStripAndLeavesAtOnceStillUnrollsFully) {
     Scenario s;
     startCollapsed(s);
     s.sim.cursor = {1100, 5};
-    ASSERT_TRUE(s.advance(1)); // the touch at 300 starts the roll-down, a step at 301
+    ASSERT_TRUE(s.advance(1)); // the touch starts the roll-down, a step 1 ms later
     s.sim.cursor = kFarAway;
     ASSERT_TRUE(s.advance(98));
     EXPECT_EQ(s.f.self.height(), 3240.0f) << "unrolled fully although the cursor left";
     EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
-    ASSERT_TRUE(s.advance(1)); // the poll at 400, 100 ms after the touch
+    ASSERT_TRUE(s.advance(1)); // the poll 100 ms after the touch
     EXPECT_TRUE(s.sim.timerRunning(TimerId::offtimer));
     ASSERT_TRUE(s.advance(16));
     EXPECT_EQ(s.f.self.height(), 320.0f);
@@ -214,7 +217,7 @@ TEST(Roll, APollDuringARollNeverReversesIt) {
     Scenario s;
     s.sim.cursor = kFarAway;
     ASSERT_TRUE(s.start());
-    ASSERT_TRUE(s.advance(105)); // rolling up, five steps done
+    ASSERT_TRUE(s.advance(Scenario::kStartHoldMs + 5)); // rolling up, five steps done
     ASSERT_EQ(s.f.self.height(), 2240.0f);
     s.sim.cursor = {1100, 5}; // back inside the window
     s.tick(TimerId::Timer);
@@ -262,9 +265,9 @@ TEST(Roll, ARollUnderWayCompletesWhileAMessageBoxPausesThePoll) {
             s.sim.cursor = {1100, 5}; // the touch starts the roll-down
             ASSERT_TRUE(s.advance(0));
         } else {
-            s.sim.cursor = kFarAway; // the poll at 100 starts the roll-up
+            s.sim.cursor = kFarAway; // the end of the start-up's hold starts the roll-up
             ASSERT_TRUE(s.start());
-            ASSERT_TRUE(s.advance(100));
+            ASSERT_TRUE(s.advance(Scenario::kStartHoldMs));
         }
         ASSERT_TRUE(s.sim.timerRunning(TimerId::ontimer) || s.sim.timerRunning(TimerId::offtimer));
         ASSERT_TRUE(s.advance(c.rollFor));
@@ -329,6 +332,109 @@ TEST(CursorWatch, TouchingTheStripRollsDownAtOnceAndLeavingRollsUpWithinAPoll) {
         ASSERT_TRUE(s.advance(100));
         EXPECT_TRUE(s.sim.timerAsleep(TimerId::Timer)) << "at rest again";
     }
+}
+
+// After start-up the panel stays down for the teacher to see: 3 s with the cursor away, or until the cursor
+// has been on it and left; then the poll rolls it up as ever. Each case starts at its time of day (a hold
+// across midnight too) and moves the cursor at the given moments; the panel's height is looked at after.
+TEST(StartHold, ThePanelStaysDownUntilThreeSecondsOrTheCursorHasComeAndGone) {
+    struct Step {
+        std::uint64_t atMs; // since start-up
+        CursorPos cursor;   // where the cursor goes then
+    };
+    struct Case {
+        const char* what;
+        int hour, minute, second, ms; // the time of day at the start
+        CursorPos atStart;
+        std::vector<Step> moves;
+        std::uint64_t stillDownAt; // the panel is still unrolled then, no roll under way
+        std::uint64_t rolledUpBy;  // and rolled up by then
+    };
+    const CursorPos onPanel{1100, 100};
+    const Case cases[] = {
+        {"started from Explorer, the cursor away", 8, 0, 0, 0, kFarAway, {}, 2999, 3100},
+        {"the same, started late in a second", 8, 0, 0, 990, kFarAway, {}, 2999, 4100},
+        {"across midnight", 23, 59, 59, 500, kFarAway, {}, 2999, 4100},
+        {"the cursor comes to the panel and leaves",
+         8,
+         0,
+         0,
+         0,
+         kFarAway,
+         {{500, onPanel}, {900, kFarAway}},
+         900,
+         1100},
+        {"restarted with the cursor on the panel: down while it stays",
+         8,
+         0,
+         0,
+         0,
+         onPanel,
+         {{6000, kFarAway}},
+         6000,
+         6200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scenario s;
+        s.sim.setTimeOfDay(c.hour, c.minute, c.second, c.ms);
+        s.sim.cursor = c.atStart;
+        ASSERT_TRUE(s.start());
+        std::uint64_t now = 0;
+        const auto passTo = [&](std::uint64_t at) {
+            ASSERT_TRUE(s.advance(at - now));
+            now = at;
+        };
+        for (const auto& m : c.moves) {
+            if (m.atMs > c.stillDownAt) break;
+            passTo(m.atMs);
+            s.sim.cursor = m.cursor;
+        }
+        passTo(c.stillDownAt);
+        EXPECT_EQ(s.f.self.height(), 3240.0f);
+        EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
+        for (const auto& m : c.moves)
+            if (m.atMs > c.stillDownAt) {
+                passTo(m.atMs);
+                s.sim.cursor = m.cursor;
+            }
+        passTo(c.rolledUpBy);
+        EXPECT_EQ(s.f.self.height(), 320.0f);
+    }
+}
+
+// Held down with the cursor away, the poll sleeps: the clock's tick ends the hold. After it the strip
+// unrolls and rolls up as ever.
+TEST(StartHold, AfterTheHoldThePanelRollsAsEver) {
+    Scenario s;
+    s.sim.cursor = kFarAway;
+    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(s.advance(1500));
+    EXPECT_EQ(s.f.self.height(), 3240.0f) << "down at 1.5 s";
+    EXPECT_TRUE(s.sim.timerAsleep(TimerId::Timer)) << "no polling for the hold: the clock's tick ends it";
+    ASSERT_TRUE(s.advance(Scenario::kStartHoldMs - 1500 + 16));
+    EXPECT_EQ(s.f.self.height(), 320.0f);
+    ASSERT_TRUE(s.advance(200)); // at rest
+    s.sim.cursor = {1100, 5};
+    ASSERT_TRUE(s.advance(0)); // the touch starts the roll-down
+    ASSERT_TRUE(s.advance(16));
+    EXPECT_EQ(s.f.self.height(), 3240.0f);
+    s.sim.cursor = kFarAway;
+    ASSERT_TRUE(s.advance(116));
+    EXPECT_EQ(s.f.self.height(), 320.0f) << "the hold is for the start alone";
+}
+
+// A dialog open when the hold runs out: the panel stays until the dialog closes, and rolls up then.
+TEST(StartHold, ADialogOpenAtTheEndOfTheHoldKeepsThePanelUntilItCloses) {
+    Scenario s;
+    s.sim.cursor = kFarAway;
+    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(s.advance(1000));
+    s.sim.scriptAnswer({MessageAnswer::Ok, 4000, {}});
+    ASSERT_TRUE(s.clickHelp()); // read until 5 s
+    EXPECT_EQ(s.f.self.height(), 3240.0f);
+    ASSERT_TRUE(s.advance(116));
+    EXPECT_EQ(s.f.self.height(), 320.0f);
 }
 
 // Windows or another program moves the panel: right after the move it is back at its monitor's top edge,

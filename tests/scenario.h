@@ -92,6 +92,10 @@ struct Scenario {
         return e;
     }
 
+    // After start-up the panel stays down until the clock's tick 3 s on (15 ms after the whole second) ends
+    // the hold, unless the cursor has been on it: from then on the poll rolls it up when the cursor is away.
+    static constexpr std::uint64_t kStartHoldMs = 3015;
+
     // --- what a teacher does ---
     bool start() {
         sim.createForm(f.model);

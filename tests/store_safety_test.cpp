@@ -418,7 +418,7 @@ TEST(DataFolder, ACustomFolderIsCreatedWithEveryMissingLevel) {
     s.sim.putFile("E:\\Kestrix\\dareri.txt", "F:\\school\\2026\\7a\r\n");
     ASSERT_TRUE(s.start());
     EXPECT_EQ(s.f.savedir, "F:\\school\\2026\\7a\\Dareri\\");
-    EXPECT_EQ(s.f.Label6.text(), "数据将保存在自定义位置");
+    EXPECT_EQ(s.f.Label6.text(), "数据将保存在\r\n自定义位置");
     EXPECT_TRUE(s.sim.folderHidden("F:\\school\\2026\\7a\\Dareri"));
     EXPECT_FALSE(s.sim.folderHidden("F:\\school\\2026\\7a"));
     stopOnce(s);
@@ -455,6 +455,7 @@ TEST(DataFolder, TheWarningOutlastsTheClickersHint) {
     ASSERT_TRUE(s.start());
     const std::string warning = "数据无法保存\r\nC:\\...\\DAreri";
     ASSERT_EQ(s.f.Label6.text(), warning);
+    EXPECT_EQ(s.f.Label1.text(), "Kestrix（未保存）") << "rolled up, the strip says so";
     constexpr int kUp = *windowsKeyCode(VirtualKey::PageUp), kDown = *windowsKeyCode(VirtualKey::PageDown);
     for (const int key : {kUp, kDown, kUp, kDown}) { // draw over the slideshow, then go back to it
         s.sim.keysDown = {key};
@@ -462,7 +463,8 @@ TEST(DataFolder, TheWarningOutlastsTheClickersHint) {
         s.sim.keysDown.clear();
         ASSERT_TRUE(s.advance(50));
         if (key == kUp && s.f.count == 2) {
-            EXPECT_EQ(s.f.Label6.text(), "已生成随机数，按[下翻页]键返回并继续");
+            EXPECT_EQ(s.f.Label6.text(), "数据无法保存\r\n按[下翻页]键返回并继续")
+                << "the clicker's hint keeps the warning";
         }
     }
     EXPECT_EQ(s.f.count, 2);
@@ -491,10 +493,10 @@ TEST(DataFolder, TheWarningGoesOnceACommitIsSavedAgain) {
         {"the default folder write-protected for a while", std::nullopt, writeProtect, unprotect,
          kDefaultHint, "数据无法保存\r\nC:\\...\\DAreri"},
         {"the stick pulled and put back", "F:\\class", [](sim::SimPlatform& sim) { sim.pullDrive('F'); },
-         [](sim::SimPlatform& sim) { sim.putBackDrive('F'); }, "数据将保存在自定义位置",
+         [](sim::SimPlatform& sim) { sim.putBackDrive('F'); }, "数据将保存在\r\n自定义位置",
          "数据无法保存\r\nF:\\class\\Dareri"},
         {"another stick put in its place", "F:\\class", [](sim::SimPlatform& sim) { sim.pullDrive('F'); },
-         [](sim::SimPlatform& sim) { sim.drives.insert('F'); }, "数据将保存在自定义位置",
+         [](sim::SimPlatform& sim) { sim.drives.insert('F'); }, "数据将保存在\r\n自定义位置",
          "数据无法保存\r\nF:\\class\\Dareri"},
         {"an unreadable dareri.txt", unreadableDareri, writeProtect, unprotect,
          "dareri.txt 无法读取\r\n数据将保存在默认位置", "数据无法保存\r\nC:\\...\\DAreri"},
@@ -535,12 +537,34 @@ TEST(DataFolder, SavingAgainLeavesTheClickersHint) {
     ASSERT_TRUE(s.clickerDraw());
     ASSERT_EQ(s.f.quickstep, 6);
     EXPECT_EQ(s.storeFile("count"), " 3 \r\n");
-    EXPECT_EQ(s.f.Label6.text(), "已生成随机数，按[下翻页]键返回并继续");
+    EXPECT_EQ(s.f.Label6.text(), "已生成随机数，\r\n按[下翻页]键返回并继续");
     s.sim.keysDown = {*windowsKeyCode(VirtualKey::PageDown)};
     ASSERT_TRUE(s.tick(TimerId::Timer2));
     ASSERT_TRUE(s.tick(TimerId::Timer2));
     ASSERT_EQ(s.f.quickstep, 0);
     EXPECT_EQ(s.f.Label6.text(), kDefaultHint);
+}
+
+// The store stops taking writes in the middle of a clicker lesson: the strip and the clicker's hint say so
+// at the next draw; once a draw is written again both lose the warning, the number still on display.
+TEST(DataFolder, TheStripAndTheClickersHintWarnUntilADrawIsWrittenAgain) {
+    Scenario s;
+    s.putStore({}, 1, "60", 1); // the clicker is on
+    s.moveMouseTo(10, 600);
+    ASSERT_TRUE(s.start());
+    ASSERT_EQ(s.f.Label1.text(), "Kestrix");
+    s.sim.readOnlyFolders.insert(sim::SimPlatform::normalise(kDir)); // the stick's write protection on
+    ASSERT_TRUE(s.clickerDraw());
+    ASSERT_EQ(s.f.quickstep, 6);
+    EXPECT_EQ(s.f.Label6.text(), "数据无法保存\r\n按[下翻页]键返回并继续");
+    EXPECT_EQ(s.f.Label1.text(), "Kestrix（未保存）");
+    s.sim.readOnlyFolders.clear();
+    ASSERT_TRUE(s.clickStop()); // the teacher at the panel: roll again, and stop
+    ASSERT_TRUE(s.advance(10));
+    ASSERT_TRUE(s.clickStop());
+    ASSERT_EQ(s.storeFile("count"), " 3 \r\n");
+    EXPECT_EQ(s.f.Label6.text(), "已生成随机数，\r\n按[下翻页]键返回并继续");
+    EXPECT_EQ(s.f.Label1.text(), "Kestrix");
 }
 
 // The warning wins over the hint of an unreadable dareri.txt: that the draws cannot be kept matters more.
@@ -564,7 +588,7 @@ TEST(DataFolder, ACustomFolderOnANetworkShareIsMadeThere) {
         EXPECT_EQ(s.sim.folderExists("\\\\srv\\share\\7a\\Dareri"), reachable);
         EXPECT_FALSE(s.sim.folderExists("C:\\srv"));
         EXPECT_EQ(s.f.Label6.text(),
-                  reachable ? "数据将保存在自定义位置" : "数据无法保存\r\n\\\\srv\\share\\...");
+                  reachable ? "数据将保存在\r\n自定义位置" : "数据无法保存\r\n\\\\srv\\share\\...");
     }
 }
 
@@ -575,7 +599,7 @@ TEST(DataFolder, AFolderNamedWithTrailingSpacesIsTheOneWindowsMakes) {
     s.sim.drives.insert('F');
     s.sim.putFile("E:\\Kestrix\\dareri.txt", "F:\\class \\7a..\r\n");
     ASSERT_TRUE(s.start());
-    EXPECT_EQ(s.f.Label6.text(), "数据将保存在自定义位置");
+    EXPECT_EQ(s.f.Label6.text(), "数据将保存在\r\n自定义位置");
     std::vector<std::string> onF;
     for (const auto& [path, hidden] : s.sim.folders)
         if (path.starts_with("F:")) onF.push_back(path);

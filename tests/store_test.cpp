@@ -38,7 +38,7 @@ TEST_P(FolderChoice, SetsSavedirAndHint) {
     EXPECT_EQ(s.f.savedir, c.savedir);
     EXPECT_EQ(s.f.dDriveType, c.driveD.value_or(DriveType::NoRootDir));
     EXPECT_EQ(s.f.Label6.text(), c.unreadableHint ? "dareri.txt 无法读取\r\n数据将保存在默认位置"
-                                 : c.customHint   ? "数据将保存在自定义位置"
+                                 : c.customHint   ? "数据将保存在\r\n自定义位置"
                                                 : "拖动空白处可移动窗体\r\n鼠标移开可隐藏界面");
 }
 
@@ -164,7 +164,7 @@ TEST(FolderChoice, TheCustomFileIsReadInTheEncodingItsEditorWrote) {
                                                   : "C:\\Users\\teacher\\DAreri\\")
             << c.editor;
         EXPECT_EQ(s.f.customFolder, c.reading == Names) << c.editor;
-        EXPECT_EQ(s.f.Label6.text(), c.reading == Names ? "数据将保存在自定义位置"
+        EXPECT_EQ(s.f.Label6.text(), c.reading == Names ? "数据将保存在\r\n自定义位置"
                                      : c.reading == Unreadable ? "dareri.txt 无法读取\r\n数据将保存在默认位置"
                                                                : "拖动空白处可移动窗体\r\n鼠标移开可隐藏界面")
             << c.editor;

@@ -119,10 +119,10 @@ TEST(TrayIcon, ExitWorksWhileRollingCollapsedOrWithTheAboutDialogOpen) {
     };
     const Case cases[] = {
         {"expanded", [](Scenario& s) { s.sim.cursor = kInsidePanel; }},
-        {"collapsed", [](Scenario& s) { ASSERT_TRUE(s.advance(500)); }},
+        {"collapsed", [](Scenario& s) { ASSERT_TRUE(s.advance(Scenario::kStartHoldMs + 500)); }},
         {"rolling up",
          [](Scenario& s) {
-             ASSERT_TRUE(s.advance(105));
+             ASSERT_TRUE(s.advance(Scenario::kStartHoldMs + 5));
              ASSERT_TRUE(s.sim.timerRunning(TimerId::offtimer));
          }},
         {"about open", [](Scenario& s) { ASSERT_TRUE(s.clickAbout()); }},

@@ -152,7 +152,8 @@ TEST(UpperLimit, AfterAnEmptyFileTheBoxFallsBackAndContinueRolls) {
 TEST(UpperLimit, TheWindowDoesNotRollAwayUnderTheMessage) {
     LimitBox s("60\r\n");
     s.sim.cursor = {10, 600}; // away from the panel
-    s.sim.scriptAnswer({MessageAnswer::Ok, 1000, {}});
+    // Read until the start-up's hold is long over.
+    s.sim.scriptAnswer({MessageAnswer::Ok, Scenario::kStartHoldMs + 1000, {}});
     s.leaveWith("0");
     EXPECT_EQ(s.f.self.height(), 3240.0f);
     EXPECT_FALSE(s.sim.timerRunning(TimerId::offtimer));
@@ -164,7 +165,7 @@ TEST(Help, ShowsTheFourLinesWithThePollPaused) {
     Scenario s;
     s.sim.cursor = {10, 600};
     ASSERT_TRUE(s.start());
-    s.sim.scriptAnswer({MessageAnswer::Ok, 1000, {}});
+    s.sim.scriptAnswer({MessageAnswer::Ok, Scenario::kStartHoldMs + 1000, {}}); // past the start-up's hold
     ASSERT_TRUE(s.clickHelp());
     ASSERT_EQ(s.sim.messages.size(), 1u);
     const auto& m = s.sim.messages[0];

@@ -182,7 +182,7 @@ TEST(UsbGuard, ThePanelNeitherRollsUpNorDownWhileTheQuestionIsUp) {
         Scenario s;
         s.sim.cursor = c.before;
         ASSERT_TRUE(s.start());
-        ASSERT_TRUE(s.advance(300)); // polled at 100 and 200; a roll-up has finished by now
+        ASSERT_TRUE(s.advance(Scenario::kStartHoldMs + 300)); // a roll-up after the hold has finished by now
         ASSERT_EQ(s.f.self.height(), c.heightBefore);
         s.sim.windows[kEjectDialog] = kChineseTitle;
         std::vector<float> heightsWhileOpen;
@@ -193,7 +193,7 @@ TEST(UsbGuard, ThePanelNeitherRollsUpNorDownWhileTheQuestionIsUp) {
                                     heightsWhileOpen.push_back(s.f.self.height());
                                 }
                             }});
-        ASSERT_TRUE(s.advance(50)); // the guard's first look, at 350, finds it
+        ASSERT_TRUE(s.advance(100)); // the guard's look, 100 ms after the window appeared, finds it
         ASSERT_EQ(s.sim.messages.size(), 1u);
         EXPECT_EQ(heightsWhileOpen, std::vector<float>(50, c.heightBefore));
         EXPECT_FALSE(s.sim.timerRunning(TimerId::ontimer));

@@ -2,6 +2,7 @@
 
 #include "about/page_text.h"
 #include "about/sys_info.h"
+#include "form/message.h"
 #include "form/update_check.h"
 #include "values/number_text.h"
 
@@ -31,7 +32,7 @@ void openAbout(Form1& f) {
         f.os.widgets.createForm(f.about->model);
         loadAbout(f);
     }
-    f.os.widgets.showForm(f.about->model);
+    f.os.widgets.showForm(f.about->model, form::dialogPlace(f));
 }
 
 void unloadAbout(Form1& f) {
@@ -39,7 +40,7 @@ void unloadAbout(Form1& f) {
     f.os.web.cancel(); // a page still on its way is no longer wanted
     f.os.widgets.destroyForm(f.about->model);
     f.about.reset();
-    f.Timer.setEnabled(true);
+    form::resumePollUnlessDialogOpen(f);
 }
 
 void sysInfoClick(Form1& f) {

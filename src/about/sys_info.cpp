@@ -4,7 +4,8 @@ namespace kx::about {
 namespace {
 
 void sysInfoUnavailable(Platform& os) {
-    os.dialogs.messageBox(kSysInfoUnavailable, MessageButtons::Ok, MessageIcon::None);
+    os.dialogs.messageBox(kSysInfoUnavailable, MessageButtons::Ok, MessageIcon::None,
+                          std::nullopt); // over the About dialog
 }
 
 } // namespace

@@ -76,6 +76,14 @@ struct Form1 {
     bool trayIconAdded = false;  // so that shut-down removes only an icon that is there
     bool unloaded = false;       // shut down: no handler runs any more
 
+    // While a pick from the tray menu is handled: where the cursor was, so that what it opens opens on the
+    // monitor the teacher works at, not by the panel (which may be on the projector).
+    std::optional<CursorPos> trayPickAt;
+    int messageBoxesOpen = 0; // nested message boxes: the cursor poll rests while any dialog is open
+    // Seconds since midnight when start-up showed the panel: until 3 s have passed, or the cursor has been on
+    // the panel, the poll leaves it down, so that the teacher sees it. Nothing: no longer held.
+    std::optional<double> heldDownSince;
+
     // Where the About dialog asks whether a newer version exists. Only the end-to-end test build of the
     // program points it elsewhere (a page server on the loopback); kestrix.exe always asks its own host.
     std::string updateUrl = about::projectUpdateUrl();

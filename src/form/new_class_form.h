@@ -23,6 +23,8 @@ struct FrmNewClass {
     FormModel model;
     // The class this dialog renames (its name only: the limit box is hidden); nothing: it makes a new one.
     std::optional<std::string> renames;
+    // The point on whose monitor the dialog opened (the cursor's at the tray pick): its messages open there.
+    std::optional<CursorPos> openedAt;
 };
 
 } // namespace kx

@@ -6,14 +6,25 @@
 
 namespace kx::form {
 
+// Each hint is broken into lines where a reader pauses: the hint line is about ten characters wide, and left
+// to itself it would break inside a word.
 constexpr std::string_view kHintDefault = "拖动空白处可移动窗体\r\n鼠标移开可隐藏界面";
-constexpr std::string_view kHintCustomFolder = "数据将保存在自定义位置";
+constexpr std::string_view kHintCustomFolder = "数据将保存在\r\n自定义位置";
 // dareri.txt is there but cannot be read: the teacher who wrote it must not take the default folder for
 // theirs.
 constexpr std::string_view kHintCustomFolderUnreadable = "dareri.txt 无法读取\r\n数据将保存在默认位置";
 
 // The record of draws cannot be written, most often because a spreadsheet program holds it open.
 constexpr std::string_view kHintRecordUnwritable = "抽取记录无法写入\r\n可能正被其他程序打开";
+
+// A number drawn by the clicker is on display over the slideshow; the next page key returns.
+constexpr std::string_view kHintDrawn = "已生成随机数，\r\n按[下翻页]键返回并继续";
+// The same while the store cannot be written: the teacher, far from the laptop, must see it at once.
+constexpr std::string_view kHintDrawnUnsaved = "数据无法保存\r\n按[下翻页]键返回并继续";
+
+// Beside the class's name in the title strip while the store cannot be written: rolled up, the strip is all
+// the teacher sees of the panel in a lesson.
+constexpr std::string_view kUnsavedMark = "（未保存）";
 
 // The hint line as start-up puts it.
 inline std::string_view startHint(const Form1& f) {
@@ -27,9 +38,15 @@ inline std::string_view writableHint(const Form1& f) {
 }
 
 // The name in the title strip: the current class's, so that nobody draws into the wrong class, else the
-// program's.
+// program's; marked while the store cannot be written.
 inline void showClassName(Form1& f) {
-    f.Label1.setText(f.currentClass ? *f.currentClass : std::string(kAppTitle));
+    const std::string name = f.currentClass ? *f.currentClass : std::string(kAppTitle);
+    f.Label1.setText(f.storeUnwritable ? name + std::string(kUnsavedMark) : name);
+}
+
+// The clicker's hint over the number it drew, with the warning while the store cannot be written.
+inline void showClickerDrawnHint(Form1& f) {
+    f.Label6.setText(std::string(f.storeUnwritable ? kHintDrawnUnsaved : kHintDrawn));
 }
 
 // SetTranslucency: layered window at the given opacity; true when the platform reported no error.
@@ -48,15 +65,18 @@ inline void showHint(Form1& f, std::string_view hint) {
 inline void showCannotSave(Form1& f) {
     f.storeUnwritable = true;
     f.Label6.setText(store::cannotSaveHint(f.storeDir));
+    showClassName(f);
 }
 
 // A commit was saved after the store could not be written (a USB stick put back): the hint line shows its
-// start-up text again. Only the warning goes: the clicker's hint over a number on display stays until its
-// return.
+// start-up text again, the strip the name alone. Only the warning goes: the clicker's hint over a number on
+// display stays until its return.
 inline void showCanSaveAgain(Form1& f) {
     if (!f.storeUnwritable) return;
     f.storeUnwritable = false;
     if (f.Label6.text() == store::cannotSaveHint(f.storeDir)) f.Label6.setText(std::string(writableHint(f)));
+    if (f.Label6.text() == kHintDrawnUnsaved) f.Label6.setText(std::string(kHintDrawn));
+    showClassName(f);
 }
 
 // After a switch the hint line speaks of the store now in use, as start-up's does: whether it takes writes,
@@ -65,6 +85,7 @@ inline void showStoreInUse(Form1& f, bool writable, bool recordFailed) {
     f.storeUnwritable = !writable;
     f.recordUnwritable = recordFailed;
     f.Label6.setText(writable ? std::string(writableHint(f)) : store::cannotSaveHint(f.storeDir));
+    showClassName(f);
 }
 
 // A line of the record could not be written: the hint line says so, below a store that cannot be written.

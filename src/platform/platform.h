@@ -99,7 +99,9 @@ class Widgets {
     virtual void destroyForm(FormModel& form) = 0; // removes them again (unload)
     virtual void controlChanged(const Control& control, ControlProperty property) = 0;
     virtual void timerChanged(const TimerControl& timer) = 0;
-    virtual void showForm(FormModel& form) = 0; // visible; activated only when it was hidden
+    // Visible; activated only when it was hidden. A dialog opens centred on the monitor of `onMonitorOf`, a
+    // point of the desktop; none: on the panel's monitor.
+    virtual void showForm(FormModel& form, std::optional<CursorPos> onMonitorOf) = 0;
     virtual WindowHandle mainWindow() = 0;
     virtual void makeTopmost() = 0;
     virtual bool setTranslucency(WindowHandle window, std::uint8_t alpha) = 0;
@@ -120,7 +122,10 @@ enum class MessageAnswer { Ok, Yes, No };
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
-    virtual MessageAnswer messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon) = 0;
+    // The box opens centred on the monitor of `onMonitorOf`, a point of the desktop; none: on the monitor of
+    // the window it belongs to (the panel, or the active dialog).
+    virtual MessageAnswer messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon,
+                                     std::optional<CursorPos> onMonitorOf) = 0;
 };
 
 // Files and folders with Windows path semantics (backslashes, case-insensitive names, drive letters;

@@ -62,16 +62,17 @@ void quick(Form1& f) {
 
 // The number stays in full view over the slideshow whatever the mouse does, until the return key.
 void quickDraw(Form1& f) {
+    f.heldDownSince.reset(); // the clicker's return rolls the panel up, as ever
     quick(f);
     f.Timer.setEnabled(false);
     f.quicktimer.setEnabled(false);
     f.self.setHeight(layout::kExpandedHeight); // at once, without rolling; nothing else of the window changes
-    f.Label6.setText(std::string(remote::kHintDrawn));
+    form::showClickerDrawnHint(f);
 }
 
 // The poll is back: it rolls the panel up and hands the focus to the slideshow.
 void returnFromQuickDraw(Form1& f) {
-    f.Timer.setEnabled(true);
+    form::resumePollUnlessDialogOpen(f);
     form::showHint(f, form::kHintDefault); // the store's warning, if any, stays
     f.quicktimer.setEnabled(false);
 }

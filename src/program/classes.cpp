@@ -42,10 +42,9 @@ void loadStoreInUse(Form1& f) {
     form::showStoreInUse(f, writable, f.storeFolder().notes.recordFailed);
 }
 
-// A name or limit refused: the message, and the poll rests again as long as the dialog is open.
+// A name or limit refused: the message, over the dialog, which stays open.
 void refuse(Form1& f, std::string_view message) {
-    form::showMessage(f, message);
-    f.Timer.setEnabled(false);
+    form::showMessageAt(f, f.newClass->openedAt, message);
 }
 
 } // namespace
@@ -107,14 +106,15 @@ void openNewClass(Form1& f) {
         f.os.widgets.createForm(f.newClass->model);
     }
     f.Timer.setEnabled(false); // the panel stays in view while the dialog is open
-    f.os.widgets.showForm(f.newClass->model);
+    f.newClass->openedAt = form::dialogPlace(f);
+    f.os.widgets.showForm(f.newClass->model, f.newClass->openedAt);
 }
 
 void closeNewClass(Form1& f) {
     if (!f.newClass) return;
     f.os.widgets.destroyForm(f.newClass->model);
     f.newClass.reset();
-    f.Timer.setEnabled(true);
+    form::resumePollUnlessDialogOpen(f);
 }
 
 void createClass(Form1& f) {
@@ -123,7 +123,7 @@ void createClass(Form1& f) {
     const std::string limit = f.newClass->txtLimit.text();
     if (const auto refusal = store::classNameRefusal(name, store::listClasses(f.os.files, f.savedir)))
         return refuse(f, *refusal);
-    if (!values::usableLimit(limit)) return refuse(f, values::kBadLimit);
+    if (!values::usableLimit(limit)) return refuse(f, kBadClassSize);
     // A class that cannot be made says why and the dialog stays: the store in use is not concerned.
     switch (store::makeClassFolder(f.dataFolder(), name)) {
     case store::ClassFolder::Taken: return refuse(f, store::kClassNameTaken);

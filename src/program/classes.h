@@ -9,6 +9,8 @@
 
 namespace kx::program {
 
+// A number of students the draw cannot use, said in the dialog's own word (its box is "学生人数").
+constexpr std::string_view kBadClassSize = "你输入的 学生人数 不当，请重新输入一个";
 constexpr std::string_view kClassGone = "这个班级已经不在了，请重新打开菜单再选。";
 
 // The store of this class is the one in use from now on (nothing: the data folder's own store).

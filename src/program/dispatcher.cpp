@@ -62,7 +62,10 @@ void Dispatcher::deliver(const Event& e) {
     case EventKind::MouseUp: mouse(e); break;
     case EventKind::TrayIcon: {
         const TrayPick pick = tray::iconEvent(f_, e.tray);
+        // What the teacher opens from the tray opens on the monitor where the cursor picked it.
+        f_.trayPickAt = f_.os.desktop.cursorPos();
         act(f_, Input::trayMenu(pick.choice), pick.tag);
+        f_.trayPickAt.reset();
         break;
     }
     case EventKind::TimerTick: timerTick(e.timer); break;
@@ -82,7 +85,10 @@ void Dispatcher::deliver(const Event& e) {
 // A press, move or release on a drag surface carries the panel; the cursor's place on the desktop leads.
 void Dispatcher::mouse(const Event& e) {
     if (!isDragSurface(e.control)) return;
-    if (e.kind == EventKind::MouseDown) window::dragMouseDown(f_, e.cursor);
+    if (e.kind == EventKind::MouseDown) {
+        window::endStartHold(f_); // the hand is on the panel
+        window::dragMouseDown(f_, e.cursor);
+    }
     if (e.kind == EventKind::MouseMove) window::dragMouseMove(f_, e.cursor);
     if (e.kind == EventKind::MouseUp) window::dragMouseUp(f_, e.cursor);
 }
@@ -96,7 +102,10 @@ void Dispatcher::timerTick(TimerId timer) {
     case TimerId::ontimer: window::rollDownTick(f_); break;
     case TimerId::offtimer: window::rollUpTick(f_); break;
     case TimerId::top: window::topPinTick(f_); break;
-    case TimerId::timetimer: window::clockTick(f_); break;
+    case TimerId::timetimer:
+        window::clockTick(f_);
+        if (window::startHoldRunsOut(f_)) act(f_, Input::cursor(window::pollTick(f_)));
+        break;
     case TimerId::Timer2:
         remote::timer2Tick(f_, [this](remote::Gesture gesture) { act(f_, Input::clicker(gesture)); });
         break;

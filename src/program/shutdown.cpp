@@ -33,7 +33,7 @@ void shutDown(Form1& f, ShutDownCause cause) {
     if (!f.secondInstance && !saveStores(f) && cause == ShutDownCause::Program)
         // Windows ending the session would not wait for an answer; otherwise the teacher must know.
         f.os.dialogs.messageBox(std::string(store::kSaveFailed) + "\r\n" + store::dataFolderPath(f.storeDir),
-                                MessageButtons::Ok, MessageIcon::Exclamation);
+                                MessageButtons::Ok, MessageIcon::Exclamation, std::nullopt);
     // Where the teacher put the panel, should its write at the end of the drag have failed.
     if (!f.secondInstance && f.place) store::savePlace(f.dataFolder(), *f.place, f.placeOnDisk);
     if (f.trayIconAdded) f.os.tray.deleteIcon();

@@ -4,12 +4,13 @@
 #pragma once
 
 #include "form/form1.h"
+#include "form/window_look.h"
 
 #include <functional>
 
 namespace kx::remote {
 
-constexpr std::string_view kHintDrawn = "已生成随机数，按[下翻页]键返回并继续";
+using form::kHintDrawn; // the clicker's hint over the number it drew
 
 // The gesture's first Page Up and its last must come within this many seconds, or it starts again:
 // ordinary paging spread over the lesson never adds up to a draw.

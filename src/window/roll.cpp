@@ -47,7 +47,30 @@ bool cursorInside(const Form1& f, CursorPos cursor) {
     return x > f.pxLeft && x < right && y > topLimit && y < bottom;
 }
 
+bool startHoldElapsed(Form1& f) {
+    double held = f.os.clock.now().secondsSinceMidnight() - *f.heldDownSince;
+    if (held < 0) held += 24 * 3600.0; // midnight passed
+    return held >= kStartHoldSeconds;
+}
+
+// The cursor on the panel ends the hold (its leaving then rolls the panel up, as ever), and so does time.
+void endStartHoldIf(Form1& f, bool inside) {
+    if (f.heldDownSince && (inside || startHoldElapsed(f))) f.heldDownSince.reset();
+}
+
 } // namespace
+
+void endStartHold(Form1& f) {
+    f.heldDownSince.reset();
+}
+
+void holdDownAtStart(Form1& f) {
+    f.heldDownSince = f.os.clock.now().secondsSinceMidnight();
+}
+
+bool startHoldRunsOut(Form1& f) {
+    return f.heldDownSince && f.Timer.enabled() && startHoldElapsed(f);
+}
 
 CursorMove pollTick(Form1& f) {
     const CursorPos cursor = f.os.desktop.cursorPos();
@@ -59,11 +82,13 @@ CursorMove pollTick(Form1& f) {
     rememberFocusOwner(f);
 
     const bool inside = cursorInside(f, cursor);
+    endStartHoldIf(f, inside);
     // The state is the height: a roll under way (any other height) is never reversed.
     if (inside && f.self.height() == kCollapsedHeight) return CursorMove::OntoStrip;
     // While the teacher carries the panel (the hand may pass below it, or over a gap between monitors) it
     // stays unrolled; the first poll after the drag rolls it up if the cursor is outside.
-    if (!inside && f.self.height() == kExpandedHeight && !f.dragging) return CursorMove::OffPanel;
+    if (!inside && f.self.height() == kExpandedHeight && !f.dragging && !f.heldDownSince)
+        return CursorMove::OffPanel;
     return CursorMove::None;
 }
 

@@ -13,12 +13,23 @@ constexpr std::uint8_t kCollapsedOpacity = 150;
 // way is never reversed, and none starts under the hand that carries the panel.
 enum class CursorMove { None, OntoStrip, OffPanel };
 
+// After start-up the panel stays down this long, unless the cursor has been on it: the teacher who started
+// the program with the cursor elsewhere sees the panel before it rolls up.
+constexpr double kStartHoldSeconds = 3.0;
+
 CursorMove pollTick(Form1& f); // Timer: the cursor poll
 void startRollDown(Form1& f);  // ontimer from now on
 void startRollUp(Form1& f);    // offtimer from now on
 void rollDownTick(Form1& f);   // ontimer
 void rollUpTick(Form1& f);     // offtimer
 void topPinTick(Form1& f);     // top: back to the top edge of the panel's monitor
+
+void holdDownAtStart(Form1& f); // start-up: the panel stays down for kStartHoldSeconds
+// The hold is over by time now, while the poll runs (the clock's tick asks): the poll, asleep while the
+// cursor is away, has to look again.
+bool startHoldRunsOut(Form1& f);
+// A press on the panel: the cursor has been on it, so the hold is over.
+void endStartHold(Form1& f);
 
 // `win` becomes the window that has the focus now, where the focus goes back after the next roll-up;
 // unless that is the panel itself, when `win` keeps the window that had it before.

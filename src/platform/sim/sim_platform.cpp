@@ -475,9 +475,24 @@ void SimPlatform::controlChanged(const Control& control, ControlProperty propert
         log(name + " " + propertyName(property));
 }
 
-void SimPlatform::showForm(FormModel& form) {
-    (void)form;
+void SimPlatform::showForm(FormModel& form, std::optional<CursorPos> onMonitorOf) {
+    dialogMonitor[form.self().id()] = dialogMonitorName(onMonitorOf);
     noteShown();
+}
+
+std::string SimPlatform::dialogMonitorName(std::optional<CursorPos> onMonitorOf) {
+    const double x = onMonitorOf ? onMonitorOf->x : (mainRect.left + mainRect.right) / 2.0;
+    const double y = onMonitorOf ? onMonitorOf->y : (mainRect.top + mainRect.bottom) / 2.0;
+    const std::vector<Monitor> all = monitors();
+    const auto distance = [&](const Monitor& m) {
+        const double dx = std::max({m.rect.left - x, 0.0, x - (m.rect.right - 1)});
+        const double dy = std::max({m.rect.top - y, 0.0, y - (m.rect.bottom - 1)});
+        return dx * dx + dy * dy;
+    };
+    const auto nearest = std::min_element(all.begin(), all.end(), [&](const Monitor& a, const Monitor& b) {
+        return distance(a) < distance(b);
+    });
+    return nearest == all.end() ? std::string() : nearest->deviceName;
 }
 
 void SimPlatform::noteShown() {
@@ -517,7 +532,8 @@ void SimPlatform::useDpi(int dpi) {
 
 // ---------------------------------------------------------------- dialogs
 
-MessageAnswer SimPlatform::messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon) {
+MessageAnswer SimPlatform::messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon,
+                                      std::optional<CursorPos> onMonitorOf) {
     ScriptedAnswer answer;
     answer.answer = buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     if (!answers_.empty()) {
@@ -525,7 +541,8 @@ MessageAnswer SimPlatform::messageBox(std::string_view text, MessageButtons butt
         answers_.pop_front();
     }
     messages.push_back(MessageRecord{std::string(text), buttons, icon, nowMs_, mainVisible(),
-                                     timerRunning(TimerId::Timer), answer.answer});
+                                     timerRunning(TimerId::Timer), answer.answer,
+                                     dialogMonitorName(onMonitorOf)});
     log("message " + std::string(text));
     if (answer.whileOpen) answer.whileOpen();
     if (answer.msOpen) advance(answer.msOpen); // timers keep ticking while the box is open

@@ -37,6 +37,7 @@ struct MessageRecord {
     bool mainWindowVisible;
     bool pollTimerEnabled; // the cursor poll `Timer`
     MessageAnswer answer;
+    std::string monitor; // the device name of the monitor it opened on
 };
 
 // What a scripted message box answers, and how much virtual time passes while it is open.
@@ -130,6 +131,8 @@ class SimPlatform final : public Clock,
     int alpha = 255;
     std::vector<int> alphaHistory;
     int showCount = 0; // a form shown: the main window made visible from hidden, or a dialog shown
+    // The device name of the monitor each dialog last opened on, by the dialog's id.
+    std::map<ControlId, std::string> dialogMonitor;
     std::vector<std::string> filesWhenShown; // the file paths there were when the main window was last shown
     std::vector<std::string> timeline;       // "t=12 Timer1 off", "t=12 Form1 Visible 0", ...
     bool mainVisible() const;
@@ -244,13 +247,14 @@ class SimPlatform final : public Clock,
     void destroyForm(FormModel& form) override;
     void controlChanged(const Control& control, ControlProperty property) override;
     void timerChanged(const TimerControl& timer) override;
-    void showForm(FormModel& form) override;
+    void showForm(FormModel& form, std::optional<CursorPos> onMonitorOf) override;
     WindowHandle mainWindow() override { return kMainWindow; }
     void makeTopmost() override { topmost = true; }
     bool setTranslucency(WindowHandle window, std::uint8_t alpha) override;
     void useDpi(int dpi) override;
     // Dialogs
-    MessageAnswer messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon) override;
+    MessageAnswer messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon,
+                             std::optional<CursorPos> onMonitorOf) override;
     // Files
     bool plainFileExists(std::string_view path) override;
     bool fileExists(std::string_view path) override;
@@ -335,6 +339,9 @@ class SimPlatform final : public Clock,
     void fileOperation(const std::string& what); // logs it; throws PowerCut when the power fails now
     bool writable(const std::string& normalisedPath) const;
     const Control* mainForm() const;
+    // Where a dialog opens, as Windows places it: on the monitor of the point, else on the panel's (the one
+    // that holds the panel's centre); the nearest when none holds it.
+    std::string dialogMonitorName(std::optional<CursorPos> onMonitorOf);
     void loseCapture();
     void noteShown();
     bool mainShown_ = false; // the main window is visible, as the last change of its Visible left it

@@ -9,7 +9,8 @@ namespace kx::win32 {
 class Win32Dialogs final : public Dialogs {
   public:
     explicit Win32Dialogs(const WidgetTable& table) : table_(table) {}
-    MessageAnswer messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon) override;
+    MessageAnswer messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon,
+                             std::optional<CursorPos> onMonitorOf) override;
 
   private:
     const WidgetTable& table_;

@@ -252,23 +252,27 @@ void Win32Widgets::timerChanged(const TimerControl& timer) {
 
 // ---------------------------------------------------------------- showing the forms
 
-void Win32Widgets::centreOnPanelMonitor(HWND dialog) {
+// On the monitor of the point (the cursor's at a pick from the tray), else on the panel's.
+void Win32Widgets::centreOnMonitor(HWND dialog, std::optional<CursorPos> onMonitorOf) {
     RECT r{};
     GetWindowRect(dialog, &r);
     MONITORINFO mi{};
     mi.cbSize = sizeof mi;
     const HWND main = p_.table.mainHwnd();
-    GetMonitorInfoW(MonitorFromWindow(main ? main : dialog, MONITOR_DEFAULTTOPRIMARY), &mi);
+    const HMONITOR monitor =
+        onMonitorOf ? MonitorFromPoint(POINT{onMonitorOf->x, onMonitorOf->y}, MONITOR_DEFAULTTONEAREST)
+                    : MonitorFromWindow(main ? main : dialog, MONITOR_DEFAULTTOPRIMARY);
+    GetMonitorInfoW(monitor, &mi);
     const RECT& s = mi.rcMonitor;
     const int width = r.right - r.left, height = r.bottom - r.top;
     SetWindowPos(dialog, nullptr, s.left + (s.right - s.left - width) / 2,
                  s.top + (s.bottom - s.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Win32Widgets::showForm(FormModel& form) {
+void Win32Widgets::showForm(FormModel& form, std::optional<CursorPos> onMonitorOf) {
     Widget* w = p_.table.find(form.self().id());
     if (!w || !w->hwnd || IsWindowVisible(w->hwnd)) return; // already visible: no activation
-    if (w->kind == ControlKind::DialogForm) centreOnPanelMonitor(w->hwnd);
+    if (w->kind == ControlKind::DialogForm) centreOnMonitor(w->hwnd, onMonitorOf);
     ShowWindow(w->hwnd, SW_SHOW);
     bringToFront(w->hwnd);
     if (HWND first = p_.focus.firstInTabOrder(w->id)) SetFocus(first);

@@ -38,7 +38,7 @@ class Win32Widgets final : public Widgets {
     void destroyForm(FormModel& form) override;
     void controlChanged(const Control& control, ControlProperty property) override;
     void timerChanged(const TimerControl& timer) override;
-    void showForm(FormModel& form) override;
+    void showForm(FormModel& form, std::optional<CursorPos> onMonitorOf) override;
     WindowHandle mainWindow() override;
     void makeTopmost() override;
     bool setTranslucency(WindowHandle window, std::uint8_t alpha) override;
@@ -56,7 +56,7 @@ class Win32Widgets final : public Widgets {
     void applyGeometry(Widget& w, bool keepPlace = false);
     void applyFont(Widget& w);
     void restack(HWND parent, ControlId form);
-    void centreOnPanelMonitor(HWND dialog);
+    void centreOnMonitor(HWND dialog, std::optional<CursorPos> onMonitorOf);
     void relayoutAll();
 
     WidgetsParts p_;

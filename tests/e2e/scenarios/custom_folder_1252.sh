@@ -16,7 +16,7 @@ e2e_store_write "$custom/Dareri"
 e2e_start_kestrix KX
 
 e2e_expect_eq "limit loaded from the custom folder" 32 "$(e2e_field "$(e2e_edit_box limit)" text)"
-e2e_expect_eq "hint line" '数据将保存在自定义位置' "$(e2e_field "$(e2e_control '数据将保存在自定义位置')" text)"
+e2e_expect_eq "hint line" '数据将保存在\r\n自定义位置' "$(e2e_field "$(e2e_control '数据将保存在\\r\\n自定义位置')" text)"
 for caption in '关于' '关闭' '？' '停止！' '启用翻页笔遥控功能' '↓已生成的随机数↓' '随机数上限：'; do
   e2e_control "$caption" >/dev/null || e2e_fail "no control captioned $caption under code page 1252"
 done

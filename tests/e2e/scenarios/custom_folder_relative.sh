@@ -12,7 +12,7 @@ store="$E2E_PROGDIR/data/7a/Dareri"
 launch_dir="$PWD"
 
 expect_custom_hint() {
-  e2e_expect_eq "hint line" '数据将保存在自定义位置' "$(e2e_control_text '数据将保存在自定义位置')"
+  e2e_expect_eq "hint line" '数据将保存在\r\n自定义位置' "$(e2e_control_text '数据将保存在\\r\\n自定义位置')"
 }
 
 # draw_and_check SLOT: stops the digits and checks, with the program still running, that the number the panel

@@ -16,7 +16,7 @@ e2e_store_write "$custom/Dareri"
 draw_and_close() {
   e2e_start_kestrix KX
   e2e_expect_eq "limit loaded from the custom folder" 32 "$(e2e_field "$(e2e_edit_box limit)" text)"
-  e2e_expect_eq "hint line" '数据将保存在自定义位置' "$(e2e_field "$(e2e_control '数据将保存在自定义位置')" text)"
+  e2e_expect_eq "hint line" '数据将保存在\r\n自定义位置' "$(e2e_field "$(e2e_control '数据将保存在\\r\\n自定义位置')" text)"
   e2e_expand
   e2e_stop_digits
   n="$(e2e_big_number)"

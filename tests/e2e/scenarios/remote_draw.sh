@@ -15,7 +15,7 @@ e2e_clicker_key Prior 5 6
 e2e_wait "the panel to show the drawn number" "$E2E_TIMEOUT" e2e_panel_height_is 216
 panel="$(e2e_panel)"
 e2e_expect_eq "alpha over the slideshow" 230 "$(e2e_field "$panel" alpha)"
-e2e_expect_eq "hint" '已生成随机数，按[下翻页]键返回并继续' "$(e2e_control_text '已生成随机数.*')"
+e2e_expect_eq "hint" '已生成随机数，\r\n按[下翻页]键返回并继续' "$(e2e_control_text '已生成随机数.*')"
 n="$(e2e_big_number)"
 e2e_expect_eq "history" "\\r\\n$n" "$(e2e_history)"
 ((10#$n != 22 && 10#$n != 23)) || e2e_fail "drew $n, which is in the ring"

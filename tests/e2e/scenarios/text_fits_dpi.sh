@@ -87,7 +87,7 @@ check_at() { # DPI
   number="$(e2e_window_list windows KestrixPanel | grep -a -m1 -P '^C\t(?!.*\tclass=Edit\t).*\ttext=[0-9]{2}\t')" ||
     e2e_fail "no big number at $dpi DPI"
   expect_whole "number $(e2e_field "$number" text) at $dpi DPI" ltrb "$shot" "$number" "$panel"
-  hint="$(e2e_control '数据将保存在自定义位置')" || e2e_fail "no custom-folder hint at $dpi DPI"
+  hint="$(e2e_control '数据将保存在\\r\\n自定义位置')" || e2e_fail "no custom-folder hint at $dpi DPI"
   expect_whole "hint line at $dpi DPI" rb "$shot" "$hint" "$panel"
 
   # About opens at the centre of the panel's monitor, where the panel (always on top) can cover part of it: moved aside.
@@ -120,7 +120,7 @@ unreadable_hint_at() {
 }
 
 for dpi in 96 120 144; do
-  # A data folder of one's own: the hint line reads 数据将保存在自定义位置, a line too long for the label.
+  # A data folder of one's own: the hint line reads 数据将保存在 / 自定义位置, in two lines.
   printf 'C:\\kxdata\r\n' >"$E2E_PROGDIR/dareri.txt"
   check_at "$dpi"
   unreadable_hint_at "$dpi"
