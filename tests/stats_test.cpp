@@ -342,6 +342,31 @@ TEST(Page, SaysUnderTheChartWhatItCouldNotCount) {
               std::string::npos);
 }
 
+TEST(Page, PrintsTheLastDrawsInTablesOfFifteenRowsSideBySide) {
+    const auto count = [](const std::string& text, const std::string& what) {
+        int n = 0;
+        for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    const struct { int limit, tables; } cases[] = {{1, 1}, {15, 1}, {16, 2}, {45, 3}, {46, 4}};
+    for (const auto& c : cases) {
+        // The whole record alone: a record with no draw this term, drawn in both sections.
+        const std::string page =
+            statsPage({{"一班", c.limit, head("2026-09-01,08:05:31,1,1\r\n"), {}}}, day(2026, 9, 2));
+        EXPECT_EQ(count(page, "<table>"), 2 * c.tables) << c.limit;
+        EXPECT_EQ(count(page, "</table>"), 2 * c.tables) << c.limit;
+        const auto rows = [&](int number) {
+            const std::string cell = "<td>" + std::to_string(number) + "</td>";
+            return count(page, "<tr>" + cell) + count(page, "<tr class=\"never\">" + cell);
+        };
+        EXPECT_EQ(rows(c.limit), 2) << c.limit;
+        EXPECT_EQ(rows(c.limit + 1), 0) << c.limit;
+    }
+    const std::string sixteen = statsPage({{"一班", 16, "", {}}}, day(2026, 9, 2));
+    EXPECT_NE(sixteen.find("<td>15</td><td>0</td><td>—</td></tr>\n</table>\n<table>"), std::string::npos);
+}
+
 // The page of SmallCaseWhole, as a browser is given it.
 constexpr std::string_view kSmallCasePage = R"html(<!DOCTYPE html>
 <html lang="zh-CN">
