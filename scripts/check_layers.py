@@ -9,6 +9,7 @@ Prints each offending include and exits 1.
     remote                      the clicker's key poll, which reports its gestures
     window draw tray about      the subsystems, each on the form, the store and the values
     form                        the Form1 record, the forms' tables and layout, the panel's look, message boxes
+    stats                       the counting and the page of 抽取统计, on the record's bytes it is handed
     store                       the data folder, the store files and the place file, in values
     values                      the numbers and texts of the store and the limit rule
     platform/win32 platform/sim the backends, each on the interfaces alone
@@ -20,13 +21,14 @@ import sys
 
 ALLOWED = {
     "app": {"app", "program", "form", "store", "values", "platform", "platform/win32"},
-    "program": {"program", "remote", "window", "draw", "tray", "about", "form", "store", "values", "platform"},
+    "program": {"program", "remote", "window", "draw", "tray", "about", "form", "stats", "store", "values", "platform"},
     "remote": {"remote", "form", "store", "values", "platform"},
     "window": {"window", "form", "store", "values", "platform"},
     "draw": {"draw", "form", "store", "values", "platform"},
-    "tray": {"tray", "form", "store", "values", "platform"},
+    "tray": {"tray", "form", "stats", "store", "values", "platform"},
     "about": {"about", "form", "store", "values", "platform"},
     "form": {"form", "store", "values", "platform"},
+    "stats": {"stats", "store", "values", "platform"},
     "store": {"store", "values", "platform"},
     "values": {"values", "platform"},
     "platform/win32": {"platform/win32", "platform"},
