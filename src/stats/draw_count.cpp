@@ -71,7 +71,7 @@ std::optional<Draw> parseDraw(std::string_view line, bool whole) {
 } // namespace
 
 std::string dateText(Date d) {
-    char text[16];
+    char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
     return text;
 }
@@ -108,7 +108,7 @@ Date weekMonday(Date d) {
 std::string isoWeekText(Date monday) {
     const Date thursday = dateOfDay(dayNumber(monday) + 3);
     const int week = (dayNumber(thursday) - dayNumber(Date{thursday.year, 1, 1})) / 7 + 1;
-    char text[16];
+    char text[32];
     std::snprintf(text, sizeof text, "%04d-W%02d", thursday.year, week);
     return text;
 }
