@@ -88,8 +88,6 @@ void saveStoreInUse(Form1& f) {
 }
 
 void takeStoreInUse(Form1& f, const std::optional<std::string>& name) {
-    // A number rolling on the panel was drawn for the store before: it is not committed into this one.
-    f.drawnSinceCommit = false;
     useClass(f, name);
     store::saveCurrentClass(f.dataFolder(), name);
     loadStoreInUse(f);

@@ -19,8 +19,8 @@ eclair_bytes() { (cd "$eclair" && for f in *; do printf '%s:' "$f"; od -An -tx1 
 eclair_before="$(eclair_bytes)"
 
 two_menus() { (($(e2e_window_list windows '#32768' | grep -a -c $'^W\t') >= 2)); }
-# new_class_dialog ITEMS: the tray menu, its 班级 submenu (its first item), and the submenu's last item of
-# ITEMS, 新建班级….
+# new_class_dialog ITEM ITEMS: the tray menu, its 班级 submenu (its first item), and the submenu's item ITEM
+# (0: the top one) of ITEMS, 新建班级….
 new_class_dialog() {
   local rec h menu
   e2e_tray_open_menu
@@ -32,7 +32,7 @@ new_class_dialog() {
   e2e_wait "the 班级 submenu" "$E2E_TIMEOUT" two_menus
   rec="$(e2e_window_list windows '#32768' | grep -a $'^W\t' | grep -a -v -P "^W\thwnd=$(e2e_field "$menu" hwnd)\t" | head -1)"
   h="$(e2e_field "$rec" h)"
-  e2e_mouse_to $(($(e2e_field "$rec" x) + 20)) $(($(e2e_field "$rec" y) + h * (2 * $1 - 1) / (2 * $1)))
+  e2e_mouse_to $(($(e2e_field "$rec" x) + 20)) $(($(e2e_field "$rec" y) + h * (2 * $1 + 1) / (2 * $2)))
   xdotool click 1
   e2e_wait "the menu to close" "$E2E_TIMEOUT" e2e_no_tray_menu
   e2e_wait "the new class dialog" "$E2E_TIMEOUT" e2e_dialog '新建班级'
@@ -65,8 +65,8 @@ strip_is() { e2e_control "$1" >/dev/null; }
 limit_is() { [[ "$(e2e_field "$(e2e_edit_box limit)" text)" == "$1" ]]; }
 
 e2e_start_kestrix KX
-# The submenu: Éclair, （默认）, 新建班级….
-new_class_dialog 3
+# The submenu: Éclair, （默认）, 新建班级…, 重命名当前班级…, 删除当前班级….
+new_class_dialog 2 5
 type_into 1 "éclair" ime
 type_into 2 "30"
 xdotool key Return

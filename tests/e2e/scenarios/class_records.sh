@@ -89,8 +89,8 @@ e2e_start_kestrix KX
 own="$(draw)"
 expect_record "the own store's record: header and its draw" "$E2E_DATA/抽取记录.csv" "$header" "$own" 60
 
-# 班级 › 新建班级… (the submenu: 四年一班, （默认）, 新建班级…).
-choose_class 2 3
+# 班级 › 新建班级… (the submenu: 四年一班, （默认）, 新建班级…, 重命名当前班级…, 删除当前班级…).
+choose_class 2 5
 e2e_wait "the new class dialog" "$E2E_TIMEOUT" e2e_dialog '新建班级'
 type_into 1 "三年二班"
 e2e_wait "the name typed" "$E2E_TIMEOUT" box_holds 1 "三年二班"
@@ -103,15 +103,16 @@ new_class="$(draw)"
 expect_record "the new class's record: mark, header and its one draw" "$E2E_DATA/班级/三年二班/抽取记录.csv" \
   "$header" "$new_class" 45
 
-# 四年一班 (the submenu: 三年二班, 四年一班, （默认）, 新建班级…), whose record ends in a torn line.
-choose_class 1 4
+# 四年一班 (the submenu: 三年二班, 四年一班, （默认）, 新建班级…, 重命名当前班级…, 删除当前班级…), whose record
+# ends in a torn line.
+choose_class 1 6
 e2e_wait "the strip to show 四年一班" "$E2E_TIMEOUT" strip_is '四年一班'
 torn="$(draw)"
 expect_record "the torn line ended, the draw on a line of its own" "$torn_class/抽取记录.csv" \
   "${header}2026-12-13,20:1"$'\r\n' "$torn" 52
 
 # Back to the own store: its record goes on under its first line.
-choose_class 2 4
+choose_class 2 6
 e2e_wait "the strip to show the program's name" "$E2E_TIMEOUT" strip_is 'Kestrix'
 again="$(draw)"
 expect_record "the own store's record after the switches" "$E2E_DATA/抽取记录.csv" "$header" "$own" 60 "$again" 60

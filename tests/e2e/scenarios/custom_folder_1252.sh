@@ -10,12 +10,12 @@ e2e_begin custom_folder_1252
 custom="$WINEPREFIX/drive_c/kxdata"
 printf 'C:\\kxdata\r\n' >"$E2E_PROGDIR/dareri.txt"
 E2E_RING=(0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0)
-for i in $(seq 0 29); do E2E_RING[i]=$((i + 2)); done # 2..31 taken; limit 32 leaves 1 and 32
-E2E_COUNT=11 E2E_MAX=32 E2E_KEY=0
+for i in $(seq 0 29); do E2E_RING[i]=$((i + 2)); done # 2..31 taken; limit 35 leaves 1 and 32..35
+E2E_COUNT=11 E2E_MAX=35 E2E_KEY=0
 e2e_store_write "$custom/Dareri"
 e2e_start_kestrix KX
 
-e2e_expect_eq "limit loaded from the custom folder" 32 "$(e2e_field "$(e2e_edit_box limit)" text)"
+e2e_expect_eq "limit loaded from the custom folder" 35 "$(e2e_field "$(e2e_edit_box limit)" text)"
 e2e_expect_eq "hint line" '数据将保存在\r\n自定义位置' "$(e2e_field "$(e2e_control '数据将保存在\\r\\n自定义位置')" text)"
 for caption in '关于' '关闭' '？' '停止！' '启用翻页笔遥控功能' '↓已生成的随机数↓' '随机数上限：'; do
   e2e_control "$caption" >/dev/null || e2e_fail "no control captioned $caption under code page 1252"
@@ -23,7 +23,7 @@ done
 e2e_expand
 e2e_stop_digits
 n="$(e2e_big_number)"
-e2e_expect_match "number drawn (only 1 and 32 are free)" '^(01|32)$' "$n"
+e2e_expect_match "number drawn (only 1 and 32..35 are free)" '^(01|32|33|34|35)$' "$n"
 e2e_expect_eq "history" "\\r\\n$n" "$(e2e_history)"
 e2e_close_kestrix "$KX"
 

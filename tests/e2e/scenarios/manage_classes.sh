@@ -66,7 +66,7 @@ e2e_wait "the strip to show the new name" "$E2E_TIMEOUT" strip_is 'Grade10'
 [[ -d "$classes/10班" ]] && e2e_fail "the old folder is still there"
 e2e_expect_bytes "the renamed class's limit" "$classes/Grade10/max" $'44\r\n'
 e2e_expect_bytes "its slot 1" "$classes/Grade10/1" "$(e2e_number_form "$n")"$'\n'
-e2e_expect_bytes "the class remembered" "$E2E_DATA/class" $'Grade10\r\n'
+e2e_expect_bytes "the class remembered" "$E2E_DATA/class" $'\xEF\xBB\xBFGrade10\r\n'
 e2e_close_kestrix "$KX"
 e2e_start_kestrix KX
 e2e_wait "the strip to show Grade10 after a restart" "$E2E_TIMEOUT" strip_is 'Grade10'
