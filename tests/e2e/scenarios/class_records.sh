@@ -92,10 +92,12 @@ expect_record "the own store's record: header and its draw" "$E2E_DATA/抽取记
 # 班级 › 新建班级… (the submenu: 四年一班, （默认）, 新建班级…, 重命名当前班级…, 删除当前班级…).
 choose_class 2 5
 e2e_wait "the new class dialog" "$E2E_TIMEOUT" e2e_dialog '新建班级'
-type_into 1 "三年二班"
-e2e_wait "the name typed" "$E2E_TIMEOUT" box_holds 1 "三年二班"
+# The number first: xdotool types Chinese by mapping spare keys afresh, and Wine may take a click made right
+# after that later than the keys that follow it.
 type_into 2 "45"
 e2e_wait "the number typed" "$E2E_TIMEOUT" box_holds 2 "45"
+type_into 1 "三年二班"
+e2e_wait "the name typed" "$E2E_TIMEOUT" box_holds 1 "三年二班"
 xdotool key Return
 e2e_wait "the dialog to close" "$E2E_TIMEOUT" e2e_no_dialog '新建班级'
 e2e_wait "the strip to show the class" "$E2E_TIMEOUT" strip_is '三年二班'
