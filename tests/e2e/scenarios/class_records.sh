@@ -45,7 +45,8 @@ type_into() {
   e2e_mouse_to $(e2e_center "$(dialog_box "$1")")
   xdotool click 1
   xdotool key ctrl+a BackSpace
-  xdotool type --delay 50 "$2"
+  # As an input method hands a Chinese name over: xdotool drops a Chinese character now and then.
+  e2e_wine "$E2E_TOOLS/kxtype.exe" "$2" </dev/null >/dev/null 2>&1 || e2e_fail "kxtype could not type $2"
 }
 box_holds() { [[ "$(e2e_field "$(dialog_box "$1")" text)" == "$2" ]]; }
 strip_is() { e2e_control "$1" >/dev/null; }
@@ -92,8 +93,6 @@ expect_record "the own store's record: header and its draw" "$E2E_DATA/抽取记
 # 班级 › 新建班级… (the submenu: 四年一班, （默认）, 新建班级…, 重命名当前班级…, 删除当前班级…).
 choose_class 2 5
 e2e_wait "the new class dialog" "$E2E_TIMEOUT" e2e_dialog '新建班级'
-# The number first: xdotool types Chinese by mapping spare keys afresh, and Wine may take a click made right
-# after that later than the keys that follow it.
 type_into 2 "45"
 e2e_wait "the number typed" "$E2E_TIMEOUT" box_holds 2 "45"
 type_into 1 "三年二班"
