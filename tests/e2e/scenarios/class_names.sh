@@ -18,23 +18,9 @@ rm "$eclair/key" # a class's store has none
 eclair_bytes() { (cd "$eclair" && for f in *; do printf '%s:' "$f"; od -An -tx1 "$f"; done); }
 eclair_before="$(eclair_bytes)"
 
-two_menus() { (($(e2e_window_list windows '#32768' | grep -a -c $'^W\t') >= 2)); }
-# new_class_dialog ITEM ITEMS: the tray menu, its 班级 submenu (its first item), and the submenu's item ITEM
-# (0: the top one) of ITEMS, 新建班级….
+# new_class_dialog ITEM ITEMS: 新建班级…, item ITEM (0: the top one) of the 班级 submenu's ITEMS.
 new_class_dialog() {
-  local rec h menu
-  e2e_tray_open_menu
-  menu="$(e2e_tray_menu)"
-  rec="$menu"
-  h="$(e2e_field "$rec" h)"
-  e2e_mouse_to $(($(e2e_field "$rec" x) + 20)) $(($(e2e_field "$rec" y) + h / 6))
-  xdotool click 1
-  e2e_wait "the 班级 submenu" "$E2E_TIMEOUT" two_menus
-  rec="$(e2e_window_list windows '#32768' | grep -a $'^W\t' | grep -a -v -P "^W\thwnd=$(e2e_field "$menu" hwnd)\t" | head -1)"
-  h="$(e2e_field "$rec" h)"
-  e2e_mouse_to $(($(e2e_field "$rec" x) + 20)) $(($(e2e_field "$rec" y) + h * (2 * $1 + 1) / (2 * $2)))
-  xdotool click 1
-  e2e_wait "the menu to close" "$E2E_TIMEOUT" e2e_no_tray_menu
+  e2e_tray_choose_class "$1" "$2"
   e2e_wait "the new class dialog" "$E2E_TIMEOUT" e2e_dialog '新建班级'
 }
 # dialog_box N: the dialog's Nth text box from the top (1: the name, 2: the number of students).

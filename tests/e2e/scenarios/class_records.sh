@@ -18,23 +18,6 @@ mkdir -p "$torn_class"
 printf '52\r\n' >"$torn_class/max"
 printf '%s2026-12-13,20:1' "$header" >"$torn_class/抽取记录.csv"
 
-two_menus() { (($(e2e_window_list windows '#32768' | grep -a -c $'^W\t') >= 2)); }
-# choose_class ITEM ITEMS: the tray menu, its 班级 submenu (the first item), and item ITEM of the submenu's ITEMS.
-choose_class() {
-  local rec h menu
-  e2e_tray_open_menu
-  menu="$(e2e_tray_menu)"
-  rec="$menu"
-  h="$(e2e_field "$rec" h)"
-  e2e_mouse_to $(($(e2e_field "$rec" x) + 20)) $(($(e2e_field "$rec" y) + h / 6))
-  xdotool click 1
-  e2e_wait "the 班级 submenu" "$E2E_TIMEOUT" two_menus
-  rec="$(e2e_window_list windows '#32768' | grep -a $'^W\t' | grep -a -v -P "^W\thwnd=$(e2e_field "$menu" hwnd)\t" | head -1)"
-  h="$(e2e_field "$rec" h)"
-  e2e_mouse_to $(($(e2e_field "$rec" x) + 20)) $(($(e2e_field "$rec" y) + h * (2 * $1 + 1) / (2 * $2)))
-  xdotool click 1
-  e2e_wait "the menu to close" "$E2E_TIMEOUT" e2e_no_tray_menu
-}
 dialog_box() {
   local hwnd
   hwnd="$(e2e_field "$(e2e_dialog '新建班级')" hwnd)"
@@ -91,7 +74,7 @@ own="$(draw)"
 expect_record "the own store's record: header and its draw" "$E2E_DATA/抽取记录.csv" "$header" "$own" 60
 
 # 班级 › 新建班级… (the submenu: 四年一班, （默认）, 新建班级…, 重命名当前班级…, 删除当前班级…).
-choose_class 2 5
+e2e_tray_choose_class 2 5
 e2e_wait "the new class dialog" "$E2E_TIMEOUT" e2e_dialog '新建班级'
 type_into 2 "45"
 e2e_wait "the number typed" "$E2E_TIMEOUT" box_holds 2 "45"
@@ -106,14 +89,14 @@ expect_record "the new class's record: mark, header and its one draw" "$E2E_DATA
 
 # 四年一班 (the submenu: 三年二班, 四年一班, （默认）, 新建班级…, 重命名当前班级…, 删除当前班级…), whose record
 # ends in a torn line.
-choose_class 1 6
+e2e_tray_choose_class 1 6
 e2e_wait "the strip to show 四年一班" "$E2E_TIMEOUT" strip_is '四年一班'
 torn="$(draw)"
 expect_record "the torn line ended, the draw on a line of its own" "$torn_class/抽取记录.csv" \
   "${header}2026-12-13,20:1"$'\r\n' "$torn" 52
 
 # Back to the own store: its record goes on under its first line.
-choose_class 2 6
+e2e_tray_choose_class 2 6
 e2e_wait "the strip to show the program's name" "$E2E_TIMEOUT" strip_is 'Kestrix'
 again="$(draw)"
 expect_record "the own store's record after the switches" "$E2E_DATA/抽取记录.csv" "$header" "$own" 60 "$again" 60
