@@ -41,18 +41,6 @@ struct NamedClasses : Scenario {
             if (path.starts_with(under)) kept[path] = file.content;
         return kept;
     }
-    // 新建班级… from the tray, the name and the number of students typed, 确定.
-    bool newClass(const std::string& name, const std::string& limit) {
-        sim.trayChoices = {TrayMenuChoice::NewClass};
-        if (!rightClickTray() || !f.newClass) return false;
-        for (const auto& [box, text] : {std::pair{ControlId::frmNewClass_txtName, name},
-                                        std::pair{ControlId::frmNewClass_txtLimit, limit}}) {
-            auto e = event(EventKind::TextEdited, box);
-            e.text = text;
-            if (!deliver(e)) return false;
-        }
-        return click(ControlId::frmNewClass_cmdOK);
-    }
     // A draw as the teacher makes one: 继续！ when the number stands, the digits roll a moment, 停止！.
     int draw() {
         if (f.Command1.text() == draw::kCaptionContinue) {

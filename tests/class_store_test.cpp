@@ -53,17 +53,6 @@ struct Lessons : Scenario {
         sim.trayChoices = {TrayPick{TrayMenuChoice::ChooseClass, which}};
         return rightClickTray();
     }
-    bool newClass(const std::string& name, const std::string& limit) {
-        sim.trayChoices = {TrayMenuChoice::NewClass};
-        if (!rightClickTray() || !f.newClass) return false;
-        for (const auto& [box, text] : {std::pair{ControlId::frmNewClass_txtName, name},
-                                        std::pair{ControlId::frmNewClass_txtLimit, limit}}) {
-            auto e = event(EventKind::TextEdited, box);
-            e.text = text;
-            if (!deliver(e)) return false;
-        }
-        return click(ControlId::frmNewClass_cmdOK);
-    }
     // A draw as the teacher makes it at the given time: 继续！ if the digits stand still, a moment of
     // rolling, 停止！. Returns the line the record is to get.
     std::string draw(int hour, int minute, int second) {

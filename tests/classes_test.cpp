@@ -41,18 +41,6 @@ struct Classroom : Scenario {
         sim.trayChoices = {TrayPick{TrayMenuChoice::ChooseClass, which}};
         return rightClickTray();
     }
-    // 新建班级…, the name and the number of students typed, 确定.
-    bool newClass(const std::string& name, const std::string& limit) {
-        sim.trayChoices = {TrayMenuChoice::NewClass};
-        if (!rightClickTray() || !f.newClass) return false;
-        for (const auto& [box, text] : {std::pair{ControlId::frmNewClass_txtName, name},
-                                        std::pair{ControlId::frmNewClass_txtLimit, limit}}) {
-            auto e = event(EventKind::TextEdited, box);
-            e.text = text;
-            if (!deliver(e)) return false;
-        }
-        return click(ControlId::frmNewClass_cmdOK);
-    }
     int stop() {
         EXPECT_TRUE(rollDigits()); // 继续！ when stopped
         EXPECT_TRUE(advance(10));

@@ -51,11 +51,6 @@ struct Teacher : Scenario {
         e.text = text;
         return deliver(e);
     }
-    // 新建班级…, the name and the number of students typed, 确定.
-    bool newClass(const std::string& name, const std::string& limit) {
-        return pick(TrayMenuChoice::NewClass) && f.newClass && type(ControlId::frmNewClass_txtName, name) &&
-               type(ControlId::frmNewClass_txtLimit, limit) && click(ControlId::frmNewClass_cmdOK);
-    }
     // 重命名当前班级…, the new name typed over the old, 确定.
     bool rename(const std::string& name) {
         return pick(TrayMenuChoice::RenameClass) && f.newClass &&

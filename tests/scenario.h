@@ -162,6 +162,18 @@ struct Scenario {
         return deliver(e);
     }
     bool rightClickTray() { return trayIcon(TrayMouse::RightUp); }
+    // 新建班级… from the tray, the name and the number of students typed, 确定.
+    bool newClass(const std::string& name, const std::string& limit) {
+        sim.trayChoices = {TrayMenuChoice::NewClass};
+        if (!rightClickTray() || !f.newClass) return false;
+        for (const auto& [box, text] : {std::pair{ControlId::frmNewClass_txtName, name},
+                                        std::pair{ControlId::frmNewClass_txtLimit, limit}}) {
+            auto e = event(EventKind::TextEdited, box);
+            e.text = text;
+            if (!deliver(e)) return false;
+        }
+        return click(ControlId::frmNewClass_cmdOK);
+    }
     bool closeFromOutside(ControlId form = ControlId::Form1) {
         return deliver(event(EventKind::CloseRequested, form));
     }
