@@ -1,6 +1,7 @@
 // Each store in use, the data folder's own and each class's, as solid as the one store was: its record of
 // draws whole whatever the order of switches and draws, what a failed write could not keep written by the
 // next save that lands, its settings kept at once, and the hint line speaking of it.
+#include "program/classes.h"
 #include "scenario.h"
 
 #include "form/window_look.h"
@@ -50,7 +51,7 @@ struct Lessons : Scenario {
         const auto classes = store::listClasses(f.os.files, f.savedir);
         const auto at = std::find(classes.begin(), classes.end(), store);
         const int which = store.empty() ? -1 : static_cast<int>(at - classes.begin());
-        sim.trayChoices = {TrayPick{TrayMenuChoice::ChooseClass, which}};
+        sim.trayChoices = {TrayPick{program::kClassesItem, which}};
         return rightClickTray();
     }
     // A draw as the teacher makes it at the given time: 继续！ if the digits stand still, a moment of

@@ -1,4 +1,5 @@
 // Several classes, one teacher: a store for each class, switched from the tray, made with a small dialog.
+#include "program/classes.h"
 #include "scenario.h"
 
 #include "form/window_look.h"
@@ -32,13 +33,13 @@ struct Classroom : Scenario {
         sim.trayChoices.clear();
         EXPECT_TRUE(rightClickTray());
         std::vector<std::string> texts;
-        if (sim.trayMenu.empty() || sim.trayMenu.front().text != tray::kClassesItem) return texts;
+        if (sim.trayMenu.empty() || sim.trayMenu.front().text != program::kClassesItem) return texts;
         for (const auto& item : sim.trayMenu.front().submenu)
             texts.push_back((item.checked ? "✓" : "") + item.text);
         return texts;
     }
     bool chooseClass(int which) {
-        sim.trayChoices = {TrayPick{TrayMenuChoice::ChooseClass, which}};
+        sim.trayChoices = {TrayPick{program::kClassesItem, which}};
         return rightClickTray();
     }
     int stop() {
@@ -254,7 +255,7 @@ TEST(Classes, APowerCutDuringASwitchLeavesBothStoresWhole) {
         };
         expectStore(next);
         const bool aFirst = next.f.Label1.text() == "A";
-        next.sim.trayChoices = {TrayPick{TrayMenuChoice::ChooseClass, aFirst ? 1 : 0}};
+        next.sim.trayChoices = {TrayPick{program::kClassesItem, aFirst ? 1 : 0}};
         ASSERT_TRUE(next.rightClickTray());
         ASSERT_EQ(next.f.Label1.text(), aFirst ? "B" : "A");
         expectStore(next);

@@ -1,11 +1,13 @@
 // The program's dialogs and message boxes: where they open (the tray's on the monitor the teacher works at,
 // the panel's by the panel), and the cursor poll resting for as long as any of them is open.
+#include "program/open_record.h"
+#include "remote/key_sequence.h"
 #include "scenario.h"
+#include "window/monitor_place.h"
 
 #include "program/classes.h"
 
 #include "form/new_class_form.h"
-#include "program/actions.h"
 #include "store/classes.h"
 
 #include <gtest/gtest.h>
@@ -29,11 +31,11 @@ struct TwoScreens : Scenario {
                         SimPlatform::monitor(kProjector, {1920, 0, 2944, 768})});
         sim.cursor = kOnLaptop;
         EXPECT_TRUE(start());
-        EXPECT_TRUE(pick(TrayMenuChoice::NextMonitor, kOnLaptop));
+        EXPECT_TRUE(pick(window::kNextMonitorItem, kOnLaptop));
         EXPECT_GE(panelPixels().left, 1920) << "the panel is on the projector";
     }
     // A pick from the tray menu, the cursor on the tray of the monitor at `at`.
-    bool pick(TrayMenuChoice choice, CursorPos at) {
+    bool pick(std::string_view choice, CursorPos at) {
         sim.cursor = at;
         sim.trayChoices = {TrayPick{choice}};
         return rightClickTray();
@@ -54,9 +56,9 @@ TEST(DialogPlace, WhatTheTrayOpensOpensOnTheCursorsMonitorWhatThePanelOpensByThe
     const auto dialogOn = [](TwoScreens& s, ControlId dialog) { return s.sim.dialogMonitor.at(dialog); };
     const Case cases[] = {
         {"新建班级 from the laptop's tray",
-         [](TwoScreens& s) { ASSERT_TRUE(s.pick(TrayMenuChoice::NewClass, kOnLaptop)); }, kLaptop},
+         [](TwoScreens& s) { ASSERT_TRUE(s.pick(program::kNewClassItem, kOnLaptop)); }, kLaptop},
         {"新建班级 from the projector's side",
-         [](TwoScreens& s) { ASSERT_TRUE(s.pick(TrayMenuChoice::NewClass, kOnProjector)); }, kProjector},
+         [](TwoScreens& s) { ASSERT_TRUE(s.pick(program::kNewClassItem, kOnProjector)); }, kProjector},
         {"About from the panel", [](TwoScreens& s) { ASSERT_TRUE(s.clickAbout()); }, kProjector},
     };
     for (const auto& c : cases) {
@@ -76,11 +78,11 @@ TEST(DialogPlace, MessagesOpenWhereWhatRaisedThemIs) {
     };
     const Case cases[] = {
         {"no record yet, asked from the tray",
-         [](TwoScreens& s) { ASSERT_TRUE(s.pick(TrayMenuChoice::OpenRecord, kOnLaptop)); },
+         [](TwoScreens& s) { ASSERT_TRUE(s.pick(program::kOpenRecordItem, kOnLaptop)); },
          std::string(program::kNoRecordYet), kLaptop},
         {"a refused limit in 新建班级, opened from the tray, the cursor gone to the projector since",
          [](TwoScreens& s) {
-             ASSERT_TRUE(s.pick(TrayMenuChoice::NewClass, kOnLaptop));
+             ASSERT_TRUE(s.pick(program::kNewClassItem, kOnLaptop));
              s.moveMouseTo(kOnProjector.x, kOnProjector.y);
              ASSERT_TRUE(s.typeInto(ControlId::frmNewClass_txtName, "3班"));
              ASSERT_TRUE(s.typeInto(ControlId::frmNewClass_txtLimit, "0"));
@@ -89,11 +91,11 @@ TEST(DialogPlace, MessagesOpenWhereWhatRaisedThemIs) {
          std::string(program::kBadClassSize), kLaptop},
         {"the clicker's help, after a dialog of the tray",
          [](TwoScreens& s) {
-             ASSERT_TRUE(s.pick(TrayMenuChoice::NewClass, kOnLaptop));
+             ASSERT_TRUE(s.pick(program::kNewClassItem, kOnLaptop));
              ASSERT_TRUE(s.click(ControlId::frmNewClass_cmdCancel));
              ASSERT_TRUE(s.clickHelp());
          },
-         std::string(program::kRemoteHelp), kProjector},
+         std::string(remote::kRemoteHelp), kProjector},
         {"a refused limit on the panel",
          [](TwoScreens& s) {
              ASSERT_TRUE(s.clickStop()); // stopped: the limit box can be edited
@@ -127,7 +129,7 @@ TEST(DialogsRestThePoll, UntilTheLastDialogHasClosed) {
     const Case cases[] = {
         {"a refusal over 新建班级",
          [](TwoScreens& s) {
-             ASSERT_TRUE(s.pick(TrayMenuChoice::NewClass, kOnLaptop));
+             ASSERT_TRUE(s.pick(program::kNewClassItem, kOnLaptop));
              ASSERT_TRUE(s.typeInto(ControlId::frmNewClass_txtLimit, "0"));
              s.sim.scriptAnswer({MessageAnswer::Ok, 500, {}});
              ASSERT_TRUE(s.click(ControlId::frmNewClass_cmdOK));
@@ -135,7 +137,7 @@ TEST(DialogsRestThePoll, UntilTheLastDialogHasClosed) {
          cancelNewClass},
         {"About over 新建班级, About closed first",
          [](TwoScreens& s) {
-             ASSERT_TRUE(s.pick(TrayMenuChoice::NewClass, kOnLaptop));
+             ASSERT_TRUE(s.pick(program::kNewClassItem, kOnLaptop));
              ASSERT_TRUE(s.clickAbout());
              ASSERT_TRUE(s.click(ControlId::frmAbout_cmdOK));
          },
@@ -150,7 +152,7 @@ TEST(DialogsRestThePoll, UntilTheLastDialogHasClosed) {
         {"no record yet over About",
          [](TwoScreens& s) {
              ASSERT_TRUE(s.clickAbout());
-             ASSERT_TRUE(s.pick(TrayMenuChoice::OpenRecord, kOnLaptop));
+             ASSERT_TRUE(s.pick(program::kOpenRecordItem, kOnLaptop));
          },
          closeAbout},
     };

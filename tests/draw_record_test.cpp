@@ -1,9 +1,10 @@
 // The record of every draw: one line a committed number in 抽取记录.csv, for Excel and WPS, whole after any
 // cut.
+#include "program/open_record.h"
+#include "remote/key_sequence.h"
 #include "scenario.h"
 
 #include "form/window_look.h"
-#include "program/actions.h"
 
 #include <gtest/gtest.h>
 
@@ -150,12 +151,12 @@ TEST(DrawRecord, ARecordThatCannotBeWrittenNeverStopsADraw) {
 
 TEST(DrawRecord, TheTrayOpensTheRecordOrSaysThereIsNoneYet) {
     Recording s;
-    s.sim.trayChoices = {TrayMenuChoice::OpenRecord};
+    s.sim.trayChoices = {program::kOpenRecordItem};
     ASSERT_TRUE(s.rightClickTray());
     EXPECT_EQ(s.messageTexts(), std::vector<std::string>{std::string(program::kNoRecordYet)});
     EXPECT_TRUE(s.sim.opened.empty());
     s.stop();
-    s.sim.trayChoices = {TrayMenuChoice::OpenRecord};
+    s.sim.trayChoices = {program::kOpenRecordItem};
     ASSERT_TRUE(s.rightClickTray());
     EXPECT_EQ(s.sim.opened, std::vector<std::string>{std::string(Scenario::kDataDir) + kRecord});
     EXPECT_EQ(s.messageTexts().size(), 1u);

@@ -36,7 +36,7 @@ struct Teacher : Scenario {
         sim.trayChoices.clear();
         EXPECT_TRUE(rightClickTray());
         Names texts;
-        if (sim.trayMenu.empty() || sim.trayMenu.front().text != tray::kClassesItem) return texts;
+        if (sim.trayMenu.empty() || sim.trayMenu.front().text != program::kClassesItem) return texts;
         for (const auto& item : sim.trayMenu.front().submenu)
             texts.push_back((item.checked ? "✓" : "") + (item.enabled ? item.text : "[" + item.text + "]"));
         return texts;
@@ -45,7 +45,7 @@ struct Teacher : Scenario {
         sim.trayChoices = {choice};
         return rightClickTray();
     }
-    bool chooseClass(int which) { return pick({TrayMenuChoice::ChooseClass, which}); }
+    bool chooseClass(int which) { return pick({program::kClassesItem, which}); }
     bool type(ControlId box, const std::string& text) {
         auto e = event(EventKind::TextEdited, box);
         e.text = text;
@@ -53,13 +53,13 @@ struct Teacher : Scenario {
     }
     // 重命名当前班级…, the new name typed over the old, 确定.
     bool rename(const std::string& name) {
-        return pick(TrayMenuChoice::RenameClass) && f.newClass &&
-               type(ControlId::frmNewClass_txtName, name) && click(ControlId::frmNewClass_cmdOK);
+        return pick(program::kRenameClassItem) && f.newClass && type(ControlId::frmNewClass_txtName, name) &&
+               click(ControlId::frmNewClass_cmdOK);
     }
     // 删除当前班级…, and the answer to the question.
     bool deleteClass(MessageAnswer answer) {
         sim.scriptAnswer(answer);
-        return pick(TrayMenuChoice::DeleteClass);
+        return pick(program::kDeleteClassItem);
     }
     // 停止！ after the digits rolled a while (继续！ first when a number stands still).
     int stop() {
@@ -215,10 +215,10 @@ TEST(ManageClasses, APickInAMenuLeftOpenWhileFoldersChangeNeverChoosesTheWrongCl
 
 TEST(ManageClasses, RenameOpensTheNewClassDialogHoldingTheNameAndNoLimit) {
     Teacher s;
-    EXPECT_TRUE(s.pick(TrayMenuChoice::RenameClass));
+    EXPECT_TRUE(s.pick(program::kRenameClassItem));
     EXPECT_FALSE(s.f.newClass) << "greyed while the own store is in use";
     ASSERT_TRUE(s.newClass("三年二班", "45"));
-    ASSERT_TRUE(s.pick(TrayMenuChoice::RenameClass));
+    ASSERT_TRUE(s.pick(program::kRenameClassItem));
     ASSERT_TRUE(s.f.newClass);
     EXPECT_EQ(s.f.newClass->self.text(), program::kRenameClassTitle);
     EXPECT_EQ(s.f.newClass->txtName.text(), "三年二班");
@@ -226,7 +226,7 @@ TEST(ManageClasses, RenameOpensTheNewClassDialogHoldingTheNameAndNoLimit) {
     EXPECT_FALSE(s.f.newClass->lblLimit.visible());
     EXPECT_FALSE(s.f.Timer.enabled()) << "the panel stays in view";
     // 新建班级… while it is open: the dialog to make a class, not the rename.
-    ASSERT_TRUE(s.pick(TrayMenuChoice::NewClass));
+    ASSERT_TRUE(s.pick(program::kNewClassItem));
     ASSERT_TRUE(s.f.newClass);
     EXPECT_EQ(s.f.newClass->self.text(), "新建班级");
     EXPECT_EQ(s.f.newClass->txtName.text(), "");

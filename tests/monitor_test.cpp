@@ -1,6 +1,7 @@
 // The panel where the class can see it: a laptop and a projector in extended mode. It lives on one monitor at
 // a time, goes where the teacher drags it, comes back there at the next start, and follows the monitors as
 // they come and go.
+#include "program/shutdown.h"
 #include "scenario.h"
 
 #include "store/panel_place.h"
@@ -591,7 +592,7 @@ TEST(Monitors, TheTrayMovesThePanelToTheNextMonitorFromLeftToRight) {
         s.attachMonitors(c.monitors);
         ASSERT_TRUE(s.start());
         for (const auto& name : c.visited) {
-            s.sim.trayChoices = {TrayMenuChoice::NextMonitor};
+            s.sim.trayChoices = {window::kNextMonitorItem};
             ASSERT_TRUE(s.rightClickTray());
             EXPECT_EQ(s.sim.trayMenuTexts(), c.items);
             const auto& m = *std::find_if(c.monitors.begin(), c.monitors.end(),
@@ -608,7 +609,7 @@ TEST(Monitors, TheTrayMovesThePanelToTheNextMonitorFromLeftToRight) {
         else
             EXPECT_EQ(s.storeFile("place"), "<missing>");
         // "退出" is still the last item and ends the program.
-        s.sim.trayChoices = {TrayMenuChoice::Exit};
+        s.sim.trayChoices = {program::kExitItem};
         EXPECT_FALSE(s.rightClickTray());
     }
 }

@@ -14,7 +14,7 @@ namespace kx {
 
 // How a failed check shows a pick.
 void PrintTo(const TrayPick& pick, std::ostream* out) {
-    *out << "{choice " << static_cast<int>(pick.choice) << ", tag " << pick.tag << "}";
+    *out << "{row \"" << pick.row << "\", tag " << pick.tag << "}";
 }
 
 } // namespace kx
@@ -69,8 +69,8 @@ TEST(SimulatedKeys, AKeyIsReadByItsCodeAndAKeyWithoutARowIsRefused) {
 
 TEST(SimulatedTrayMenu, ItemsAreKeptAsShownAndAGreyedItemCannotBeChosen) {
     const std::vector<TrayMenuItem> items = {
-        {TrayMenuChoice::NextMonitor, "移到下一个显示器", true, false}, // ticked and greyed
-        {TrayMenuChoice::Exit, "退出"},                                 // plain: unticked, enabled
+        {"移到下一个显示器", "移到下一个显示器", true, false}, // ticked and greyed
+        {"退出", "退出"},                                      // plain: unticked, enabled
     };
     struct Case {
         const char* what;
@@ -78,9 +78,9 @@ TEST(SimulatedTrayMenu, ItemsAreKeptAsShownAndAGreyedItemCannotBeChosen) {
         TrayPick answer;
     };
     const Case cases[] = {
-        {"an enabled item", {TrayMenuChoice::Exit}, TrayMenuChoice::Exit},
-        {"a greyed item", {TrayMenuChoice::NextMonitor}, TrayMenuChoice::Dismissed},
-        {"a click beside the menu", {}, TrayMenuChoice::Dismissed},
+        {"an enabled item", {TrayPick{"退出"}}, {"退出"}},
+        {"a greyed item", {TrayPick{"移到下一个显示器"}}, {}},
+        {"a click beside the menu", {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -101,22 +101,18 @@ TEST(SimulatedTrayMenu, ALeafOfASubmenuIsChosenWithItsTagAndNothingElseIs) {
     // A class menu as the tray shows it: two classes to switch to (the second greyed), one in a greyed
     // submenu, an item that opens a submenu of its own, and a plain item beside them.
     const std::vector<TrayMenuItem> items = {
-        {TrayMenuChoice::ChooseClass,
+        {"班级",
          "班级",
          false,
          true,
          {
-             {TrayMenuChoice::ChooseClass, "高一(3)班", true, true, {}, 0},
-             {TrayMenuChoice::ChooseClass, "高一(4)班", false, false, {}, 1},
-             {TrayMenuChoice::NewClass, "新建班级", false, true, {}, 0},
+             {"班级", "高一(3)班", true, true, {}, 0},
+             {"班级", "高一(4)班", false, false, {}, 1},
+             {"新建班级", "新建班级", false, true, {}, 0},
          },
          7},
-        {TrayMenuChoice::ChooseClass,
-         "旧班级",
-         false,
-         false,
-         {{TrayMenuChoice::ChooseClass, "初三(1)班", false, true, {}, 2}}},
-        {TrayMenuChoice::Exit, "退出"},
+        {"班级", "旧班级", false, false, {{"班级", "初三(1)班", false, true, {}, 2}}},
+        {"退出", "退出"},
     };
     struct Case {
         const char* what;
@@ -124,16 +120,14 @@ TEST(SimulatedTrayMenu, ALeafOfASubmenuIsChosenWithItsTagAndNothingElseIs) {
         TrayPick answer;
     };
     const Case cases[] = {
-        {"a class in the submenu, by its tag",
-         {TrayMenuChoice::ChooseClass, 0},
-         {TrayMenuChoice::ChooseClass, 0}},
-        {"another item of the submenu", {TrayMenuChoice::NewClass}, {TrayMenuChoice::NewClass}},
-        {"an item beside the submenu", {TrayMenuChoice::Exit}, {TrayMenuChoice::Exit}},
-        {"the item that opens the submenu", {TrayMenuChoice::ChooseClass, 7}, {}},
-        {"a greyed class", {TrayMenuChoice::ChooseClass, 1}, {}},
-        {"a class in a greyed submenu", {TrayMenuChoice::ChooseClass, 2}, {}},
-        {"a tag no class has", {TrayMenuChoice::ChooseClass, 3}, {}},
-        {"a tag of another choice", {TrayMenuChoice::Exit, 1}, {}},
+        {"a class in the submenu, by its tag", {"班级", 0}, {"班级", 0}},
+        {"another item of the submenu", {"新建班级"}, {"新建班级"}},
+        {"an item beside the submenu", {"退出"}, {"退出"}},
+        {"the item that opens the submenu", {"班级", 7}, {}},
+        {"a greyed class", {"班级", 1}, {}},
+        {"a class in a greyed submenu", {"班级", 2}, {}},
+        {"a tag no class has", {"班级", 3}, {}},
+        {"a tag of another choice", {"退出", 1}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

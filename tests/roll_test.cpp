@@ -2,7 +2,6 @@
 #include "scenario.h"
 
 #include "form/window_look.h"
-#include "program/actions.h"
 #include "window/roll.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 
 #include "form/form1.h"
 #include "platform/sim/sim_platform.h"
+#include "program/classes.h"
 #include "program/dispatcher.h"
 #include "values/number_text.h"
 
@@ -164,7 +165,7 @@ struct Scenario {
     bool rightClickTray() { return trayIcon(TrayMouse::RightUp); }
     // 新建班级… from the tray, the name and the number of students typed, 确定.
     bool newClass(const std::string& name, const std::string& limit) {
-        sim.trayChoices = {TrayMenuChoice::NewClass};
+        sim.trayChoices = {program::kNewClassItem};
         if (!rightClickTray() || !f.newClass) return false;
         for (const auto& [box, text] : {std::pair{ControlId::frmNewClass_txtName, name},
                                         std::pair{ControlId::frmNewClass_txtLimit, limit}}) {

@@ -1,4 +1,5 @@
 // The tray icon's events and the Exit command of its menu.
+#include "program/shutdown.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
@@ -93,7 +94,7 @@ TEST(TrayIcon, ExitSavesTheStoreRemovesTheIconAndEndsTheProgram) {
     ASSERT_EQ(s.storeFile("3"), " 0 \r\n");
     ASSERT_EQ(s.storeFile("max"), "41\r\n");
     s.sim.readOnlyFolders.clear();
-    s.sim.trayChoices = {TrayMenuChoice::Exit};
+    s.sim.trayChoices = {program::kExitItem};
 
     EXPECT_FALSE(s.rightClickTray()) << "Exit ends the process";
 
@@ -134,7 +135,7 @@ TEST(TrayIcon, ExitWorksWhileRollingCollapsedOrWithTheAboutDialogOpen) {
         s.sim.cursor = {10, 600};
         ASSERT_TRUE(s.start());
         c.arrange(s);
-        s.sim.trayChoices = {TrayMenuChoice::Exit};
+        s.sim.trayChoices = {program::kExitItem};
         EXPECT_FALSE(s.rightClickTray());
         EXPECT_TRUE(s.sim.processEnded);
         EXPECT_FALSE(s.sim.trayIconPresent);

@@ -3,7 +3,6 @@
 
 #include "draw/draw_engine.h"
 #include "draw/upper_limit.h"
-#include "program/actions.h"
 #include "values/limit_rule.h"
 
 #include <gtest/gtest.h>

@@ -27,6 +27,7 @@ void loadAbout(Form1& f) {
 } // namespace
 
 void openAbout(Form1& f) {
+    f.Timer.setEnabled(false); // the panel stays in view while the dialog is open
     if (!f.about) {
         f.about = std::make_unique<FrmAbout>(f.os.widgets);
         f.os.widgets.createForm(f.about->model);
@@ -55,6 +56,27 @@ void pageLoaded(Form1& f, std::optional<std::string> body) {
     if (!f.about || !body) return;
     // Once shown, the line stays: a later document without the marker does not hide it.
     if (pageText(*body).find(kUpdateMarker) != std::string::npos) f.about->newverlabel.setVisible(true);
+}
+
+namespace {
+
+// The dialog's buttons and link act only while it is there: a click queued as it closed does nothing.
+template <void (*handle)(Form1&)> void whileOpen(Form1& f, int) {
+    if (f.about) handle(f);
+}
+
+constexpr Row kRows[] = {
+    {Trigger::click(ControlId::Command3), [](Form1& f, int) { openAbout(f); }},
+    {Trigger::click(ControlId::frmAbout_cmdOK), whileOpen<unloadAbout>},
+    {Trigger::closed(ControlId::frmAbout), whileOpen<unloadAbout>},
+    {Trigger::click(ControlId::frmAbout_cmdSysInfo), whileOpen<sysInfoClick>},
+    {Trigger::click(ControlId::frmAbout_Label2), whileOpen<linkClick>},
+};
+
+} // namespace
+
+std::span<const Row> rows() {
+    return kRows;
 }
 
 } // namespace about

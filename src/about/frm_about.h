@@ -3,6 +3,7 @@
 
 #include "form/about_form.h"
 #include "form/form1.h"
+#include "form/rows.h"
 
 #include <optional>
 #include <string>
@@ -18,11 +19,14 @@ constexpr std::string_view kDescription = "该软件可以生成随机数，且�
                                           "\\隐藏，老师讲课时无需退出ppt即可呼出该软件，"
                                           "非常方便";
 
-void openAbout(Form1& f);   // creates the dialog on first use and shows it (modeless, centred)
+void openAbout(Form1& f); // creates the dialog on first use and shows it (modeless, centred); the poll rests
 void unloadAbout(Form1& f); // OK, Enter, Esc or the close box: the dialog goes, the cursor poll resumes
 void sysInfoClick(Form1& f);
 void linkClick(Form1& f);
 void pageLoaded(Form1& f, std::optional<std::string> body);
+
+// 关于, and the dialog's OK, close box, system information and link.
+std::span<const Row> rows();
 
 } // namespace about
 } // namespace kx

@@ -146,4 +146,15 @@ void command1Click(Form1& f) {
     commit(f);
 }
 
+namespace {
+constexpr Row kRows[] = {
+    {Trigger::click(ControlId::Command1), [](Form1& f, int) { command1Click(f); }},
+    {Trigger::tick(TimerId::Timer1), [](Form1& f, int) { timer1Tick(f); }},
+};
+} // namespace
+
+std::span<const Row> engineRows() {
+    return kRows;
+}
+
 } // namespace kx::draw

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "form/form1.h"
+#include "form/rows.h"
 
 namespace kx::draw {
 
@@ -26,5 +27,8 @@ void drawErrorPath(Form1& f);
 
 void timer1Tick(Form1& f);
 void command1Click(Form1& f);
+
+// 停止！/继续！ and the rolling digits' timer.
+std::span<const Row> engineRows();
 
 } // namespace kx::draw

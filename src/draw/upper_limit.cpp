@@ -38,4 +38,14 @@ void text1LostFocus(Form1& f) {
     if (accepted && *accepted < values::kNoRepeatFrom) form::showMessage(f, kLimitMayRepeat);
 }
 
+namespace {
+constexpr Row kRows[] = {
+    {Trigger::left(ControlId::Text1), [](Form1& f, int) { text1LostFocus(f); }},
+};
+} // namespace
+
+std::span<const Row> limitRows() {
+    return kRows;
+}
+
 } // namespace kx::draw

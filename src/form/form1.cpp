@@ -39,6 +39,13 @@ TimerControl& Form1::timer(TimerId id) {
     return *model.timers.at(static_cast<std::size_t>(id));
 }
 
+Control* Form1::textBox(ControlId id) {
+    if (id == ControlId::Text1) return &Text1;
+    if (newClass && id == ControlId::frmNewClass_txtName) return &newClass->txtName;
+    if (newClass && id == ControlId::frmNewClass_txtLimit) return &newClass->txtLimit;
+    return nullptr;
+}
+
 const values::LimitReading& Form1::typedLimit() {
     if (typedLimitRevision_ != Text1.textRevision()) {
         typedLimit_ = values::readLimit(Text1.text());

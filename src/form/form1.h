@@ -110,6 +110,9 @@ struct Form1 {
     std::vector<std::string> classesInMenu;
 
     TimerControl& timer(TimerId id);
+    // The text boxes the teacher types into: the limit box, and the new class dialog's while it is open;
+    // null for any other control.
+    Control* textBox(ControlId id);
 
     // The data folder (the clicker switch, the place, the current class), the folder of the store in use (the
     // ring, `count`, `max`, the record of draws), and the values the store keeps as this record holds them.

@@ -213,31 +213,23 @@ class Registry {
     virtual void closeKey(RegistryKey key) = 0; // None: nothing to close
 };
 
-enum class TrayMenuChoice {
-    Dismissed,
-    ChooseClass,
-    NewClass,
-    RenameClass,
-    DeleteClass,
-    NextMonitor,
-    OpenRecord,
-    Exit
-};
-
 struct TrayMenuItem {
-    TrayMenuChoice choice;
+    // The name of the row that handles a pick of this item: the caption of its fixed item, or of the item
+    // whose submenu lists it among others (the classes); empty: an item that opens a submenu only.
+    std::string_view row;
     std::string text;
     bool checked = false;                // a tick before the text: a setting that is on
     bool enabled = true;                 // false: shown greyed, and it cannot be chosen (nor opened)
     std::vector<TrayMenuItem> submenu{}; // not empty: the item opens these and is not chosen itself
-    int tag = 0;                         // tells apart items of one choice (which class)
+    int tag = 0;                         // tells apart items of one row (which class)
 };
 
-// What the teacher chose in the tray menu: the item's choice and tag.
+// What the teacher chose in the tray menu: the item's row and tag; no row: nothing was chosen.
 struct TrayPick {
-    TrayPick(TrayMenuChoice choice = TrayMenuChoice::Dismissed, int tag = 0) : choice(choice), tag(tag) {}
-    TrayMenuChoice choice;
+    TrayPick(std::string_view row = {}, int tag = 0) : row(row), tag(tag) {}
+    std::string_view row;
     int tag;
+    bool chosen() const { return !row.empty(); }
     bool operator==(const TrayPick&) const = default;
 };
 
@@ -247,7 +239,7 @@ class Tray {
     virtual bool addIcon(std::string_view tip) = 0; // tip: title, CR LF, hint
     virtual bool deleteIcon() = 0;
     // Opens the tray menu with these items, top to bottom, at the cursor, and returns once it has closed:
-    // the choice and tag of the enabled item chosen (in a submenu too), else Dismissed.
+    // the row and tag of the enabled item chosen (in a submenu too), else no pick.
     // With the program's window in the foreground (the caller's business) the menu closes when the user
     // clicks anywhere else.
     virtual TrayPick popupMenu(const std::vector<TrayMenuItem>& items) = 0;

@@ -149,4 +149,41 @@ void createClass(Form1& f) {
     switchToClass(f, *at);
 }
 
+namespace {
+
+// The classes as a pick names them, by their place in the list: the list is kept as shown. The data folder's
+// own store is there when it is in use or holds a draw, so that its draws are never out of reach.
+std::vector<TrayMenuItem> classItems(Form1& f) {
+    std::vector<TrayMenuItem> items;
+    f.classesInMenu = store::listClasses(f.os.files, f.savedir);
+    for (std::size_t i = 0; i < f.classesInMenu.size(); ++i) {
+        TrayMenuItem item{kClassesItem, f.classesInMenu[i]};
+        item.checked = f.currentClass == f.classesInMenu[i];
+        item.tag = static_cast<int>(i);
+        items.push_back(std::move(item));
+    }
+    if (!f.currentClass || store::holdsAnyDraw(f.dataFolder())) {
+        TrayMenuItem own{kClassesItem, std::string(kDefaultStoreItem)};
+        own.checked = !f.currentClass;
+        own.tag = -1;
+        items.push_back(std::move(own));
+    }
+    return items;
+}
+
+constexpr Row kRows[] = {
+    {Trigger::trayItem(kClassesItem),
+     [](Form1& f, int which) { chooseClass(f, which); },
+     {.submenu = classItems}},
+    {Trigger::trayItem(kNewClassItem), [](Form1& f, int) { openNewClass(f); }, {.under = kClassesItem}},
+    {Trigger::click(ControlId::frmNewClass_cmdCancel), [](Form1& f, int) { closeNewClass(f); }},
+    {Trigger::closed(ControlId::frmNewClass), [](Form1& f, int) { closeNewClass(f); }},
+};
+
+} // namespace
+
+std::span<const Row> classRows() {
+    return kRows;
+}
+
 } // namespace kx::program

@@ -2,12 +2,17 @@
 #pragma once
 
 #include "form/form1.h"
+#include "form/rows.h"
 #include "store/store.h"
 
 #include <optional>
 #include <string>
 
 namespace kx::program {
+
+constexpr std::string_view kClassesItem = "班级";
+constexpr std::string_view kDefaultStoreItem = "（默认）";
+constexpr std::string_view kNewClassItem = "新建班级…";
 
 // A number of students the draw cannot use, said in the dialog's own word (its box is "学生人数").
 constexpr std::string_view kBadClassSize = "你输入的 学生人数 不当，请重新输入一个";
@@ -42,5 +47,10 @@ void closeNewClass(Form1& f);
 // Its "确定": a name and a limit that pass make the class (its folder and store) and switch to it; else a
 // message says what is wrong and the dialog stays.
 void createClass(Form1& f);
+
+// The tray's 班级 submenu (the classes in natural order, the current one ticked; the data folder's own store
+// when it is in use or holds a draw) and "新建班级…"; the new class dialog's 取消 and close box (its 确定:
+// manage_classes.h).
+std::span<const Row> classRows();
 
 } // namespace kx::program

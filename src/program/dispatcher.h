@@ -1,6 +1,6 @@
-// The one way in: every event of either backend, the real one and the simulated one, arrives here. What a
-// teacher does becomes an input of the actions table (program/actions.h); the rest (the rolling digits,
-// the roll's steps, the drag, the clock, the displays) goes to its subsystem's handler.
+// The one way in: every event of either backend, the real one and the simulated one, arrives here and
+// becomes a trigger of the rows table (program/rows.h); the few events that carry more than a trigger (the
+// mouse on the panel, a text typed, the displays, the update page) go straight to their one handler.
 #pragma once
 
 #include "form/form1.h"
@@ -14,9 +14,7 @@ class Dispatcher final : public EventSink {
     void deliver(const Event& event) override;
 
   private:
-    Control* textBox(ControlId id);
-    void mouse(const Event& event);
-    void timerTick(TimerId timer);
+    void trayIcon(TrayMouse what);
     Form1& f_;
 };
 

@@ -92,4 +92,26 @@ void deleteClass(Form1& f) {
     takeStoreInUse(f, std::nullopt);
 }
 
+namespace {
+
+bool classInUse(Form1& f) {
+    return f.currentClass.has_value();
+}
+
+constexpr Row kRows[] = {
+    {Trigger::trayItem(kRenameClassItem),
+     [](Form1& f, int) { openRenameClass(f); },
+     {.enabled = classInUse, .under = kClassesItem}},
+    {Trigger::trayItem(kDeleteClassItem),
+     [](Form1& f, int) { deleteClass(f); },
+     {.enabled = classInUse, .under = kClassesItem}},
+    {Trigger::click(ControlId::frmNewClass_cmdOK), [](Form1& f, int) { confirmClassDialog(f); }},
+};
+
+} // namespace
+
+std::span<const Row> manageClassRows() {
+    return kRows;
+}
+
 } // namespace kx::program

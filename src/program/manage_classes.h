@@ -3,12 +3,15 @@
 #pragma once
 
 #include "form/form1.h"
+#include "form/rows.h"
 
 #include <string>
 #include <string_view>
 
 namespace kx::program {
 
+constexpr std::string_view kRenameClassItem = "重命名当前班级…";
+constexpr std::string_view kDeleteClassItem = "删除当前班级…";
 constexpr std::string_view kRenameClassTitle = "重命名班级";
 constexpr std::string_view kCannotRename =
     "无法重命名这个班级：它的文件夹或其中的文件可能正被其他程序打开，或者无法写入。";
@@ -36,5 +39,10 @@ void renameClass(Form1& f);
 // as at start. Where the Recycle Bin refuses (a USB stick has none), a message says so and the class stays in
 // use; it is never deleted outright.
 void deleteClass(Form1& f);
+
+// The 班级 submenu's "重命名当前班级…" and "删除当前班级…": greyed while the data folder's own store is in
+// use, so that the teacher always finds them in the same place; the class dialog's 确定, which makes or
+// renames.
+std::span<const Row> manageClassRows();
 
 } // namespace kx::program

@@ -1,5 +1,7 @@
 #include "program/shutdown.h"
 
+#include "tray/usb_guard.h"
+
 #include "store/data_folder.h"
 #include "store/draw_record.h"
 #include "store/place_file.h"
@@ -44,6 +46,28 @@ void closeProgram(Form1& f) {
     shutDown(f);
     f.os.shell.endProcess();
     std::abort(); // endProcess never returns; should a backend ever return, nothing may run on
+}
+
+namespace {
+
+void close(Form1& f, int) {
+    closeProgram(f); // saves, then ends the process
+}
+
+constexpr Row kRows[] = {
+    {Trigger::click(ControlId::Command2), close},
+    {Trigger::trayItem(kExitItem), close},
+    {Trigger::closed(ControlId::Form1), close},
+    {Trigger::tick(TimerId::usbtimer),
+     [](Form1& f, int) {
+         if (tray::usbTick(f)) closeProgram(f);
+     }},
+};
+
+} // namespace
+
+std::span<const Row> closeRows() {
+    return kRows;
 }
 
 } // namespace kx::program

@@ -2,8 +2,11 @@
 #pragma once
 
 #include "form/form1.h"
+#include "form/rows.h"
 
 namespace kx::program {
+
+constexpr std::string_view kExitItem = "退出";
 
 // Writes the store in use as a close does (all-old or all-new), and a class's teacher's switch beside it.
 // False when something this lesson changed could not be stored.
@@ -16,5 +19,9 @@ void shutDown(Form1& f, ShutDownCause cause = ShutDownCause::Program);
 
 // Every way out of the program: unload Form1 (which saves), then end the process at once.
 [[noreturn]] void closeProgram(Form1& f);
+
+// The ways out: 关闭, the tray's "退出" (the menu's last item), the window closed from outside, and Yes to
+// the question the USB stick's eject raised.
+std::span<const Row> closeRows();
 
 } // namespace kx::program

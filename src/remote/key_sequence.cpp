@@ -1,5 +1,8 @@
 #include "remote/key_sequence.h"
 
+#include "form/message.h"
+#include "store/store.h"
+
 #include <string>
 
 namespace kx::remote {
@@ -76,6 +79,26 @@ void quicktimerTick(Form1& f) {
     if (--f.quicktime > 0) return;
     if (f.quickstep >= 1 && f.quickstep <= 5) f.quickstep = 0;
     f.quicktimer.setEnabled(false);
+}
+
+namespace {
+
+// Kept at once, so that a power cut or a kill keeps the switch as the teacher left it.
+void switchClicker(Form1& f) {
+    check1Click(f);
+    if (!f.secondInstance) store::saveSetting(f.dataFolder(), f.storeValues(), store::kRemoteFile);
+}
+
+constexpr Row kRows[] = {
+    {Trigger::toggled(ControlId::Check1), [](Form1& f, int) { switchClicker(f); }},
+    {Trigger::click(ControlId::Command4), [](Form1& f, int) { form::showMessage(f, kRemoteHelp); }},
+    {Trigger::tick(TimerId::quicktimer), [](Form1& f, int) { quicktimerTick(f); }},
+};
+
+} // namespace
+
+std::span<const Row> clickerRows() {
+    return kRows;
 }
 
 } // namespace kx::remote

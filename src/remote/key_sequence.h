@@ -1,9 +1,10 @@
 // The presenter remote: Page Up, Page Down, Page Up, looked at as each key goes down or up (Timer2 is the
 // switch), never consumed. The look only follows the gesture; what a completed gesture does is the program's
-// (program/actions.h).
+// (program/quick_draw.h).
 #pragma once
 
 #include "form/form1.h"
+#include "form/rows.h"
 #include "form/window_look.h"
 
 #include <functional>
@@ -11,6 +12,11 @@
 namespace kx::remote {
 
 using form::kHintDrawn; // the clicker's hint over the number it drew
+
+constexpr std::string_view kRemoteHelp = "启用翻页笔遥控功能可以让教师在上课时直接用翻页笔遥控抽学号\r\n"
+                                         "使用方法：依次按下翻页笔的↑键、↓键、↑键\r\n"
+                                         "之后程序将会马上为您抽取一个学号并显示出来\r\n"
+                                         "再次按↓键返回ppt并继续上课";
 
 // The gesture's first Page Up and its last must come within this many seconds, or it starts again:
 // ordinary paging spread over the lesson never adds up to a draw.
@@ -29,5 +35,9 @@ void setCheck1Value(Form1& f, int value); // sets the value and runs the click h
 // the report does (a message box, say) is seen by the rest of the look.
 void timer2Tick(Form1& f, const GestureReport& report);
 void quicktimerTick(Form1& f); // one second of the gesture's time gone
+
+// The clicker's switch (kept at once), its ？, and the gesture's seconds. What a gesture does is the quick
+// draw's (program/quick_draw.h).
+std::span<const Row> clickerRows();
 
 } // namespace kx::remote

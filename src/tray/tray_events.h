@@ -1,22 +1,14 @@
-// The tray icon's events: the menu on a right click.
+// The tray icon's events: the menu on a right click, drawn from the rows that are tray items.
 #pragma once
 
 #include "form/form1.h"
+#include "form/rows.h"
 
 namespace kx::tray {
 
-constexpr std::string_view kClassesItem = "班级";
-constexpr std::string_view kDefaultStoreItem = "（默认）";
-constexpr std::string_view kNewClassItem = "新建班级…";
-constexpr std::string_view kRenameClassItem = "重命名当前班级…";
-constexpr std::string_view kDeleteClassItem = "删除当前班级…";
-constexpr std::string_view kNextMonitorItem = "移到下一个显示器";
-constexpr std::string_view kOpenRecordItem = "打开抽取记录";
-constexpr std::string_view kExitItem = "退出";
-
-// A right click opens the menu ("移到下一个显示器" only while two or more monitors are attached, then
-// "打开抽取记录" and "退出"). Returns what was chosen, for the program to carry out; Dismissed when nothing
-// was.
-TrayPick iconEvent(Form1& f, TrayMouse what);
+// A right click opens the menu: every tray item of `rows` that is shown, in the table's order, ticked and
+// greyed as its row says, a submenu with the items under it. Returns what was chosen, for the program to
+// carry out; no pick when nothing was.
+TrayPick iconEvent(Form1& f, TrayMouse what, std::span<const Row> rows);
 
 } // namespace kx::tray

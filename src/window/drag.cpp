@@ -1,6 +1,7 @@
 #include "window/drag.h"
 
 #include "window/monitor_place.h"
+#include "window/roll.h"
 
 #include <cmath>
 
@@ -39,6 +40,34 @@ void dragMouseUp(Form1& f, CursorPos cursor) {
     f.dragging = false;
     f.dragMoved = false;
     if (moved) rememberPlace(f);
+}
+
+namespace {
+
+bool isDragSurface(ControlId id) {
+    switch (id) {
+    case ControlId::Form1:
+    case ControlId::Picture1:
+    case ControlId::Label1:
+    case ControlId::Label3:
+    case ControlId::Label4:
+    case ControlId::Label5:
+    case ControlId::Label6:
+    case ControlId::timelabel: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+void mouseOnPanel(Form1& f, const Event& e) {
+    if (!isDragSurface(e.control)) return;
+    if (e.kind == EventKind::MouseDown) {
+        endStartHold(f);
+        dragMouseDown(f, e.cursor);
+    }
+    if (e.kind == EventKind::MouseMove) dragMouseMove(f, e.cursor);
+    if (e.kind == EventKind::MouseUp) dragMouseUp(f, e.cursor);
 }
 
 } // namespace kx::window

@@ -271,4 +271,16 @@ void moveToNextMonitor(Form1& f) {
     rememberPlace(f);
 }
 
+namespace {
+constexpr Row kRows[] = {
+    {Trigger::trayItem(kNextMonitorItem),
+     [](Form1& f, int) { moveToNextMonitor(f); },
+     {.shown = [](Form1& f) { return f.os.desktop.monitors().size() >= 2; }}},
+};
+} // namespace
+
+std::span<const Row> monitorRows() {
+    return kRows;
+}
+
 } // namespace kx::window

@@ -5,9 +5,12 @@
 #pragma once
 
 #include "form/form1.h"
+#include "form/rows.h"
 #include "platform/units.h"
 
 namespace kx::window {
+
+constexpr std::string_view kNextMonitorItem = "移到下一个显示器";
 
 constexpr double kDesignRightTwips = 1800; // the design's place: this far left of the monitor's right edge
 
@@ -56,5 +59,8 @@ void dpiChanged(Form1& f);
 // The tray's "移到下一个显示器": the next monitor from left to right (wrapping), at its top right;
 // remembered.
 void moveToNextMonitor(Form1& f);
+
+// The tray's "移到下一个显示器", shown while two or more monitors are attached.
+std::span<const Row> monitorRows();
 
 } // namespace kx::window

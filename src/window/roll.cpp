@@ -154,4 +154,18 @@ void cachePixelRect(Form1& f) {
     f.pxHeight = toPixelsY(f, f.self.height());
 }
 
+namespace {
+constexpr Row kRows[] = {
+    {Trigger::cursor(CursorMove::OntoStrip), [](Form1& f, int) { startRollDown(f); }},
+    {Trigger::cursor(CursorMove::OffPanel), [](Form1& f, int) { startRollUp(f); }},
+    {Trigger::tick(TimerId::ontimer), [](Form1& f, int) { rollDownTick(f); }},
+    {Trigger::tick(TimerId::offtimer), [](Form1& f, int) { rollUpTick(f); }},
+    {Trigger::tick(TimerId::top), [](Form1& f, int) { topPinTick(f); }},
+};
+} // namespace
+
+std::span<const Row> rollRows() {
+    return kRows;
+}
+
 } // namespace kx::window

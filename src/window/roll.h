@@ -2,6 +2,7 @@
 #pragma once
 
 #include "form/form1.h"
+#include "form/rows.h"
 
 namespace kx::window {
 
@@ -37,5 +38,8 @@ void rememberFocusOwner(Form1& f);
 
 // The window's geometry in pixels into pxLeft, pxTop, pxWidth, pxHeight.
 void cachePixelRect(Form1& f);
+
+// What the poll found, and the steps of a roll and of the pin.
+std::span<const Row> rollRows();
 
 } // namespace kx::window

@@ -652,7 +652,7 @@ namespace {
 bool showsEnabledLeaf(const std::vector<TrayMenuItem>& items, const TrayPick& pick) {
     for (const auto& item : items) {
         if (!item.enabled) continue;
-        if (item.submenu.empty() ? TrayPick{item.choice, item.tag} == pick
+        if (item.submenu.empty() ? TrayPick{item.row, item.tag} == pick
                                  : showsEnabledLeaf(item.submenu, pick))
             return true;
     }
@@ -665,7 +665,7 @@ TrayPick SimPlatform::popupMenu(const std::vector<TrayMenuItem>& items) {
     ++trayMenuCount;
     trayMenu = items;
     if (whileTrayMenuOpen) whileTrayMenuOpen();
-    if (trayChoices.empty()) return TrayMenuChoice::Dismissed;
+    if (trayChoices.empty()) return {};
     const auto pick = trayChoices.front();
     trayChoices.pop_front();
     return showsEnabledLeaf(items, pick) ? pick : TrayPick{};

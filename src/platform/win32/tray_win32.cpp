@@ -51,7 +51,7 @@ void appendItems(HMENU menu, const std::vector<TrayMenuItem>& items, std::vector
     for (const auto& item : items) {
         const std::wstring text = widen(literalMenuText(item.text));
         if (item.submenu.empty()) {
-            picks.emplace_back(item.choice, item.tag);
+            picks.push_back({item.row, item.tag});
             AppendMenuW(menu, itemFlags(item), picks.size(), text.c_str());
             continue;
         }
@@ -126,7 +126,7 @@ bool Win32Tray::deleteIcon() {
 TrayPick Win32Tray::popupMenu(const std::vector<TrayMenuItem>& items) {
     const HWND owner = classes_.helperWindow(); // Form2 owns the menu
     HMENU menu = CreatePopupMenu();
-    if (!menu) return TrayMenuChoice::Dismissed;
+    if (!menu) return {};
     std::vector<TrayPick> picks;
     appendItems(menu, items, picks);
     POINT p{};

@@ -1,0 +1,51 @@
+#include "program/quick_draw.h"
+
+#include "draw/draw_engine.h"
+#include "form/layout.h"
+#include "form/message.h"
+#include "form/window_look.h"
+#include "remote/key_sequence.h"
+#include "window/roll.h"
+
+namespace kx::program {
+namespace {
+
+using remote::Gesture;
+
+// `quick`: the focus remembered, a number drawn and committed at once, the panel more opaque. A limit the
+// draw cannot use takes the draw's error path; the opacity then stays as it was.
+void quick(Form1& f) {
+    window::rememberFocusOwner(f); // once, before any draw attempt
+    if (!draw::candidateDraw(f)) return draw::drawErrorPath(f);
+    draw::commit(f);
+    form::SetTranslucency(f, f.os.widgets.mainWindow(), window::kExpandedOpacity);
+}
+
+constexpr Row kRows[] = {
+    {Trigger::clicker(Gesture::Completed), [](Form1& f, int) { quickDraw(f); }},
+    {Trigger::clicker(Gesture::Returned), [](Form1& f, int) { returnFromQuickDraw(f); }},
+};
+
+} // namespace
+
+// The number stays in full view over the slideshow whatever the mouse does, until the return key.
+void quickDraw(Form1& f) {
+    f.heldDownSince.reset(); // the clicker's return rolls the panel up, as ever
+    quick(f);
+    f.Timer.setEnabled(false);
+    f.quicktimer.setEnabled(false);
+    f.self.setHeight(layout::kExpandedHeight); // at once, without rolling; nothing else of the window changes
+    form::showClickerDrawnHint(f);
+}
+
+void returnFromQuickDraw(Form1& f) {
+    form::resumePollUnlessDialogOpen(f);
+    form::showHint(f, form::kHintDefault); // the store's warning, if any, stays
+    f.quicktimer.setEnabled(false);
+}
+
+std::span<const Row> quickDrawRows() {
+    return kRows;
+}
+
+} // namespace kx::program

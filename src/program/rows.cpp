@@ -1,0 +1,70 @@
+#include "program/rows.h"
+
+#include "about/frm_about.h"
+#include "draw/draw_engine.h"
+#include "draw/upper_limit.h"
+#include "program/classes.h"
+#include "program/manage_classes.h"
+#include "program/open_record.h"
+#include "program/quick_draw.h"
+#include "program/shutdown.h"
+#include "remote/key_sequence.h"
+#include "window/clock.h"
+#include "window/monitor_place.h"
+#include "window/roll.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace kx::program {
+namespace {
+
+// The polls report what they found, and the table says what that does.
+void pollCursor(Form1& f) {
+    act(f, Trigger::cursor(window::pollTick(f)));
+}
+
+// The clock's tick is also the one that finds the start-up hold over: the cursor watch sleeps while the
+// cursor is away, so the poll is asked here.
+void clockTick(Form1& f) {
+    window::clockTick(f);
+    if (window::startHoldRunsOut(f)) pollCursor(f);
+}
+
+// The clicker's gesture is reported in the middle of the look at the keys: what it does is seen by the rest
+// of the look.
+void lookAtKeys(Form1& f) {
+    remote::timer2Tick(f, [&f](remote::Gesture gesture) { act(f, Trigger::clicker(gesture)); });
+}
+
+constexpr Row kPolls[] = {
+    {Trigger::tick(TimerId::Timer2), [](Form1& f, int) { lookAtKeys(f); }},
+    {Trigger::tick(TimerId::Timer), [](Form1& f, int) { pollCursor(f); }},
+    {Trigger::tick(TimerId::timetimer), [](Form1& f, int) { clockTick(f); }},
+};
+
+std::vector<Row> gather() {
+    std::vector<Row> all;
+    // The tray menu shows its items in this order: 班级, 移到下一个显示器, 打开抽取记录, and 退出 last.
+    for (const auto table : {classRows(), manageClassRows(), window::monitorRows(), openRecordRows(),
+                             draw::engineRows(), draw::limitRows(), remote::clickerRows(), quickDrawRows(),
+                             window::rollRows(), std::span<const Row>(kPolls), about::rows(), closeRows()})
+        all.insert(all.end(), table.begin(), table.end());
+    return all;
+}
+
+} // namespace
+
+std::span<const Row> rows() {
+    static const std::vector<Row> table = gather(); // made once, never changed
+    return table;
+}
+
+void act(Form1& f, Trigger trigger, int which) {
+    const auto table = rows();
+    const auto row =
+        std::find_if(table.begin(), table.end(), [&](const Row& r) { return r.trigger == trigger; });
+    if (row != table.end()) row->handle(f, which);
+}
+
+} // namespace kx::program
