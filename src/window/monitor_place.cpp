@@ -229,11 +229,6 @@ void placeAtStart(Form1& f) {
     placeByRule(f);
 }
 
-void displayChanged(Form1& f) {
-    f.monitors = f.os.desktop.monitors();
-    placeByRule(f);
-}
-
 void windowMoved(Form1& f, const PixelRect& rect) {
     const double tpp = currentTwipsPerPixel(f);
     f.self.takePlaceFromWidget(static_cast<float>(rect.left * tpp), static_cast<float>(rect.top * tpp));
