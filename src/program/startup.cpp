@@ -90,7 +90,7 @@ void startUp(Form1& f) {
     window::placeAtStart(f);
     f.Text2.setSelStart(utf16Length(f.Text2.text()));
     f.quickstep = 0;
-    f.quicktime = 4;
+    f.quicktime = remote::kGestureSeconds;
     window::holdDownAtStart(f);
     f.self.setVisible(true);
     // After the window: the teacher sees the panel without waiting for the notification area.
