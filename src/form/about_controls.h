@@ -1,8 +1,8 @@
 // frmAbout's controls: the one table from which their ids, names, members and designs follow, written as
-// Form1's (core/form1_controls.h). Their ids are the form's name and the control's, as in
+// Form1's (form/form1_controls.h). Their ids are the form's name and the control's, as in
 // frmAbout_Text1, since Form1 has controls of the same names. The page is fetched instead of shown in a
 // hidden browser control, so there is no control between cmdSysInfo and Text1. The designs are built in
-// core/about_form.cpp.
+// form/about_form.cpp.
 #pragma once
 
 // clang-format off

@@ -18,11 +18,9 @@ ControlDesign aboutDesign(ControlId id) {
     using namespace design;
     switch (id) {
         // clang-format off
-#define KX_ROW(name, row) case name: return row.named(name, #name);
-#define KX_ABOUT_ROW(name, row) case frmAbout_##name: return row.named(frmAbout_##name, "frmAbout_" #name);
-        KX_ABOUT_CONTROLS(KX_ROW, KX_ABOUT_ROW)
-#undef KX_ROW
-#undef KX_ABOUT_ROW
+#define KX_ABOUT_CASE(name, row) KX_TABLE_CASE(frmAbout_##name, "frmAbout_" #name, row)
+        KX_ABOUT_CONTROLS(KX_TABLE_CASE_AS_NAMED, KX_ABOUT_CASE)
+#undef KX_ABOUT_CASE
         // clang-format on
     default: throw std::invalid_argument("not a control of the About dialog");
     }
@@ -30,17 +28,12 @@ ControlDesign aboutDesign(ControlId id) {
 
 } // namespace
 
-#define KX_SKIP(name, row)
-#define KX_INIT(name, row) , name(aboutDesign(ControlId::frmAbout_##name), w)
-#define KX_ADDRESS(name, row) , &name
+#define KX_TABLE_CONTROL(name) name(aboutDesign(ControlId::frmAbout_##name), w)
 
-FrmAbout::FrmAbout(Widgets& w)
-    : self(aboutDesign(ControlId::frmAbout), w) KX_ABOUT_CONTROLS(KX_SKIP, KX_INIT) {
-    model.controls = {&self KX_ABOUT_CONTROLS(KX_SKIP, KX_ADDRESS)};
+FrmAbout::FrmAbout(Widgets& w) : self(aboutDesign(ControlId::frmAbout), w) KX_TABLE_MAKE(KX_ABOUT_CONTROLS) {
+    model.controls = KX_TABLE_LIST(KX_ABOUT_CONTROLS);
 }
 
-#undef KX_SKIP
-#undef KX_INIT
-#undef KX_ADDRESS
+#undef KX_TABLE_CONTROL
 
 } // namespace kx

@@ -1,7 +1,8 @@
-// frmAbout as a form: its controls, made from its table (core/about_controls.h).
+// frmAbout as a form: its controls, made from its table (form/about_controls.h).
 #pragma once
 
 #include "form/form_ids.h"
+#include "form/form_table.h"
 #include "platform/controls.h"
 
 #include <string_view>
@@ -14,11 +15,7 @@ struct FrmAbout {
     FrmAbout& operator=(const FrmAbout&) = delete;
 
     Control self; // the dialog itself
-#define KX_SKIP(name, row)
-#define KX_MEMBER(name, row) Control name;
-    KX_ABOUT_CONTROLS(KX_SKIP, KX_MEMBER)
-#undef KX_SKIP
-#undef KX_MEMBER
+    KX_TABLE_MEMBERS(KX_ABOUT_CONTROLS)
     FormModel model;
 };
 

@@ -14,23 +14,19 @@ TimerControl makeTimer(TimerId id, Widgets& widgets) {
 
 } // namespace
 
-#define KX_SKIP(name, row)
-#define KX_INIT(name, row) , name(layout::mainWindowDesign(ControlId::name), platform.widgets)
-#define KX_ADDRESS(name, row) , &name
+#define KX_TABLE_CONTROL(name) name(layout::mainWindowDesign(ControlId::name), platform.widgets)
 #define KX_TIMER(name) name(makeTimer(TimerId::name, platform.widgets))
 
 Form1::Form1(Platform& platform)
     : os(platform),
-      self(layout::mainWindowDesign(ControlId::Form1), platform.widgets) KX_FORM1_CONTROLS(KX_SKIP, KX_INIT),
+      self(layout::mainWindowDesign(ControlId::Form1), platform.widgets) KX_TABLE_MAKE(KX_FORM1_CONTROLS),
       KX_TIMER(Timer1), KX_TIMER(Timer), KX_TIMER(ontimer), KX_TIMER(offtimer), KX_TIMER(top),
       KX_TIMER(timetimer), KX_TIMER(Timer2), KX_TIMER(quicktimer), KX_TIMER(usbtimer) {
-    model.controls = {&self KX_FORM1_CONTROLS(KX_SKIP, KX_ADDRESS)};
+    model.controls = KX_TABLE_LIST(KX_FORM1_CONTROLS);
     model.timers = {&Timer1, &Timer, &ontimer, &offtimer, &top, &timetimer, &Timer2, &quicktimer, &usbtimer};
 }
 
-#undef KX_SKIP
-#undef KX_INIT
-#undef KX_ADDRESS
+#undef KX_TABLE_CONTROL
 #undef KX_TIMER
 
 Form1::~Form1() = default;

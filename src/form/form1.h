@@ -3,6 +3,7 @@
 #pragma once
 
 #include "form/form_ids.h"
+#include "form/form_table.h"
 #include "form/update_check.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
@@ -90,11 +91,7 @@ struct Form1 {
 
     // --- controls, from their table (form/form1_controls.h) ---
     Control self; // the window itself
-#define KX_SKIP(name, row)
-#define KX_MEMBER(name, row) Control name;
-    KX_FORM1_CONTROLS(KX_SKIP, KX_MEMBER)
-#undef KX_SKIP
-#undef KX_MEMBER
+    KX_TABLE_MEMBERS(KX_FORM1_CONTROLS)
 
     // --- timers, from their table (form/form1_timers.h) ---
     TimerControl Timer1, Timer, ontimer, offtimer, top, timetimer, Timer2, quicktimer, usbtimer;
@@ -116,15 +113,9 @@ struct Form1 {
 
     // The data folder (the clicker switch, the place, the current class), the folder of the store in use (the
     // ring, `count`, `max`, the record of draws), and the values the store keeps as this record holds them.
-    store::Folder dataFolder() {
-        return {os.files, savedir, storeNotes[savedir]};
-    }
-    store::Folder storeFolder() {
-        return {os.files, storeDir, storeNotes[storeDir], !currentClass};
-    }
-    store::Values storeValues() const {
-        return {recent, count, Text1.text(), Check1.value() == 1};
-    }
+    store::Folder dataFolder() { return {os.files, savedir, storeNotes[savedir]}; }
+    store::Folder storeFolder() { return {os.files, storeDir, storeNotes[storeDir], !currentClass}; }
+    store::Values storeValues() const { return {recent, count, Text1.text(), Check1.value() == 1}; }
 
     // The limit in Text1, read once per change of its text (the rolling digits ask for it every tick).
     const values::LimitReading& typedLimit();

@@ -1,9 +1,10 @@
 // Form1's controls: the one table from which their ids, names, members and designs follow. The window
 // first, then its controls in stacking order from the topmost (the order of their ids, by which they are
-// stacked). A row: FORM or CONTROL(name, design), the design a design::Row (core/control_design.h): kind,
-// container, Left, Top, Width, Height in twips, caption or text, font, back colour, tab index, then what
-// differs from a plain control of its kind. The designs are built in core/layout.cpp, where their names
-// are in scope. Adding a control is a row here and its handler in the dispatcher.
+// stacked), built as every form is from its table (form/form_table.h). A row: FORM or CONTROL(name, design),
+// the design a design::Row (form/control_design.h): kind, container, Left, Top, Width, Height in twips,
+// caption or text, font, back colour, tab index, then what differs from a plain control of its kind. The
+// designs are built in form/layout.cpp, where their names are in scope. Adding a control is a row here, then
+// what it does: a row of its feature (form/rows.h), its trigger and its handler.
 #pragma once
 
 // clang-format off

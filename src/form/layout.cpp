@@ -1,6 +1,7 @@
 #include "form/layout.h"
 
 #include "form/control_design.h"
+#include "form/form_table.h"
 #include "values/limit_rule.h"
 
 #include <stdexcept>
@@ -23,9 +24,7 @@ ControlDesign mainWindowDesign(ControlId id) {
     using namespace design;
     switch (id) {
         // clang-format off
-#define KX_ROW(name, row) case name: return row.named(name, #name);
-        KX_FORM1_CONTROLS(KX_ROW, KX_ROW)
-#undef KX_ROW
+        KX_FORM1_CONTROLS(KX_TABLE_CASE_AS_NAMED, KX_TABLE_CASE_AS_NAMED)
         // clang-format on
     default: throw std::invalid_argument("not a control of the main window");
     }

@@ -1,5 +1,5 @@
 // Design values of the main window: every control as it is when the window is created, from its table
-// (core/form1_controls.h); its timers are in core/form1_timers.h.
+// (form/form1_controls.h); its timers are in form/form1_timers.h.
 #pragma once
 
 #include "form/form1_timers.h"

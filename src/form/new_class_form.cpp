@@ -14,11 +14,9 @@ ControlDesign newClassDesign(ControlId id) {
     using namespace design;
     switch (id) {
         // clang-format off
-#define KX_ROW(name, row) case name: return row.named(name, #name);
-#define KX_NEW_CLASS_ROW(name, row) case frmNewClass_##name: return row.named(frmNewClass_##name, "frmNewClass_" #name);
-        KX_NEW_CLASS_CONTROLS(KX_ROW, KX_NEW_CLASS_ROW)
-#undef KX_ROW
-#undef KX_NEW_CLASS_ROW
+#define KX_NEW_CLASS_CASE(name, row) KX_TABLE_CASE(frmNewClass_##name, "frmNewClass_" #name, row)
+        KX_NEW_CLASS_CONTROLS(KX_TABLE_CASE_AS_NAMED, KX_NEW_CLASS_CASE)
+#undef KX_NEW_CLASS_CASE
         // clang-format on
     default: throw std::invalid_argument("not a control of the new class dialog");
     }
@@ -26,17 +24,13 @@ ControlDesign newClassDesign(ControlId id) {
 
 } // namespace
 
-#define KX_SKIP(name, row)
-#define KX_INIT(name, row) , name(newClassDesign(ControlId::frmNewClass_##name), w)
-#define KX_ADDRESS(name, row) , &name
+#define KX_TABLE_CONTROL(name) name(newClassDesign(ControlId::frmNewClass_##name), w)
 
 FrmNewClass::FrmNewClass(Widgets& w)
-    : self(newClassDesign(ControlId::frmNewClass), w) KX_NEW_CLASS_CONTROLS(KX_SKIP, KX_INIT) {
-    model.controls = {&self KX_NEW_CLASS_CONTROLS(KX_SKIP, KX_ADDRESS)};
+    : self(newClassDesign(ControlId::frmNewClass), w) KX_TABLE_MAKE(KX_NEW_CLASS_CONTROLS) {
+    model.controls = KX_TABLE_LIST(KX_NEW_CLASS_CONTROLS);
 }
 
-#undef KX_SKIP
-#undef KX_INIT
-#undef KX_ADDRESS
+#undef KX_TABLE_CONTROL
 
 } // namespace kx

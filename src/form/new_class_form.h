@@ -2,6 +2,7 @@
 #pragma once
 
 #include "form/form_ids.h"
+#include "form/form_table.h"
 #include "platform/controls.h"
 
 #include <optional>
@@ -15,11 +16,7 @@ struct FrmNewClass {
     FrmNewClass& operator=(const FrmNewClass&) = delete;
 
     Control self; // the dialog itself
-#define KX_SKIP(name, row)
-#define KX_MEMBER(name, row) Control name;
-    KX_NEW_CLASS_CONTROLS(KX_SKIP, KX_MEMBER)
-#undef KX_SKIP
-#undef KX_MEMBER
+    KX_TABLE_MEMBERS(KX_NEW_CLASS_CONTROLS)
     FormModel model;
     // The class this dialog renames (its name only: the limit box is hidden); nothing: it makes a new one.
     std::optional<std::string> renames;

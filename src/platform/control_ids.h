@@ -5,7 +5,7 @@
 namespace kx {
 
 // A control of one of the program's forms. A backend knows it only as a number: the program names and
-// numbers its controls in its forms' tables (core/form_ids.h), each form's own control first, then its
+// numbers its controls in its forms' tables (form/form_ids.h), each form's own control first, then its
 // controls in stacking order from the topmost, so that sorting a form's controls by id stacks them.
 enum class ControlId : int;
 

@@ -99,10 +99,6 @@ class Control {
         d_.top = v;
         changed(ControlProperty::Geometry);
     }
-    void setWidth(float v) {
-        d_.width = v;
-        changed(ControlProperty::Geometry);
-    }
     void setHeight(float v) {
         d_.height = v;
         changed(ControlProperty::Geometry);

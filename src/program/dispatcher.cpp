@@ -34,7 +34,7 @@ void Dispatcher::deliver(const Event& e) {
         break;
     case EventKind::PageLoaded: about::pageLoaded(f_, e.page); break;
     case EventKind::CloseRequested: act(f_, Trigger::closed(e.control)); break;
-    case EventKind::DisplayChanged: window::displayChanged(f_); break;
+    case EventKind::DisplayChanged: window::placeByTheRule(f_); break;
     case EventKind::DpiChanged: window::dpiChanged(f_); break;
     case EventKind::WindowMoved: window::windowMoved(f_, e.rect); break;
     case EventKind::SessionEnding:

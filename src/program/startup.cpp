@@ -87,10 +87,10 @@ void startUp(Form1& f) {
     // step of this is drawn on screen and drawn again.
     f.self.setTop(0);
     window::cachePixelRect(f); // before the move below: pxLeft keeps the design position
-    window::placeAtStart(f);
+    window::placeByTheRule(f);
     f.Text2.setSelStart(utf16Length(f.Text2.text()));
     f.quickstep = 0;
-    f.quicktime = 4;
+    f.quicktime = remote::kGestureSeconds;
     window::holdDownAtStart(f);
     f.self.setVisible(true);
     // After the window: the teacher sees the panel without waiting for the notification area.

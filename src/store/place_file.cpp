@@ -7,7 +7,7 @@ namespace kx::store {
 PlaceOnDisk loadPlace(Folder d, bool ownsFolder) {
     const std::string path = d.savedir + std::string(kPlaceFile);
     // A write cut before its replace leaves the old file whole beside the new one's remains.
-    if (ownsFolder) d.files.deleteFile(path + ".new");
+    if (ownsFolder) d.files.deleteFile(path + std::string(kNewSuffix));
     const auto text = d.files.readText(path, kMaxStoreFileBytes);
     PlaceOnDisk onDisk;
     onDisk.place = text ? parsePlaceLine(*text) : std::nullopt;
@@ -17,7 +17,7 @@ PlaceOnDisk loadPlace(Folder d, bool ownsFolder) {
 
 void clearPlaceFoldersInTheWay(Folder d) {
     const std::string path = d.savedir + std::string(kPlaceFile);
-    for (const std::string& folder : {path, path + ".new"})
+    for (const std::string& folder : {path, path + std::string(kNewSuffix)})
         if (d.files.folderExists(folder)) d.files.removeEmptyFolder(folder);
 }
 

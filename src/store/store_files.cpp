@@ -6,8 +6,6 @@
 namespace kx::store {
 namespace {
 
-constexpr std::string_view kNewSuffix = ".new";
-
 std::string pendingPath(Folder d, std::string_view name) {
     return d.savedir + std::string(name) + std::string(kNewSuffix);
 }

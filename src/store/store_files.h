@@ -24,6 +24,8 @@ constexpr std::size_t kMaxStoreFileBytes = 64 * 1024; // a store file is a few b
 constexpr std::string_view kCountFile = "count";
 constexpr std::string_view kLimitFile = "max";
 constexpr std::string_view kRemoteFile = "key";
+// What a store file's new content is written to before it replaces the file: its name and this.
+constexpr std::string_view kNewSuffix = ".new";
 
 // Every file of the store in the order a save writes and replaces them: the ring's slots "1".."30",
 // "max", "key", and `count` last, as it closes the set.

@@ -224,12 +224,7 @@ void rememberPlace(Form1& f) {
     if (!f.secondInstance) store::savePlace(f.dataFolder(), *f.place, f.placeOnDisk);
 }
 
-void placeAtStart(Form1& f) {
-    f.monitors = f.os.desktop.monitors();
-    placeByRule(f);
-}
-
-void displayChanged(Form1& f) {
+void placeByTheRule(Form1& f) {
     f.monitors = f.os.desktop.monitors();
     placeByRule(f);
 }

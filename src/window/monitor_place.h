@@ -45,8 +45,7 @@ void rememberPlace(Form1& f);
 // remembered distance from its right edge; else, when it was not the primary, the first other monitor from
 // the left (another room's projector) at that distance; else the primary, at the remembered distance when
 // the panel was remembered on a primary, else at the design's place. What is remembered does not change.
-void placeAtStart(Form1& f);
-void displayChanged(Form1& f);
+void placeByTheRule(Form1& f);
 
 // Windows or another program moved the main window (a display change, a tool that arranges windows): the
 // logic takes its real place, and the panel goes where the rule of start-up and of a change of the displays

@@ -292,7 +292,7 @@ class SimPlatform final : public Clock,
     bool deleteIcon() override;
     TrayPick popupMenu(const std::vector<TrayMenuItem>& items) override;
     // PageFetcher
-    void startFetch(std::string_view url, std::size_t maxBytes, unsigned timeoutMs) override;
+    void startFetch(std::string_view url, std::size_t, unsigned) override { fetchedUrls.emplace_back(url); }
     void cancel() override { ++fetchCancelCount; }
 
   private:
@@ -346,9 +346,7 @@ class SimPlatform final : public Clock,
     void noteShown();
     bool mainShown_ = false; // the main window is visible, as the last change of its Visible left it
     void placeMainRect(const Control& form);
-    void reportMainWindowMoved();
     bool takesFocusWhenPressed(ControlId id) const;
-    bool moveReachesControl(const Event& event) const;
     void log(const std::string& event);
 
     Platform platform_;
