@@ -4,6 +4,7 @@
 #include "draw/draw_engine.h"
 #include "draw/upper_limit.h"
 #include "program/classes.h"
+#include "program/draw_stats.h"
 #include "program/manage_classes.h"
 #include "program/open_record.h"
 #include "program/quick_draw.h"
@@ -45,10 +46,12 @@ constexpr Row kPolls[] = {
 
 std::vector<Row> gather() {
     std::vector<Row> all;
-    // The tray menu shows its items in this order: 班级, 移到下一个显示器, 打开抽取记录, and 退出 last.
-    for (const auto table : {classRows(), manageClassRows(), window::monitorRows(), openRecordRows(),
-                             draw::engineRows(), draw::limitRows(), remote::clickerRows(), quickDrawRows(),
-                             window::rollRows(), std::span<const Row>(kPolls), about::rows(), closeRows()})
+    // The tray menu shows its items in this order: 班级, 移到下一个显示器, 打开抽取记录, 抽取统计, and 退出
+    // last.
+    for (const auto table :
+         {classRows(), manageClassRows(), window::monitorRows(), openRecordRows(), drawStatsRows(),
+          draw::engineRows(), draw::limitRows(), remote::clickerRows(), quickDrawRows(), window::rollRows(),
+          std::span<const Row>(kPolls), about::rows(), closeRows()})
         all.insert(all.end(), table.begin(), table.end());
     return all;
 }

@@ -1,0 +1,70 @@
+#include "program/draw_stats.h"
+
+#include "form/message.h"
+#include "program/classes.h"
+#include "store/classes.h"
+#include "store/data_folder.h"
+#include "store/draw_record.h"
+#include "store/store.h"
+#include "values/limit_rule.h"
+
+#include <cmath>
+#include <string>
+
+namespace kx::program {
+namespace {
+
+// Far beyond what a class writes in years (a line is about 30 bytes: 200,000 draws are 6 MB).
+constexpr std::size_t kMaxRecordBytes = 32 * 1024 * 1024;
+
+int wholeLimit(const std::optional<std::string>& text) {
+    const auto usable = text ? values::usableLimit(*text) : std::nullopt;
+    return usable ? static_cast<int>(std::floor(*usable)) : 0;
+}
+
+// One store as the page is handed it. The store in use has its limit in the box (the one it draws with);
+// another store has the limit it keeps.
+stats::ClassRecord classRecord(Form1& f, const std::optional<std::string>& name) {
+    const std::string folder = name ? store::classFolderPath(f.savedir, *name) : f.savedir;
+    stats::ClassRecord c;
+    c.name = name ? *name : std::string(kDefaultStoreItem);
+    const bool inUse = name == f.currentClass;
+    c.limit = inUse ? wholeLimit(f.Text1.text())
+                    : wholeLimit(store::storedLimit({f.os.files, folder, f.storeNotes[folder], !name}));
+    if (c.limit == 0) c.limit = wholeLimit(std::string(values::kDefaultLimit));
+    c.recordBytes = f.os.files.readBytes(folder + std::string(store::kRecordFile), kMaxRecordBytes)
+                        .value_or(std::string());
+    return c;
+}
+
+void showDrawStats(Form1& f) {
+    const std::string path = f.savedir + std::string(kDrawStatsFile);
+    const std::string page = stats::statsPage(classRecords(f), f.os.clock.now());
+    if (!store::ensureDataFolder(f.dataFolder()) || !f.os.files.writeBytesFlushed(path, page))
+        return form::showMessage(f, std::string(kDrawStatsUnwritten) + "\r\n" +
+                                        store::dataFolderPath(f.savedir));
+    if (!f.os.shell.openWithDefaultProgram(path))
+        form::showMessage(f, std::string(kDrawStatsCannotOpen) + "\r\n" + path);
+}
+
+constexpr Row kRows[] = {
+    {Trigger::trayItem(kDrawStatsItem), [](Form1& f, int) { showDrawStats(f); }},
+};
+
+} // namespace
+
+std::vector<stats::ClassRecord> classRecords(Form1& f) {
+    std::vector<stats::ClassRecord> records;
+    records.push_back(classRecord(f, f.currentClass));
+    for (const std::string& name : store::listClasses(f.os.files, f.savedir))
+        if (name != f.currentClass) records.push_back(classRecord(f, name));
+    if (f.currentClass && f.os.files.fileExists(f.savedir + std::string(store::kRecordFile)))
+        records.push_back(classRecord(f, std::nullopt));
+    return records;
+}
+
+std::span<const Row> drawStatsRows() {
+    return kRows;
+}
+
+} // namespace kx::program
