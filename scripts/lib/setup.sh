@@ -14,11 +14,13 @@ KX_JOBS="${KX_JOBS:-2}"
 kx_log() { printf '[kestrix] %s\n' "$*" >&2; }
 kx_die() { printf '[kestrix] error: %s\n' "$*" >&2; exit 1; }
 
-# Debian packages the build, the tests and the Wine harness need (wine32 is the i386 one).
+# Debian packages the build, the tests and the Wine harness need (wine32 is the i386 one; chromium reads the
+# page of 抽取统计 in the end-to-end tests).
 KX_PACKAGES=(
   ca-certificates cmake ninja-build g++ g++-mingw-w64-i686-posix googletest libgtest-dev libgmock-dev
   libbenchmark-dev clang-format wine wine64 wine32:i386 libxinerama1:i386 xvfb xdotool x11-utils
   x11-xserver-utils openbox imagemagick locales fonts-wqy-microhei python3 procps util-linux
+  chromium
 )
 
 kx_missing_packages() {

@@ -409,6 +409,29 @@ e2e_tray_open_menu() {
   e2e_wait "the tray menu" "$E2E_TIMEOUT" e2e_tray_menu
 }
 
+# The tray menu's items, top to bottom, with one monitor; with two or more, 移到下一个显示器 comes second.
+E2E_TRAY_MENU=(班级 打开抽取记录 抽取统计 退出)
+
+# e2e_tray_menu_items [MONITORS]: the menu's items, one a line, with that many monitors attached (1).
+e2e_tray_menu_items() {
+  local item
+  for item in "${E2E_TRAY_MENU[@]}"; do
+    echo "$item"
+    [[ "$item" == 班级 && "${1:-1}" -ge 2 ]] && echo 移到下一个显示器
+  done
+}
+
+# e2e_tray_pick NAME [MONITORS]: opens the icon's menu and clicks the item of that caption, the menu as it is
+# with that many monitors attached (1).
+e2e_tray_pick() {
+  local items index
+  mapfile -t items < <(e2e_tray_menu_items "${2:-1}")
+  for index in "${!items[@]}"; do
+    [[ "${items[$index]}" == "$1" ]] && { e2e_tray_choose "$index" "${#items[@]}"; return; }
+  done
+  e2e_fail "the tray menu has no item $1"
+}
+
 # e2e_tray_choose INDEX COUNT: opens the icon's menu and clicks its item INDEX (0: the top one) of COUNT.
 e2e_tray_choose() {
   local rec h
@@ -429,8 +452,8 @@ e2e_tray_choose_class() {
   menu="$(e2e_tray_menu)"
   rec="$menu"
   h="$(e2e_field "$rec" h)"
-  # The menu has 班级, 打开抽取记录 and 退出 here.
-  e2e_mouse_to $(($(e2e_field "$rec" x) + 20)) $(($(e2e_field "$rec" y) + h / 6))
+  # 班级 is the menu's first item (one monitor here).
+  e2e_mouse_to $(($(e2e_field "$rec" x) + 20)) $(($(e2e_field "$rec" y) + h / (2 * ${#E2E_TRAY_MENU[@]})))
   xdotool click 1
   e2e_wait "the 班级 submenu" "$E2E_TIMEOUT" e2e_two_menus
   # The submenu is the menu window other than the one opened first.
