@@ -66,7 +66,7 @@ void quickDraw(Form1& f) {
     quick(f);
     f.Timer.setEnabled(false);
     f.quicktimer.setEnabled(false);
-    f.self.setHeight(layout::kExpandedHeight); // at once, without rolling; nothing else of the window changes
+    f.self.setHeight(form::expandedHeight(f)); // at once, without rolling; nothing else of the window changes
     form::showClickerDrawnHint(f);
 }
 

@@ -3,6 +3,7 @@
 #include "about/frm_about.h"
 #include "draw/draw_engine.h"
 #include "form/new_class_form.h"
+#include "names/student_name.h"
 #include "program/actions.h"
 #include "program/shutdown.h"
 #include "program/startup.h"
@@ -28,6 +29,7 @@ bool isDragSurface(ControlId id) {
     case ControlId::Label4:
     case ControlId::Label5:
     case ControlId::Label6:
+    case ControlId::studentName:
     case ControlId::timelabel: return true;
     default: return false;
     }
@@ -104,6 +106,7 @@ void Dispatcher::timerTick(TimerId timer) {
     case TimerId::top: window::topPinTick(f_); break;
     case TimerId::timetimer:
         window::clockTick(f_);
+        names::lookAtClassList(f_);
         if (window::startHoldRunsOut(f_)) act(f_, Input::cursor(window::pollTick(f_)));
         break;
     case TimerId::Timer2:
