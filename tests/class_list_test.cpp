@@ -261,6 +261,24 @@ TEST(NamesOnThePanel, AListThatAppearsMakesRoomWithinASecondWithoutADraw) {
     EXPECT_EQ(s.f.Picture1.height(),
               layout::mainWindowDesign(ControlId::Picture1).height + layout::kNameRowHeight);
     EXPECT_EQ(s.panelPixels().height(), 240) << "3600 twips at 96 dpi";
+    s.moveMouseTo(1000, 230); // on the name's row: the poll knows the panel's new size
+    ASSERT_TRUE(s.advance(Scenario::kStartHoldMs + 1000));
+    EXPECT_EQ(s.f.self.height(), layout::kExpandedHeightWithNames);
+}
+
+// Rolled up when the list comes: the strip stays a strip, and the next roll-down shows the name's row.
+TEST(NamesOnThePanel, ARolledUpPanelStaysUpWhenTheListComes) {
+    Listed s(std::nullopt);
+    s.moveMouseTo(10, 600);
+    ASSERT_TRUE(s.advance(Scenario::kStartHoldMs + 1000));
+    ASSERT_EQ(s.f.self.height(), layout::kCollapsedHeight);
+    s.saveList("1\t张三\r\n");
+    ASSERT_TRUE(s.advance(2000));
+    EXPECT_EQ(s.f.self.height(), layout::kCollapsedHeight);
+    EXPECT_TRUE(s.f.studentName.visible());
+    s.moveMouseTo(1000, 10);
+    ASSERT_TRUE(s.advance(1000));
+    EXPECT_EQ(s.f.self.height(), layout::kExpandedHeightWithNames);
 }
 
 // A list that cannot be read whole says so on the hint line, keeps the names it could read and never stops a
