@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace kx::test {
@@ -273,8 +274,12 @@ TEST(NamesOnThePanel, ARolledUpPanelStaysUpWhenTheListComes) {
     ASSERT_TRUE(s.advance(Scenario::kStartHoldMs + 1000));
     ASSERT_EQ(s.f.self.height(), layout::kCollapsedHeight);
     s.saveList("1\t张三\r\n");
-    ASSERT_TRUE(s.advance(2000));
-    EXPECT_EQ(s.f.self.height(), layout::kCollapsedHeight);
+    float highest = 0;
+    for (int ms = 0; ms < 2000; ms += 5) {
+        ASSERT_TRUE(s.advance(5));
+        highest = std::max(highest, s.f.self.height());
+    }
+    EXPECT_EQ(highest, layout::kCollapsedHeight) << "not unrolled for a moment either";
     EXPECT_TRUE(s.f.studentName.visible());
     s.moveMouseTo(1000, 10);
     ASSERT_TRUE(s.advance(1000));

@@ -123,7 +123,6 @@ void commit(Form1& f) {
 
 void rollAfresh(Form1& f) {
     f.drawnSinceCommit = false;
-    names::clearName(f);
     f.Label3.setText(layout::mainWindowDesign(ControlId::Label3).text);
     continueRolling(f);
 }
