@@ -228,6 +228,17 @@ TEST(NamesOnThePanel, TheTallerPanelRollsUpAndDown) {
     EXPECT_EQ(s.f.self.height(), layout::kCollapsedHeight);
 }
 
+// The name is one more blank of the panel to carry it by, as the big number is.
+TEST(NamesOnThePanel, TheNameCarriesThePanel) {
+    Listed s;
+    ASSERT_TRUE(s.drawAtOnce(1, 45));
+    const float left = s.f.self.left();
+    ASSERT_TRUE(s.pressAt(1000, 230, ControlId::studentName));
+    ASSERT_TRUE(s.dragTo(850, 230, ControlId::studentName));
+    ASSERT_TRUE(s.release(ControlId::studentName));
+    EXPECT_EQ(s.f.self.left(), left - 150 * 15);
+}
+
 // The teacher saves the list in Notepad while the program runs: the next draw has the names, no restart; and
 // within a second the panel makes room for them.
 TEST(NamesOnThePanel, AListSavedWhileTheProgramRunsCountsAtTheNextDraw) {
