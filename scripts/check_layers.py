@@ -7,7 +7,9 @@ Prints each offending include and exits 1.
     app                         wires the Win32 backend to the program
     program                     start-up, shut-down, the dispatcher and the actions table: everything
     remote                      the clicker's key poll, which reports its gestures
-    window draw tray about      the subsystems, each on the form, the store and the values
+    draw                        the draw engine and the limit box, on the names and below
+    names                       the students' names beside the numbers: the class list on the panel
+    window tray about           the subsystems, each on the form, the store and the values
     form                        the Form1 record, the forms' tables and layout, the panel's look, message boxes
     stats                       the counting and the page of 抽取统计, on the record's bytes it is handed
     store                       the data folder, the store files and the place file, in values
@@ -21,10 +23,12 @@ import sys
 
 ALLOWED = {
     "app": {"app", "program", "form", "store", "values", "platform", "platform/win32"},
-    "program": {"program", "remote", "window", "draw", "tray", "about", "form", "stats", "store", "values", "platform"},
+    "program": {"program", "remote", "window", "draw", "names", "tray", "about", "form", "stats", "store", "values",
+                "platform"},
     "remote": {"remote", "form", "store", "values", "platform"},
     "window": {"window", "form", "store", "values", "platform"},
-    "draw": {"draw", "form", "store", "values", "platform"},
+    "draw": {"draw", "names", "form", "store", "values", "platform"},
+    "names": {"names", "window", "form", "store", "values", "platform"},
     "tray": {"tray", "form", "stats", "store", "values", "platform"},
     "about": {"about", "form", "store", "values", "platform"},
     "form": {"form", "store", "values", "platform"},

@@ -5,9 +5,11 @@
 #include "scenario.h"
 
 #include "form/window_look.h"
+#include "store/draw_record.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 
 namespace kx::test {
@@ -147,6 +149,64 @@ TEST(DrawRecord, ARecordThatCannotBeWrittenNeverStopsADraw) {
     s.sim.readOnlyDrives.insert('C');
     s.stop();
     EXPECT_TRUE(s.f.Label6.text().starts_with("数据无法保存"));
+}
+
+// While the class list names students each line has a fifth field, the name: a new record's header names the
+// column; a record begun before the list keeps its header, Excel reads the extra field all the same.
+TEST(DrawRecord, TheStudentsNameIsTheFifthField) {
+    const std::string list = "1\t张三\r\n2\tSmith, \"Jo\"\r\n3\t欧阳春花秋月夏雨冬雪东西南北\r\n";
+    const std::string withNames = kMark + "日期,时间,号码,上限,姓名\r\n";
+    struct Case {
+        const char* record;
+        std::optional<std::string> before; // the record at start
+        std::string header;                // what stands before the first new line
+    };
+    const Case cases[] = {
+        {"a new record", std::nullopt, withNames},
+        {"a record begun without a list", kHeader + line("07:50:00", 9), kHeader + line("07:50:00", 9)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        Scenario s;
+        s.putStore({}, 1, "45");
+        s.putStoreFile("名单.txt", list);
+        if (c.before) s.putStoreFile(kRecord, *c.before);
+        s.sim.setTimeOfDay(8, 5, 31);
+        ASSERT_TRUE(s.start());
+        for (const int number : {1, 2, 3, 17})
+            ASSERT_TRUE(s.drawAtOnce(number, 45));
+        const auto named = [](int number, const std::string& name) {
+            return "2026-12-14,08:05:31," + std::to_string(number) + ",45," + name + "\r\n";
+        };
+        EXPECT_EQ(s.storeFile(kRecord), c.header + named(1, "张三") + named(2, "\"Smith, \"\"Jo\"\"\"") +
+                                            named(3, "欧阳春花秋月夏雨冬雪东西南北") + named(17, ""))
+            << "the whole name, quoted where CSV needs it; a number without one has an empty field";
+    }
+}
+
+// A record begun with the list goes on without it: the lines have four fields again, under the five-column
+// header, as a spreadsheet reads them (the fifth cell empty).
+TEST(DrawRecord, ARecordGoesOnWhenTheListIsRemoved) {
+    Recording s;
+    s.putStoreFile("名单.txt", "1\t张三\r\n");
+    s.sim.setTimeOfDay(8, 5, 31);
+    ASSERT_TRUE(s.drawAtOnce(1, 45));
+    s.removeStoreFile("名单.txt");
+    ASSERT_TRUE(s.drawAtOnce(2, 45));
+    EXPECT_EQ(s.record(),
+              kMark + "日期,时间,号码,上限,姓名\r\n2026-12-14,08:05:31,1,45,张三\r\n" + line("08:05:31", 2));
+}
+
+TEST(DrawRecord, ANameIsOneCsvField) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"张三", "张三"},
+        {"", ""},
+        {"Smith, Jo", "\"Smith, Jo\""},
+        {"Jo \"JJ\" Li", "\"Jo \"\"JJ\"\" Li\""},
+        {"张，三", "张，三"}, // a full-width comma divides no field
+    };
+    for (const auto& [name, field] : cases)
+        EXPECT_EQ(store::csvField(name), field) << name;
 }
 
 TEST(DrawRecord, TheTrayOpensTheRecordOrSaysThereIsNoneYet) {

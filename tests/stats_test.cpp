@@ -229,6 +229,15 @@ TEST(Count, KeepsTheNameOfTheFifthColumn) {
     EXPECT_EQ(record.draws[1].name, "");
 }
 
+// A name with a comma or a quote stands in quotes, as the program writes it and a spreadsheet reads it.
+TEST(Count, ReadsAQuotedNameAsASpreadsheetDoes) {
+    const Record record = readRecord(
+        head("2026-09-01,08:05:31,2,3,\"Smith, \"\"Jo\"\"\",x\r\n2026-09-01,08:05:31,3,3,\"Li\"\r\n"));
+    ASSERT_EQ(record.draws.size(), 2u);
+    EXPECT_EQ(record.draws[0].name, "Smith, \"Jo\"");
+    EXPECT_EQ(record.draws[1].name, "Li");
+}
+
 TEST(Count, CountsEveryWeekFromTheFirstDrawToTheLastEmptyWeeksToo) {
     // Tuesday 1 September, Sunday 6 September (the same ISO week), then nothing until Tuesday 22 September.
     const Record record =

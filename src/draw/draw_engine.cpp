@@ -3,6 +3,7 @@
 #include "form/layout.h"
 #include "form/message.h"
 #include "form/window_look.h"
+#include "names/student_name.h"
 #include "store/draw_record.h"
 #include "store/store.h"
 #include "values/limit_rule.h"
@@ -56,6 +57,7 @@ void showStopped(Form1& f) {
 }
 
 void continueRolling(Form1& f) {
+    names::clearName(f);
     f.Timer1.setEnabled(true);
     f.Text1.setEnabled(false);
     f.Command1.setText(std::string(kCaptionStop));
@@ -67,12 +69,14 @@ void refuseLimit(Form1& f, std::string_view message) {
     form::showMessage(f, message);
 }
 
-// The draw's line in the record, right after the store's write, with the limit it was drawn under. A record
-// that cannot be written never stops or fails the draw.
-void recordDraw(Form1& f) {
+// The draw's line in the record, right after the store's write, with the limit it was drawn under and the
+// student's name while the class list names students. A record that cannot be written never stops or fails
+// the draw.
+void recordDraw(Form1& f, const std::optional<std::string>& name) {
     const auto limit = f.typedLimit().usable;
     const int drawnUnder = limit ? static_cast<int>(*limit) : 0;
-    if (store::appendDrawRecord(f.storeFolder(), f.os.clock.now(), f.current, drawnUnder))
+    const store::RecordedName recorded = name ? store::RecordedName(*name) : std::nullopt;
+    if (store::appendDrawRecord(f.storeFolder(), f.os.clock.now(), f.current, drawnUnder, recorded))
         form::showRecordWritten(f);
     else
         form::showRecordFailed(f);
@@ -96,7 +100,8 @@ bool candidateDraw(Form1& f) {
 
 void commit(Form1& f) {
     f.Timer1.setEnabled(false);
-    f.Text2.setText(f.Text2.text() + "\r\n" + f.Label3.text());
+    const auto name = names::nameAtCommit(f, f.current);
+    f.Text2.setText(f.Text2.text() + "\r\n" + names::historyLine(f.Label3.text(), name));
     f.Text2.setSelStart(utf16Length(f.Text2.text()));
     // 31 means slot 30 was written last; a damaged store can bring any other value, which restarts
     // the ring at slot 1 rather than writing outside it.
@@ -113,7 +118,7 @@ void commit(Form1& f) {
     } else {
         form::showCannotSave(f);
     }
-    recordDraw(f);
+    recordDraw(f, name);
 }
 
 void rollAfresh(Form1& f) {

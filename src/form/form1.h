@@ -7,6 +7,7 @@
 #include "form/update_check.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
+#include "store/class_list.h"
 #include "store/folder.h"
 #include "store/panel_place.h"
 #include "store/store.h"
@@ -73,6 +74,8 @@ struct Form1 {
     // What the program remembers of each store's folder between saves, by the folder (savedir for the data
     // folder's own store, a class's folder for a class).
     std::map<std::string, store::StoreNotes> storeNotes;
+    // The class list 名单.txt of the store in use, as last read: the names beside the numbers.
+    store::ClassListInUse classList;
     bool secondInstance = false; // another copy runs: this one leaves the store alone and ends
     bool trayIconAdded = false;  // so that shut-down removes only an icon that is there
     bool unloaded = false;       // shut down: no handler runs any more

@@ -38,6 +38,10 @@
     /* the big number (a drag surface): whole on any Windows, whatever face stands in for 黑体 */ \
     CONTROL(Label3, Row(Label, Picture1, 120, 960, 2415, 1935, "00", kSimHei110Bold, kPanelColour, \
                         1).inkInside()) \
+    /* the committed number's student, from the class list (a drag surface): shown only while the list \
+       names students, the panel then taller by its row; large enough to read from the back of a room */ \
+    CONTROL(studentName, Row(Label, Picture1, 30, 3015, 4365, 540, "", kSimHei22, kPanelColour, \
+                             16).hidden()) \
     /* the hint line: how to use the panel, or that the store cannot be written */ \
     CONTROL(Label6, Row(Label, Picture1, 2520, 360, 1935, 495, "", kPlainFont, kPanelColour, 7)) \
     /* outside the window's client area: the cursor position, for diagnosis */ \

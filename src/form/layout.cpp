@@ -12,6 +12,7 @@ namespace {
 const Font kSimHei9{"黑体", 9, false, false};
 const Font kSimHei105{"黑体", 10.5, false, false};
 const Font kSimHei12{"黑体", 12, false, false};
+const Font kSimHei22{"黑体", 22, false, false}; // 29 pixels at 96 DPI: a name read across a classroom
 const Font kSimHei110Bold{"黑体", 110.25, true, false};
 const Font kSimSun105{"宋体", 10.5, false, false};
 const Font kSimSun15Bold{"宋体", 15, true, false};

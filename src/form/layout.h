@@ -10,6 +10,10 @@ namespace kx::layout {
 
 constexpr float kExpandedHeight = 3240;
 constexpr float kCollapsedHeight = 320;
+// While the class list names students the unrolled panel is taller by the row of the name (studentName)
+// under the digits, and so is its backdrop; without a list it is as it always was.
+constexpr float kNameRowHeight = 360;
+constexpr float kExpandedHeightWithNames = kExpandedHeight + kNameRowHeight;
 
 ControlDesign mainWindowDesign(ControlId id);
 

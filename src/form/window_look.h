@@ -2,7 +2,11 @@
 #pragma once
 
 #include "form/form1.h"
+#include "form/layout.h"
 #include "store/data_folder.h"
+
+#include <optional>
+#include <string>
 
 namespace kx::form {
 
@@ -26,15 +30,40 @@ constexpr std::string_view kHintDrawnUnsaved = "数据无法保存\r\n按[下翻
 // the teacher sees of the panel in a lesson.
 constexpr std::string_view kUnsavedMark = "（未保存）";
 
+// The class list 名单.txt cannot be read at all (too large, held by a program, no text): no names.
+constexpr std::string_view kHintClassListUnreadable = "名单.txt 无法读取\r\n抽取照常进行";
+
+// What the hint line says of a class list that it could not read whole, the worst first: the draws go on
+// with the names that could be read, and the teacher learns which line to mend.
+inline std::optional<std::string> classListHint(const store::ClassList& list) {
+    if (list.unreadable) return std::string(kHintClassListUnreadable);
+    if (list.firstUnreadableLine > 0)
+        return "名单第" + std::to_string(list.firstUnreadableLine) + "行无法读取\r\n其余姓名照常显示";
+    if (list.firstRepeatedNumber > 0)
+        return "名单中" + std::to_string(list.firstRepeatedNumber) + "号出现多次\r\n以最后一行为准";
+    return std::nullopt;
+}
+
 // The hint line as start-up puts it.
-inline std::string_view startHint(const Form1& f) {
-    if (f.customFolderUnreadable) return kHintCustomFolderUnreadable;
-    return f.customFolder ? kHintCustomFolder : kHintDefault;
+inline std::string startHint(const Form1& f) {
+    if (f.customFolderUnreadable) return std::string(kHintCustomFolderUnreadable);
+    if (auto hint = classListHint(f.classList.list)) return *hint;
+    return std::string(f.customFolder ? kHintCustomFolder : kHintDefault);
 }
 
 // The hint line when the store can be written: what start-up put there, unless the record of draws fails.
-inline std::string_view writableHint(const Form1& f) {
-    return f.recordUnwritable ? kHintRecordUnwritable : startHint(f);
+inline std::string writableHint(const Form1& f) {
+    return f.recordUnwritable ? std::string(kHintRecordUnwritable) : startHint(f);
+}
+
+// The class list of the store in use names students: the name shows under the number, in a taller panel.
+inline bool namesInUse(const Form1& f) {
+    return !f.classList.list.names.empty();
+}
+
+// The panel's height unrolled.
+inline float expandedHeight(const Form1& f) {
+    return namesInUse(f) ? layout::kExpandedHeightWithNames : layout::kExpandedHeight;
 }
 
 // The name in the title strip: the current class's, so that nobody draws into the wrong class, else the

@@ -128,6 +128,14 @@ class Dialogs {
                                      std::optional<CursorPos> onMonitorOf) = 0;
 };
 
+// When a file was last written and how large it is: a file changed since it was read has another stamp (an
+// editor that saves it in place writes it anew).
+struct FileStamp {
+    std::uint64_t lastWrite = 0; // in the file system's own units; only compared
+    std::uint64_t size = 0;      // bytes
+    bool operator==(const FileStamp&) const = default;
+};
+
 // Files and folders with Windows path semantics (backslashes, case-insensitive names, drive letters;
 // a path starting with a backslash is on the current drive). Text is UTF-8 in the program and
 // stored in code page 936 on disk.
@@ -137,6 +145,8 @@ class Files {
     virtual bool plainFileExists(std::string_view path) = 0; // hidden or system files count as absent
     virtual bool fileExists(std::string_view path) = 0;      // any file, hidden too; a folder is not a file
     virtual bool folderExists(std::string_view path) = 0;
+    // The file's last write and size, hidden files too; nothing when there is no file (a folder is none).
+    virtual std::optional<FileStamp> fileStamp(std::string_view path) = 0;
     // The whole file as text, or nothing when it is missing, unreadable or larger than maxBytes.
     virtual std::optional<std::string> readText(std::string_view path, std::size_t maxBytes) = 0;
     // The same, as the bytes on the disk, unconverted.

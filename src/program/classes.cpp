@@ -5,6 +5,7 @@
 #include "form/message.h"
 #include "form/new_class_form.h"
 #include "form/window_look.h"
+#include "names/student_name.h"
 #include "platform/file_names.h"
 #include "store/classes.h"
 #include "store/data_folder.h"
@@ -39,6 +40,7 @@ void loadStoreInUse(Form1& f) {
     form::showClassName(f);
     const bool writable = store::dataFolderWritable(f.storeFolder()) && store::saveOwed(f.storeFolder());
     store::writeUnwrittenLines(f.storeFolder());
+    names::lookAtClassList(f);
     form::showStoreInUse(f, writable, f.storeFolder().notes.recordFailed);
 }
 

@@ -34,13 +34,14 @@ void quickDraw(Form1& f) {
     quick(f);
     f.Timer.setEnabled(false);
     f.quicktimer.setEnabled(false);
-    f.self.setHeight(layout::kExpandedHeight); // at once, without rolling; nothing else of the window changes
+    f.self.setHeight(form::expandedHeight(f)); // at once, without rolling; nothing else of the window changes
     form::showClickerDrawnHint(f);
 }
 
 void returnFromQuickDraw(Form1& f) {
     form::resumePollUnlessDialogOpen(f);
-    form::showHint(f, form::kHintDefault); // the store's warning, if any, stays
+    // The store's warning, if any, stays; so does the class list's.
+    form::showHint(f, form::classListHint(f.classList.list).value_or(std::string(form::kHintDefault)));
     f.quicktimer.setEnabled(false);
 }
 

@@ -3,6 +3,7 @@
 #include "about/frm_about.h"
 #include "draw/draw_engine.h"
 #include "draw/upper_limit.h"
+#include "names/student_name.h"
 #include "program/classes.h"
 #include "program/draw_stats.h"
 #include "program/manage_classes.h"
@@ -29,6 +30,7 @@ void pollCursor(Form1& f) {
 // cursor is away, so the poll is asked here.
 void clockTick(Form1& f) {
     window::clockTick(f);
+    names::lookAtClassList(f); // a list saved in Notepad is there for the next draw
     if (window::startHoldRunsOut(f)) pollCursor(f);
 }
 
@@ -46,12 +48,12 @@ constexpr Row kPolls[] = {
 
 std::vector<Row> gather() {
     std::vector<Row> all;
-    // The tray menu shows its items in this order: 班级, 移到下一个显示器, 打开抽取记录, 抽取统计, and 退出
-    // last.
+    // The tray menu shows its items in this order: 班级, 移到下一个显示器, 打开抽取记录, 编辑名单, 抽取统计,
+    // and 退出 last.
     for (const auto table :
-         {classRows(), manageClassRows(), window::monitorRows(), openRecordRows(), drawStatsRows(),
-          draw::engineRows(), draw::limitRows(), remote::clickerRows(), quickDrawRows(), window::rollRows(),
-          std::span<const Row>(kPolls), about::rows(), closeRows()})
+         {classRows(), manageClassRows(), window::monitorRows(), openRecordRows(), names::rows(),
+          drawStatsRows(), draw::engineRows(), draw::limitRows(), remote::clickerRows(), quickDrawRows(),
+          window::rollRows(), std::span<const Row>(kPolls), about::rows(), closeRows()})
         all.insert(all.end(), table.begin(), table.end());
     return all;
 }

@@ -2,6 +2,7 @@
 
 #include "form/message.h"
 #include "form/window_look.h"
+#include "names/student_name.h"
 #include "program/classes.h"
 #include "program/shutdown.h"
 #include "remote/key_sequence.h"
@@ -65,6 +66,7 @@ void startUp(Form1& f) {
         store::removeLeftoverProbe(f.storeFolder()); // a switch looks whether a class's folder takes writes
     }
     loadStored(f);
+    names::lookAtClassList(f);
 
     if (f.secondInstance) {
         form::showMessage(f, kAlreadyRunning, MessageIcon::Exclamation);

@@ -53,6 +53,29 @@ bool isTime(std::string_view f) {
     return h && m && s && *h < 24 && *m < 60 && *s < 60;
 }
 
+// The fifth field of a line, the name, as a spreadsheet reads it: a field in double quotes (a name with a
+// comma or a quote, as store::csvField writes it) to its closing quote, each doubled quote one quote; else up
+// to the next comma.
+std::string nameField(std::string_view line) {
+    std::size_t start = 0;
+    for (int comma = 0; comma < 4; ++comma)
+        start = line.find(',', start) + 1;
+    const std::string_view field = line.substr(start);
+    if (!field.starts_with('"')) return std::string(field.substr(0, field.find(',')));
+    std::string name;
+    for (std::size_t i = 1; i < field.size(); ++i) {
+        if (field[i] != '"') {
+            name += field[i];
+        } else if (i + 1 < field.size() && field[i + 1] == '"') {
+            name += '"';
+            ++i;
+        } else {
+            break;
+        }
+    }
+    return name;
+}
+
 // One line without its end; nothing when it is not a draw the program wrote. A line a cut tore (`whole`
 // false) still tells its number when the comma after it was written; its limit and name may be cut short.
 std::optional<Draw> parseDraw(std::string_view line, bool whole) {
@@ -64,7 +87,7 @@ std::optional<Draw> parseDraw(std::string_view line, bool whole) {
     if (!whole) return Draw{*date, *number, limit.value_or(0), {}};
     if (!limit || *number > *limit) return std::nullopt; // the program never draws outside its limit
     Draw draw{*date, *number, *limit, {}};
-    if (fields.size() > 4) draw.name = std::string(fields[4]);
+    if (fields.size() > 4) draw.name = nameField(line);
     return draw;
 }
 

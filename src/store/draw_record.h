@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "store/folder.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,15 +14,28 @@ namespace kx::store {
 
 constexpr std::string_view kRecordFile = "抽取记录.csv";
 constexpr std::string_view kRecordHeader = "日期,时间,号码,上限";
+// The header of a record begun while the class list named students: a fifth column for the names.
+constexpr std::string_view kRecordHeaderWithNames = "日期,时间,号码,上限,姓名";
 
-// One committed number: "2026-12-14,08:05:31,17,45" and CR LF.
-std::string recordLine(const LocalTime& when, int number, int limit);
+// The student's name beside the number, while a class list names students: the name (empty when the list
+// has none for the number). Nothing without a list: the line is as it always was.
+using RecordedName = std::optional<std::string_view>;
 
-// Appends the line of one draw. A new record first gets the byte order mark and the header; a last line that
+// One committed number: "2026-12-14,08:05:31,17,45" and CR LF; with a list, the name as a fifth field
+// ("…,45,张三", "…,45," without a name), quoted as CSV quotes a field that holds a comma or a quote.
+std::string recordLine(const LocalTime& when, int number, int limit, RecordedName name = std::nullopt);
+
+// A text as one CSV field: as it is, or in double quotes with its quotes doubled when it holds a comma, a
+// quote or a line end.
+std::string csvField(std::string_view text);
+
+// Appends the line of one draw. A new record first gets the byte order mark and the header (with the names'
+// column when its first line has a name's field; an existing record keeps its header); a last line that
 // a power cut tore is ended first, so that this one starts whole. False when it could not be written (the
 // folder cannot be written, another program holds the file locked): that never stops the draw, and the line
 // is kept (StoreNotes::unwrittenLines) to go in, in its order and with its time, before the next that lands.
-bool appendDrawRecord(Folder d, const LocalTime& when, int number, int limit);
+bool appendDrawRecord(Folder d, const LocalTime& when, int number, int limit,
+                      RecordedName name = std::nullopt);
 
 // Writes the lines kept for this store's record, if any (at a switch and at the close). True when none is
 // left.

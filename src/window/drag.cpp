@@ -53,6 +53,7 @@ bool isDragSurface(ControlId id) {
     case ControlId::Label4:
     case ControlId::Label5:
     case ControlId::Label6:
+    case ControlId::studentName:
     case ControlId::timelabel: return true;
     default: return false;
     }

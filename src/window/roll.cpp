@@ -10,7 +10,6 @@ namespace kx::window {
 namespace {
 
 using layout::kCollapsedHeight;
-using layout::kExpandedHeight;
 
 // Shown without taking the focus from the slideshow: a window that something hid comes back at the next
 // step of a roll.
@@ -87,7 +86,7 @@ CursorMove pollTick(Form1& f) {
     if (inside && f.self.height() == kCollapsedHeight) return CursorMove::OntoStrip;
     // While the teacher carries the panel (the hand may pass below it, or over a gap between monitors) it
     // stays unrolled; the first poll after the drag rolls it up if the cursor is outside.
-    if (!inside && f.self.height() == kExpandedHeight && !f.dragging && !f.heldDownSince)
+    if (!inside && f.self.height() == form::expandedHeight(f) && !f.dragging && !f.heldDownSince)
         return CursorMove::OffPanel;
     return CursorMove::None;
 }
@@ -103,9 +102,9 @@ void startRollUp(Form1& f) {
 }
 
 void rollDownTick(Form1& f) {
-    if (f.self.height() >= kExpandedHeight) {
+    if (f.self.height() >= form::expandedHeight(f)) {
         f.ontimer.setEnabled(false);
-        f.self.setHeight(kExpandedHeight);
+        f.self.setHeight(form::expandedHeight(f));
         setTitleButtonsVisible(f, true);
         showWindow(f);
         cachePixelRect(f);

@@ -56,7 +56,9 @@ std::string SimPlatform::spelt(std::string_view path) {
 void SimPlatform::putFile(std::string_view path, std::string_view content, bool hidden) {
     const auto s = spelt(path);
     makeFolder(parentOf(s));
-    files[upperFileName(s)] = SimFile{std::string(content), hidden};
+    SimFile& file = files[upperFileName(s)];
+    file = SimFile{std::string(content), hidden};
+    noteWrite(file);
 }
 
 std::optional<std::string> SimPlatform::fileContent(std::string_view path) const {
@@ -154,6 +156,12 @@ bool SimPlatform::fileExists(std::string_view path) {
     return files.count(normalise(path)) > 0;
 }
 
+std::optional<FileStamp> SimPlatform::fileStamp(std::string_view path) {
+    const auto it = files.find(normalise(path));
+    if (it == files.end()) return std::nullopt;
+    return FileStamp{it->second.lastWrite, it->second.content.size()};
+}
+
 std::optional<std::string> SimPlatform::readText(std::string_view path, std::size_t maxBytes) {
     const auto bytes = readBytes(path, maxBytes);
     if (!bytes) return std::nullopt;
@@ -222,10 +230,13 @@ bool SimPlatform::writeTextFlushed(std::string_view path, std::string_view text)
 bool SimPlatform::writeBytesFlushed(std::string_view path, std::string_view bytes) {
     const auto p = normalise(path);
     if (!writable(p) || folders.count(p)) return false;
-    if (powerCutAt && *powerCutAt == 0 && powerCutTears)
+    if (powerCutAt && *powerCutAt == 0 && powerCutTears) {
         files[p].content = std::string(bytes.substr(0, bytes.size() / 2));
+        noteWrite(files[p]);
+    }
     fileOperation("write " + p);
     files[p].content = std::string(bytes);
+    noteWrite(files[p]);
     writeLog.push_back(p);
     return true;
 }
@@ -233,10 +244,13 @@ bool SimPlatform::writeBytesFlushed(std::string_view path, std::string_view byte
 bool SimPlatform::appendBytesFlushed(std::string_view path, std::string_view bytes) {
     const auto p = normalise(path);
     if (!writable(p) || folders.count(p)) return false;
-    if (powerCutAt && *powerCutAt == 0 && powerCutTears)
+    if (powerCutAt && *powerCutAt == 0 && powerCutTears) {
         files[p].content += bytes.substr(0, bytes.size() / 2);
+        noteWrite(files[p]);
+    }
     fileOperation("append " + p);
     files[p].content += bytes;
+    noteWrite(files[p]);
     writeLog.push_back(p);
     return true;
 }

@@ -151,6 +151,9 @@ class SimPlatform final : public Clock,
     struct SimFile {
         std::string content;
         bool hidden = false;
+        // Its last write, as fileStamp gives it: every write and append, and a test's putFile, makes it
+        // newer, as Windows does; a replace moves it with the file.
+        std::uint64_t lastWrite = 0;
     };
     std::map<std::string, SimFile> files;
     std::map<std::string, bool> folders;                // folder -> hidden
@@ -259,6 +262,7 @@ class SimPlatform final : public Clock,
     bool plainFileExists(std::string_view path) override;
     bool fileExists(std::string_view path) override;
     bool folderExists(std::string_view path) override;
+    std::optional<FileStamp> fileStamp(std::string_view path) override;
     std::optional<std::string> readText(std::string_view path, std::size_t maxBytes) override;
     std::optional<std::string> readBytes(std::string_view path, std::size_t maxBytes) override;
     std::string fromStoreCodePage(std::string_view bytes) override;
@@ -331,6 +335,8 @@ class SimPlatform final : public Clock,
     // without case but keeps them as they were created.
     void noteSpelling(const std::string& spelt);
     std::uint64_t nextFolderBirth_ = 1;
+    std::uint64_t lastFileWrite_ = 0; // the newest stamp given to a file's write
+    void noteWrite(SimFile& file) { file.lastWrite = ++lastFileWrite_; }
     // The files and folders of a folder (it too) taken out of the disk, their paths kept.
     std::pair<std::map<std::string, SimFile>, std::map<std::string, bool>> takeTree(const std::string& p);
     bool treeHoldsLockedPath(const std::string& p) const;

@@ -13,6 +13,7 @@ class Win32Files final : public Files {
     bool plainFileExists(std::string_view path) override;
     bool fileExists(std::string_view path) override;
     bool folderExists(std::string_view path) override;
+    std::optional<FileStamp> fileStamp(std::string_view path) override;
     std::optional<std::string> readText(std::string_view path, std::size_t maxBytes) override;
     std::optional<std::string> readBytes(std::string_view path, std::size_t maxBytes) override;
     std::string fromStoreCodePage(std::string_view bytes) override;

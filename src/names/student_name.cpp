@@ -1,0 +1,87 @@
+#include "names/student_name.h"
+
+#include "form/layout.h"
+#include "form/message.h"
+#include "form/window_look.h"
+#include "store/class_list.h"
+#include "store/folder.h"
+#include "values/limit_rule.h"
+#include "window/roll.h"
+
+namespace kx::names {
+namespace {
+
+// The name's row and the taller backdrop while the list names students; the unrolled panel takes the height
+// that goes with the list at once (a roll under way ends at it).
+void fitPanelToList(Form1& f, float unrolledBefore) {
+    const bool inUse = form::namesInUse(f);
+    if (f.studentName.visible() != inUse) f.studentName.setVisible(inUse);
+    const float unrolled = form::expandedHeight(f);
+    const float backdrop =
+        layout::mainWindowDesign(ControlId::Picture1).height + unrolled - layout::kExpandedHeight;
+    if (f.Picture1.height() != backdrop) f.Picture1.setHeight(backdrop);
+    if (unrolled == unrolledBefore || f.self.height() != unrolledBefore) return;
+    f.self.setHeight(unrolled);
+    window::cachePixelRect(f); // the cursor poll judges the panel by its new size
+}
+
+int templateLimit(Form1& f) {
+    const auto limit = f.typedLimit().usable;
+    return static_cast<int>(limit ? *limit : *values::usableLimit(values::kDefaultLimit));
+}
+
+} // namespace
+
+void lookAtClassList(Form1& f) {
+    const std::string hintBefore = form::startHint(f);
+    const float unrolledBefore = form::expandedHeight(f);
+    if (!store::refreshClassList(f.os.files, f.storeDir, f.classList)) return;
+    // Only the hint that the list decided changes: a warning that the store or the record cannot be written,
+    // or the clicker's hint over a number, stays.
+    if (f.Label6.text() == hintBefore) f.Label6.setText(form::startHint(f));
+    fitPanelToList(f, unrolledBefore);
+}
+
+std::optional<std::string> nameAtCommit(Form1& f, int number) {
+    lookAtClassList(f);
+    if (!form::namesInUse(f)) return std::nullopt;
+    const auto& names = f.classList.list.names;
+    const auto found = names.find(number);
+    std::string name = found != names.end() ? found->second : std::string();
+    f.studentName.setText(store::firstCharacters(name, kPanelNameLength));
+    return name;
+}
+
+std::string historyLine(std::string_view digits, const std::optional<std::string>& name) {
+    if (!name || name->empty()) return std::string(digits);
+    return std::string(digits) + " " + store::firstCharacters(*name, kPanelNameLength);
+}
+
+void clearName(Form1& f) {
+    if (!f.studentName.text().empty()) f.studentName.setText("");
+}
+
+void editClassList(Form1& f) {
+    const std::string path = f.storeDir + std::string(store::kClassListFile);
+    if (!f.os.files.fileExists(path)) {
+        store::StoreNotes notes; // only the folder is made here: nothing to remember of it
+        const bool made = store::ensureDataFolder({f.os.files, f.storeDir, notes}) &&
+                          f.os.files.writeBytesFlushed(path, store::classListTemplate(templateLimit(f)));
+        if (!made) return form::showMessage(f, std::string(kClassListCannotMake) + "\r\n" + path);
+        lookAtClassList(f);
+    }
+    if (!f.os.shell.openWithDefaultProgram(path))
+        form::showMessage(f, std::string(kClassListCannotOpen) + "\r\n" + path);
+}
+
+namespace {
+constexpr Row kRows[] = {
+    {Trigger::trayItem(kEditClassListItem), [](Form1& f, int) { editClassList(f); }},
+};
+} // namespace
+
+std::span<const Row> rows() {
+    return kRows;
+}
+
+} // namespace kx::names
