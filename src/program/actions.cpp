@@ -80,13 +80,13 @@ void returnFromQuickDraw(Form1& f) {
 // Kept at once, so that a power cut or a kill keeps the switch as the teacher left it.
 void switchClicker(Form1& f) {
     remote::check1Click(f);
-    if (!f.secondInstance) store::saveSetting(f.dataFolder(), f.storeValues(), store::kRemoteFile);
+    if (!f.secondInstance) f.stores.saveSetting(f.storeValues(), store::kClickerSwitchSetting);
 }
 
 // The record opens in the program Windows opens a .csv with (Excel, WPS); without one the teacher is told
 // where it is.
 void openRecord(Form1& f) {
-    const std::string path = f.storeDir + std::string(store::kRecordFile);
+    const std::string path = f.stores.inUse().folder + std::string(store::kRecordFile);
     if (!f.os.files.fileExists(path)) return form::showMessage(f, kNoRecordYet);
     if (!f.os.shell.openWithDefaultProgram(path))
         form::showMessage(f, std::string(kRecordCannotOpen) + "\r\n" + path);

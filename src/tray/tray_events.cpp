@@ -12,17 +12,17 @@ namespace {
 // kept as shown: a pick names the class by its place in it.
 TrayMenuItem classesSubmenu(Form1& f) {
     TrayMenuItem menu{TrayMenuChoice::Dismissed, std::string(kClassesItem)};
-    f.classesInMenu = store::listClasses(f.os.files, f.savedir);
+    f.classesInMenu = store::listClasses(f.os.files, f.stores.savedir());
     const auto& classes = f.classesInMenu;
     for (std::size_t i = 0; i < classes.size(); ++i) {
         TrayMenuItem item{TrayMenuChoice::ChooseClass, classes[i]};
-        item.checked = f.currentClass == classes[i];
+        item.checked = f.stores.className() == classes[i];
         item.tag = static_cast<int>(i);
         menu.submenu.push_back(std::move(item));
     }
-    if (!f.currentClass || store::holdsAnyDraw(f.dataFolder())) {
+    if (!f.stores.className() || store::holdsAnyDraw(f.dataFolder())) {
         TrayMenuItem own{TrayMenuChoice::ChooseClass, std::string(kDefaultStoreItem)};
-        own.checked = !f.currentClass;
+        own.checked = !f.stores.className();
         own.tag = -1;
         menu.submenu.push_back(std::move(own));
     }
@@ -30,7 +30,7 @@ TrayMenuItem classesSubmenu(Form1& f) {
     for (const auto& [choice, text] : {std::pair{TrayMenuChoice::RenameClass, kRenameClassItem},
                                        std::pair{TrayMenuChoice::DeleteClass, kDeleteClassItem}}) {
         TrayMenuItem item{choice, std::string(text)};
-        item.enabled = f.currentClass.has_value();
+        item.enabled = f.stores.className().has_value();
         menu.submenu.push_back(std::move(item));
     }
     return menu;
