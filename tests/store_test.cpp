@@ -235,8 +235,9 @@ TEST(StoreLoad, KeyValues) {
         std::string key;
         int checked;
     };
-    for (const Case& c : {Case{"1\r\n", 1}, Case{"0\r\n", 0}, Case{"2\r\n", 0}, Case{"-1\r\n", 0},
-                          Case{"", 0}, Case{"1\r\n0\r\n", 0}, Case{"0\r\n1\r\n", 1}, Case{" 1 \r\n", 1}}) {
+    for (const Case& c :
+         {Case{"1\r\n", 1}, Case{"0\r\n", 0}, Case{"2\r\n", 0}, Case{"-1\r\n", 0}, Case{"", 0},
+          Case{"1\r\n0\r\n", 0}, Case{"0\r\n1\r\n", 1}, Case{" 1 \r\n", 1}, Case{"abc\r\n1\r\n", 0}}) {
         Scenario s;
         s.putStore({9}, 2);
         s.putStoreFile("key", c.key);
