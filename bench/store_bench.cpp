@@ -13,8 +13,8 @@ struct StoreBench {
     kx::sim::SimPlatform sim;
     kx::Form1 f{sim.platform()};
     StoreBench() {
-        f.savedir = "C:\\Users\\teacher\\DAreri\\";
-        sim.makeFolder(f.savedir, true);
+        f.stores.setDataFolder("C:\\Users\\teacher\\DAreri\\");
+        sim.makeFolder(f.stores.savedir(), true);
         f.Text1.setText("60");
         for (int slot = 1; slot <= 30; ++slot)
             f.recent[slot] = static_cast<std::int16_t>(slot);
@@ -25,16 +25,16 @@ struct StoreBench {
 void SaveCommit(benchmark::State& state) {
     StoreBench b;
     for (auto _ : state)
-        benchmark::DoNotOptimize(kx::store::saveCommit(b.f.dataFolder(), b.f.storeValues()));
+        benchmark::DoNotOptimize(b.f.stores.saveCommit(b.f.storeValues()));
 }
 BENCHMARK(SaveCommit);
 
 // The close after a lesson whose draws were already written at each commit: only count changes hands.
 void SaveStoreNothingChanged(benchmark::State& state) {
     StoreBench b;
-    kx::store::saveStore(b.f.dataFolder(), b.f.storeValues());
+    b.f.stores.save(b.f.storeValues());
     for (auto _ : state)
-        benchmark::DoNotOptimize(kx::store::saveStore(b.f.dataFolder(), b.f.storeValues()));
+        benchmark::DoNotOptimize(b.f.stores.save(b.f.storeValues()));
 }
 BENCHMARK(SaveStoreNothingChanged);
 

@@ -211,7 +211,7 @@ TEST(AboutDialog, DataFolderNoteWorksAsWritten) {
         s.sim.drives.insert('E');
         s.sim.putFile("E:\\Kestrix\\" + file.str(), c.written);
         ASSERT_TRUE(s.start());
-        EXPECT_EQ(s.f.savedir, c.savedir);
+        EXPECT_EQ(s.f.stores.savedir(), c.savedir);
         EXPECT_EQ(s.f.Label6.text(), "数据将保存在\r\n自定义位置");
     }
 }

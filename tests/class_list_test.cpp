@@ -359,7 +359,7 @@ TEST(NamesOnThePanel, EachClassHasItsOwnList) {
     Listed s("1\t张三\r\n2\t李四\r\n");
     ASSERT_TRUE(s.drawAtOnce(2, 45)); // the own store holds a draw: the menu offers it
     ASSERT_TRUE(s.newClass("三年二班", "40"));
-    ASSERT_EQ(s.f.currentClass, "三年二班");
+    ASSERT_EQ(s.f.stores.className(), "三年二班");
     EXPECT_FALSE(s.f.studentName.visible()) << "the new class has no list";
     EXPECT_EQ(s.f.self.height(), layout::kExpandedHeight);
     ASSERT_TRUE(s.drawAtOnce(1, 40));
@@ -370,7 +370,7 @@ TEST(NamesOnThePanel, EachClassHasItsOwnList) {
     // Back to the own store: its list, read at the switch.
     s.sim.trayChoices = {TrayPick(program::kClassesItem, -1)};
     ASSERT_TRUE(s.rightClickTray());
-    ASSERT_FALSE(s.f.currentClass);
+    ASSERT_FALSE(s.f.stores.className());
     EXPECT_TRUE(s.f.studentName.visible());
     EXPECT_EQ(s.f.studentName.text(), "") << "the number rolls afresh";
     ASSERT_TRUE(s.drawAtOnce(1, 45));

@@ -48,7 +48,7 @@ struct Lessons : Scenario {
 
     // The tray's 班级 submenu: the class of that name, or the own store for "".
     bool choose(const std::string& store) {
-        const auto classes = store::listClasses(f.os.files, f.savedir);
+        const auto classes = store::listClasses(f.os.files, f.stores.savedir());
         const auto at = std::find(classes.begin(), classes.end(), store);
         const int which = store.empty() ? -1 : static_cast<int>(at - classes.begin());
         sim.trayChoices = {TrayPick{program::kClassesItem, which}};
@@ -180,7 +180,7 @@ TEST(RecordOfEachStore, ALineMissedAtTheFirstAppendGoesInFirstWithItsTime) {
             const std::string missed = s.draw(8, 10, 0);
             EXPECT_EQ(s.record(store), "<missing>");
             EXPECT_EQ(s.f.Label6.text(), lockedFile ? std::string(form::kHintRecordUnwritable)
-                                                    : store::cannotSaveHint(Lessons::folderOf(store)));
+                                                    : form::cannotSaveHint(Lessons::folderOf(store)));
             s.sim.lockedPaths.clear();
             s.sim.readOnlyFolders.clear();
             const std::string landed = s.draw(8, 12, 30);
@@ -451,7 +451,7 @@ TEST(SwitchingStores, TheHintSpeaksOfTheStoreInUse) {
              on ? void(s.sim.readOnlyFolders.insert(classFolder))
                 : void(s.sim.readOnlyFolders.erase(classFolder));
          },
-         store::cannotSaveHint(kClasses + "四年一班\\")},
+         form::cannotSaveHint(kClasses + "四年一班\\")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

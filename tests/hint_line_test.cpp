@@ -1,7 +1,7 @@
 // The hint line's texts as a reader reads them: each hint is written in its lines, and each line fits the
 // hint line whole, so that the label never breaks one inside a word.
+#include "form/folder_hint.h"
 #include "form/window_look.h"
-#include "store/data_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +45,8 @@ TEST(HintLine, EveryHintIsWrittenInLinesThatFitWhole) {
         std::string(form::kHintRecordUnwritable),
         std::string(form::kHintDrawn),
         std::string(form::kHintDrawnUnsaved),
-        store::cannotSaveHint("C:\\Users\\teacher\\DAreri\\"),
-        store::cannotSaveHint("E:\\班级资料\\三年级\\二班\\Dareri\\"),
+        form::cannotSaveHint("C:\\Users\\teacher\\DAreri\\"),
+        form::cannotSaveHint("E:\\班级资料\\三年级\\二班\\Dareri\\"),
     };
     for (const auto& hint : hints) {
         SCOPED_TRACE(hint);

@@ -2,7 +2,7 @@
 // written, a folder path that does not exist yet, a file where the folder should be.
 #include "scenario.h"
 
-#include "store/data_folder.h"
+#include "form/folder_hint.h"
 
 #include <gtest/gtest.h>
 
@@ -417,7 +417,7 @@ TEST(DataFolder, ACustomFolderIsCreatedWithEveryMissingLevel) {
     s.sim.drives.insert('F');
     s.sim.putFile("E:\\Kestrix\\dareri.txt", "F:\\school\\2026\\7a\r\n");
     ASSERT_TRUE(s.start());
-    EXPECT_EQ(s.f.savedir, "F:\\school\\2026\\7a\\Dareri\\");
+    EXPECT_EQ(s.f.stores.savedir(), "F:\\school\\2026\\7a\\Dareri\\");
     EXPECT_EQ(s.f.Label6.text(), "数据将保存在\r\n自定义位置");
     EXPECT_TRUE(s.sim.folderHidden("F:\\school\\2026\\7a\\Dareri"));
     EXPECT_FALSE(s.sim.folderHidden("F:\\school\\2026\\7a"));
@@ -514,12 +514,12 @@ TEST(DataFolder, TheWarningGoesOnceACommitIsSavedAgain) {
         c.mend(s.sim);
         stopOnce(s);
         EXPECT_EQ(s.f.Label6.text(), c.startHint);
-        EXPECT_EQ(s.sim.fileContent(s.f.savedir + "count"), " 3 \r\n");
+        EXPECT_EQ(s.sim.fileContent(s.f.stores.savedir() + "count"), " 3 \r\n");
         stopOnce(s);
         EXPECT_EQ(s.f.Label6.text(), c.startHint);
         EXPECT_FALSE(s.clickClose());
         EXPECT_TRUE(s.sim.messages.empty()) << "the close stores the draw whose commit failed";
-        EXPECT_EQ(s.sim.fileContent(s.f.savedir + "1"), numberForm(s.f.recent[1]));
+        EXPECT_EQ(s.sim.fileContent(s.f.stores.savedir() + "1"), numberForm(s.f.recent[1]));
     }
 }
 
@@ -584,7 +584,7 @@ TEST(DataFolder, ACustomFolderOnANetworkShareIsMadeThere) {
         if (reachable) s.sim.makeFolder("\\\\srv\\share");
         s.sim.putFile("E:\\Kestrix\\dareri.txt", "\\\\srv\\share\\7a\r\n");
         ASSERT_TRUE(s.start());
-        EXPECT_EQ(s.f.savedir, "\\\\srv\\share\\7a\\Dareri\\");
+        EXPECT_EQ(s.f.stores.savedir(), "\\\\srv\\share\\7a\\Dareri\\");
         EXPECT_EQ(s.sim.folderExists("\\\\srv\\share\\7a\\Dareri"), reachable);
         EXPECT_FALSE(s.sim.folderExists("C:\\srv"));
         EXPECT_EQ(s.f.Label6.text(),
@@ -635,7 +635,7 @@ TEST(DataFolder, PathsAreShortenedInTheMiddleToFitTheHintLine) {
         {"C:\\一二三四五六七八九十", "...三四五六七八九十"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(store::shortenPath(c.path, store::kHintPathColumns), c.shown) << c.path;
+        EXPECT_EQ(form::shortenPath(c.path, form::kHintPathColumns), c.shown) << c.path;
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST_P(FolderChoice, SetsSavedirAndHint) {
         s.sim.drives.insert(drive); // every folder named can be written
     s.sim.makeFolder("\\\\srv\\share");
     ASSERT_TRUE(s.start());
-    EXPECT_EQ(s.f.savedir, c.savedir);
+    EXPECT_EQ(s.f.stores.savedir(), c.savedir);
     EXPECT_EQ(s.f.dDriveType, c.driveD.value_or(DriveType::NoRootDir));
     EXPECT_EQ(s.f.Label6.text(), c.unreadableHint ? "dareri.txt 无法读取\r\n数据将保存在默认位置"
                                  : c.customHint   ? "数据将保存在\r\n自定义位置"
@@ -112,7 +112,7 @@ TEST(FolderChoice, UnreadableCustomFileLeavesTheDefaultFolderAndSaysSo) {
                       locked ? std::string("F:\\x") : "F:\\x\r\n" + std::string(70'000, 'y'));
         if (locked) s.sim.lockedPaths.insert("E:\\KESTRIX\\DARERI.TXT");
         ASSERT_TRUE(s.start());
-        EXPECT_EQ(s.f.savedir, "C:\\Users\\teacher\\DAreri\\") << locked;
+        EXPECT_EQ(s.f.stores.savedir(), "C:\\Users\\teacher\\DAreri\\") << locked;
         EXPECT_FALSE(s.f.customFolder) << locked;
         EXPECT_EQ(s.f.Label6.text(), "dareri.txt 无法读取\r\n数据将保存在默认位置") << locked;
     }
@@ -160,8 +160,8 @@ TEST(FolderChoice, TheCustomFileIsReadInTheEncodingItsEditorWrote) {
         Scenario s;
         s.sim.putFile("E:\\Kestrix\\dareri.txt", c.bytes);
         ASSERT_TRUE(s.start());
-        EXPECT_EQ(s.f.savedir, c.reading == Names ? "C:\\kxdata\\班级\\三年二班\\Dareri\\"
-                                                  : "C:\\Users\\teacher\\DAreri\\")
+        EXPECT_EQ(s.f.stores.savedir(), c.reading == Names ? "C:\\kxdata\\班级\\三年二班\\Dareri\\"
+                                                           : "C:\\Users\\teacher\\DAreri\\")
             << c.editor;
         EXPECT_EQ(s.f.customFolder, c.reading == Names) << c.editor;
         EXPECT_EQ(s.f.Label6.text(), c.reading == Names ? "数据将保存在\r\n自定义位置"
@@ -171,7 +171,7 @@ TEST(FolderChoice, TheCustomFileIsReadInTheEncodingItsEditorWrote) {
         EXPECT_TRUE(s.rollDigits()); // 继续！ when stopped
         ASSERT_TRUE(s.advance(30));
         ASSERT_TRUE(s.clickStop());
-        EXPECT_EQ(s.sim.fileContent(s.f.savedir + "count"), " 2 \r\n") << c.editor;
+        EXPECT_EQ(s.sim.fileContent(s.f.stores.savedir() + "count"), " 2 \r\n") << c.editor;
     }
 }
 
@@ -179,7 +179,7 @@ TEST(FolderChoice, HiddenCustomFileCountsAsAbsent) {
     Scenario s;
     s.sim.putFile("E:\\Kestrix\\dareri.txt", "F:\\x", /*hidden=*/true);
     ASSERT_TRUE(s.start());
-    EXPECT_EQ(s.f.savedir, "C:\\Users\\teacher\\DAreri\\");
+    EXPECT_EQ(s.f.stores.savedir(), "C:\\Users\\teacher\\DAreri\\");
     EXPECT_FALSE(s.f.customFolder);
 }
 
@@ -235,8 +235,9 @@ TEST(StoreLoad, KeyValues) {
         std::string key;
         int checked;
     };
-    for (const Case& c : {Case{"1\r\n", 1}, Case{"0\r\n", 0}, Case{"2\r\n", 0}, Case{"-1\r\n", 0},
-                          Case{"", 0}, Case{"1\r\n0\r\n", 0}, Case{"0\r\n1\r\n", 1}, Case{" 1 \r\n", 1}}) {
+    for (const Case& c :
+         {Case{"1\r\n", 1}, Case{"0\r\n", 0}, Case{"2\r\n", 0}, Case{"-1\r\n", 0}, Case{"", 0},
+          Case{"1\r\n0\r\n", 0}, Case{"0\r\n1\r\n", 1}, Case{" 1 \r\n", 1}, Case{"abc\r\n1\r\n", 0}}) {
         Scenario s;
         s.putStore({9}, 2);
         s.putStoreFile("key", c.key);
@@ -506,7 +507,7 @@ TEST(StoreSave, UnwritableFolderLosesNothingElseAndStillRemovesTheIcon) {
         Scenario s;
         s.sim.driveTypes['D'] = DriveType::Fixed; // D: reported fixed, but the drive is not there
         ASSERT_TRUE(s.start());
-        EXPECT_EQ(s.f.savedir, "D:\\DAreri\\");
+        EXPECT_EQ(s.f.stores.savedir(), "D:\\DAreri\\");
         EXPECT_EQ(s.f.Label6.text(), "数据无法保存\r\nD:\\DAreri");
         if (drawn) {
             EXPECT_TRUE(s.rollDigits()); // 继续！ when stopped

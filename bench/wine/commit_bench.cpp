@@ -38,8 +38,9 @@ int wmain(int argc, wchar_t** argv) {
 
     kx::win32::Win32Platform platform(GetModuleHandleW(nullptr));
     kx::Form1 form(platform.platform());
-    form.savedir = kx::win32::narrow(argv[1]);
-    if (form.savedir.empty() || form.savedir.back() != '\\') form.savedir += '\\';
+    std::string folder = kx::win32::narrow(argv[1]);
+    if (folder.empty() || folder.back() != '\\') folder += '\\';
+    form.stores.setDataFolder(folder);
 
     LARGE_INTEGER frequency{};
     QueryPerformanceFrequency(&frequency);
@@ -51,7 +52,7 @@ int wmain(int argc, wchar_t** argv) {
         form.count = static_cast<std::int16_t>(slot + 1);
         LARGE_INTEGER t0{}, t1{};
         QueryPerformanceCounter(&t0);
-        const bool saved = kx::store::saveCommit(form);
+        const bool saved = form.stores.saveCommit(form.storeValues());
         QueryPerformanceCounter(&t1);
         if (!saved) {
             std::fprintf(stderr, "commit %d: the store could not be written\n", i + 1);

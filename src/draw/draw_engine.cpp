@@ -111,9 +111,7 @@ void commit(Form1& f) {
     f.drawnSinceCommit = false;
     showStopped(f);
     // At once: a crash or a power cut must not take this draw with it. The hint line tells whether it could.
-    if (store::saveCommit(f.storeFolder(), f.storeValues())) {
-        // The clicker switch is kept in the data folder: one that could not be written goes now too.
-        if (f.currentClass) store::saveOwed(f.dataFolder());
+    if (f.stores.saveCommit(f.storeValues())) {
         form::showCanSaveAgain(f);
     } else {
         form::showCannotSave(f);

@@ -10,7 +10,7 @@ namespace {
 // The limit saved at the last shut-down, when the draw can use it: a refused text must never come back
 // from the store.
 bool restoreStoredLimit(Form1& f) {
-    const auto stored = store::storedLimit(f.storeFolder());
+    const auto stored = f.stores.storedSetting(store::kLimitSetting);
     if (stored) f.Text1.setText(*stored);
     return stored.has_value();
 }
@@ -32,7 +32,7 @@ void text1LostFocus(Form1& f) {
         f.Text1.setText(std::string(values::kDefaultLimit));
     } else {
         // Kept at once, so that a power cut keeps it and a later refusal restores it.
-        if (!f.secondInstance) store::saveSetting(f.storeFolder(), f.storeValues(), store::kLimitFile);
+        if (!f.secondInstance) f.stores.saveSetting(f.storeValues(), store::kLimitSetting);
     }
     const auto accepted = f.typedLimit().number;
     if (accepted && *accepted < values::kNoRepeatFrom) form::showMessage(f, kLimitMayRepeat);

@@ -11,11 +11,11 @@
 #include "store/folder.h"
 #include "store/panel_place.h"
 #include "store/store.h"
+#include "store/store_in_use.h"
 #include "values/limit_rule.h"
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,11 +40,9 @@ struct Form1 {
     WindowHandle win = 0;       // where the focus goes back after a roll-up
     std::int16_t quickstep = 0; // step of the presenter-remote key sequence, 0..7
     std::int16_t quicktime = 0; // seconds left for the clicker's gesture to be completed
-    std::string savedir;        // data folder, always ending in a backslash
-    // The class whose store is in use (its folder "班级\<name>\" in the data folder); nothing: the data
-    // folder's own store.
-    std::optional<std::string> currentClass;
-    std::string storeDir; // the folder of the store in use: savedir, or the current class's folder
+    // The data folder and the store in use (its own, or a class's in "班级\<name>\"), with what is
+    // remembered of each store between saves.
+    store::Stores stores{os.files};
     DriveType dDriveType = DriveType::Unknown;              // of D:, which decides the default data folder
     std::int16_t current = 0;                               // the number on display in Label3
     std::array<std::int16_t, kRingSlots + 1> recent{};      // slots 1..30; index 0 unused; 0 = empty slot
@@ -71,9 +69,6 @@ struct Form1 {
     bool customFolderUnreadable = false; // dareri.txt is there but cannot be read: the hint line says so
     bool storeUnwritable = false;        // the data folder refused a write; the hint line says so
     bool recordUnwritable = false;       // the record of draws refused a line; the hint line says so
-    // What the program remembers of each store's folder between saves, by the folder (savedir for the data
-    // folder's own store, a class's folder for a class).
-    std::map<std::string, store::StoreNotes> storeNotes;
     // The class list 名单.txt of the store in use, as last read: the names beside the numbers.
     store::ClassListInUse classList;
     bool secondInstance = false; // another copy runs: this one leaves the store alone and ends
@@ -116,8 +111,8 @@ struct Form1 {
 
     // The data folder (the clicker switch, the place, the current class), the folder of the store in use (the
     // ring, `count`, `max`, the record of draws), and the values the store keeps as this record holds them.
-    store::Folder dataFolder() { return {os.files, savedir, storeNotes[savedir]}; }
-    store::Folder storeFolder() { return {os.files, storeDir, storeNotes[storeDir], !currentClass}; }
+    store::Folder dataFolder() { return stores.dataFolder(); }
+    store::Folder storeFolder() { return stores.inUseFolder(); }
     store::Values storeValues() const { return {recent, count, Text1.text(), Check1.value() == 1}; }
 
     // The limit in Text1, read once per change of its text (the rolling digits ask for it every tick).

@@ -1,9 +1,9 @@
 // The main window's look that several parts of the program set: its opacity and the hint line.
 #pragma once
 
+#include "form/folder_hint.h"
 #include "form/form1.h"
 #include "form/layout.h"
-#include "store/data_folder.h"
 
 #include <optional>
 #include <string>
@@ -69,8 +69,14 @@ inline float expandedHeight(const Form1& f) {
 // The name in the title strip: the current class's, so that nobody draws into the wrong class, else the
 // program's; marked while the store cannot be written.
 inline void showClassName(Form1& f) {
-    const std::string name = f.currentClass ? *f.currentClass : std::string(kAppTitle);
+    const auto& className = f.stores.className();
+    const std::string name = className ? *className : std::string(kAppTitle);
     f.Label1.setText(f.storeUnwritable ? name + std::string(kUnsavedMark) : name);
+}
+
+// The hint line while the store in use cannot be written, with its folder.
+inline std::string unsavedHint(const Form1& f) {
+    return cannotSaveHint(f.stores.inUse().folder);
 }
 
 // The clicker's hint over the number it drew, with the warning while the store cannot be written.
@@ -86,14 +92,14 @@ inline bool SetTranslucency(Form1& f, WindowHandle window, std::uint8_t alpha) {
 // Puts a hint on the hint line, unless the line is telling that the store cannot be written: that stays
 // in view until a commit is saved again.
 inline void showHint(Form1& f, std::string_view hint) {
-    if (f.storeUnwritable) return f.Label6.setText(store::cannotSaveHint(f.storeDir));
+    if (f.storeUnwritable) return f.Label6.setText(unsavedHint(f));
     f.Label6.setText(std::string(f.recordUnwritable ? kHintRecordUnwritable : hint));
 }
 
 // The store in use cannot be written: the hint line says so, with its folder.
 inline void showCannotSave(Form1& f) {
     f.storeUnwritable = true;
-    f.Label6.setText(store::cannotSaveHint(f.storeDir));
+    f.Label6.setText(unsavedHint(f));
     showClassName(f);
 }
 
@@ -103,7 +109,7 @@ inline void showCannotSave(Form1& f) {
 inline void showCanSaveAgain(Form1& f) {
     if (!f.storeUnwritable) return;
     f.storeUnwritable = false;
-    if (f.Label6.text() == store::cannotSaveHint(f.storeDir)) f.Label6.setText(std::string(writableHint(f)));
+    if (f.Label6.text() == unsavedHint(f)) f.Label6.setText(std::string(writableHint(f)));
     if (f.Label6.text() == kHintDrawnUnsaved) f.Label6.setText(std::string(kHintDrawn));
     showClassName(f);
 }
@@ -113,7 +119,7 @@ inline void showCanSaveAgain(Form1& f) {
 inline void showStoreInUse(Form1& f, bool writable, bool recordFailed) {
     f.storeUnwritable = !writable;
     f.recordUnwritable = recordFailed;
-    f.Label6.setText(writable ? std::string(writableHint(f)) : store::cannotSaveHint(f.storeDir));
+    f.Label6.setText(writable ? std::string(writableHint(f)) : unsavedHint(f));
     showClassName(f);
 }
 

@@ -35,7 +35,7 @@ int templateLimit(Form1& f) {
 void lookAtClassList(Form1& f) {
     const std::string hintBefore = form::startHint(f);
     const float unrolledBefore = form::expandedHeight(f);
-    if (!store::refreshClassList(f.os.files, f.storeDir, f.classList)) return;
+    if (!store::refreshClassList(f.os.files, f.stores.inUse().folder, f.classList)) return;
     // Only the hint that the list decided changes: a warning that the store or the record cannot be written,
     // or the clicker's hint over a number, stays.
     if (f.Label6.text() == hintBefore) f.Label6.setText(form::startHint(f));
@@ -62,10 +62,9 @@ void clearName(Form1& f) {
 }
 
 void editClassList(Form1& f) {
-    const std::string path = f.storeDir + std::string(store::kClassListFile);
+    const std::string path = f.stores.inUse().folder + std::string(store::kClassListFile);
     if (!f.os.files.fileExists(path)) {
-        store::StoreNotes notes; // only the folder is made here: nothing to remember of it
-        const bool made = store::ensureDataFolder({f.os.files, f.storeDir, notes}) &&
+        const bool made = store::ensureDataFolder(f.stores.inUseFolder()) &&
                           f.os.files.writeBytesFlushed(path, store::classListTemplate(templateLimit(f)));
         if (!made) return form::showMessage(f, std::string(kClassListCannotMake) + "\r\n" + path);
         lookAtClassList(f);

@@ -19,22 +19,11 @@
 namespace kx::program {
 namespace {
 
-// What start-up holds before loading a store: an empty ring, `count` 1, the default limit.
-store::Values emptyStore(const Form1& f) {
-    store::Values v;
-    v.limit = std::string(values::kDefaultLimit);
-    v.remoteOn = f.Check1.value() == 1;
-    return v;
-}
-
-// Loads the store in use as start-up does, after finishing a save of it that a cut interrupted. What this run
-// still owes its folder goes first: the hint line then tells whether this store takes writes and whether its
-// record took its last line, not what was true of the store left.
-void loadStoreInUse(Form1& f) {
-    store::removeLeftoverProbe(f.storeFolder());
-    store::finishInterruptedSave(f.storeFolder());
-    takeStore(f, store::loadStore(f.storeFolder(), emptyStore(f)));
-    store::noteLoadedStore(f.storeFolder(), f.storeValues());
+// The store just taken into use, after a switch: loaded as at start-up, this lesson's list emptied, and the
+// hint line telling whether this store takes writes and whether its record took its last line, not what was
+// true of the store left. What this run still owes its folder goes first.
+void enterStoreInUse(Form1& f) {
+    loadStoreInUse(f);
     f.Text2.setText("");
     f.Text2.setSelStart(0);
     form::showClassName(f);
@@ -51,15 +40,12 @@ void refuse(Form1& f, std::string_view message) {
 
 } // namespace
 
-void useClass(Form1& f, const std::optional<std::string>& name) {
-    f.currentClass = name;
-    f.storeDir = name ? store::classFolderPath(f.savedir, *name) : f.savedir;
-}
-
-void takeStore(Form1& f, const store::Values& loaded) {
+store::Values loadStoreInUse(Form1& f) {
+    const store::Values loaded = f.stores.load(!f.secondInstance);
     f.recent = loaded.recent;
     f.count = loaded.count;
     f.Text1.setText(loaded.limit);
+    return loaded;
 }
 
 void chooseClass(Form1& f, int which) {
@@ -68,7 +54,7 @@ void chooseClass(Form1& f, int which) {
         if (which >= static_cast<int>(f.classesInMenu.size())) return;
         name = f.classesInMenu[static_cast<std::size_t>(which)];
         // The menu showed the list as it was when it opened; the folder may have gone since.
-        const auto classes = store::listClasses(f.os.files, f.savedir);
+        const auto classes = store::listClasses(f.os.files, f.stores.savedir());
         if (std::find(classes.begin(), classes.end(), *name) == classes.end())
             return form::showMessage(f, kClassGone);
     }
@@ -76,7 +62,7 @@ void chooseClass(Form1& f, int which) {
 }
 
 void switchToClass(Form1& f, const std::optional<std::string>& name) {
-    if (name == f.currentClass) return;
+    if (name == f.stores.className()) return;
     // All-old or all-new, each store: the one in use is written whole, then the choice remembered in one
     // step.
     saveStoreInUse(f);
@@ -85,14 +71,13 @@ void switchToClass(Form1& f, const std::optional<std::string>& name) {
 
 void saveStoreInUse(Form1& f) {
     // What it cannot write stays owed in its notes, for its next save or the close.
-    if (!store::saveStore(f.storeFolder(), f.storeValues())) form::showCannotSave(f);
-    store::writeUnwrittenLines(f.storeFolder());
+    if (!f.stores.save(f.storeValues())) form::showCannotSave(f);
 }
 
 void takeStoreInUse(Form1& f, const std::optional<std::string>& name) {
-    useClass(f, name);
+    f.stores.use(name);
     store::saveCurrentClass(f.dataFolder(), name);
-    loadStoreInUse(f);
+    enterStoreInUse(f);
     // The panel as a start-up leaves it for this class: a number rolling on it was drawn for the class
     // before, and is neither committed into this one nor shown beside its empty list.
     draw::rollAfresh(f);
@@ -121,7 +106,8 @@ void createClass(Form1& f) {
     if (!f.newClass) return;
     const std::string name = store::trimmedClassName(f.newClass->txtName.text());
     const std::string limit = f.newClass->txtLimit.text();
-    if (const auto refusal = store::classNameRefusal(name, store::listClasses(f.os.files, f.savedir)))
+    if (const auto refusal =
+            store::classNameRefusal(name, store::listClasses(f.os.files, f.stores.savedir())))
         return refuse(f, *refusal);
     if (!values::usableLimit(limit)) return refuse(f, kBadClassSize);
     // A class that cannot be made says why and the dialog stays: the store in use is not concerned.
@@ -131,9 +117,9 @@ void createClass(Form1& f) {
     case store::ClassFolder::Made: break;
     }
     // Its store: an empty ring under the limit typed, written before it is chosen.
-    store::Values fresh = emptyStore(f);
+    store::Values fresh;
     fresh.limit = limit;
-    const std::string folder = store::classFolderPath(f.savedir, name);
+    const std::string folder = store::classFolderPath(f.stores.savedir(), name);
     store::StoreNotes notes;
     if (!store::saveStore({f.os.files, folder, notes, false}, fresh)) {
         f.os.files.removeEmptyFolder(store::dataFolderPath(folder)); // no class without its store
@@ -141,13 +127,14 @@ void createClass(Form1& f) {
     }
     closeNewClass(f);
     // Nothing this run remembers of a folder of that name (one deleted since) belongs to the new store.
-    f.storeNotes.erase(folder);
-    const auto classes = store::listClasses(f.os.files, f.savedir);
+    f.stores.forget(folder);
+    const auto classes = store::listClasses(f.os.files, f.stores.savedir());
     const auto at = std::find(classes.begin(), classes.end(), name);
     if (at == classes.end()) return;
     // The class in use made again after its folder was deleted: the new store is the one in use, and the
     // old one, gone with its folder, is not written over it.
-    if (f.currentClass && sameFileName(*at, *f.currentClass)) return takeStoreInUse(f, *at);
+    const auto& inUse = f.stores.className();
+    if (inUse && sameFileName(*at, *inUse)) return takeStoreInUse(f, *at);
     switchToClass(f, *at);
 }
 
@@ -157,16 +144,16 @@ namespace {
 // own store is there when it is in use or holds a draw, so that its draws are never out of reach.
 std::vector<TrayMenuItem> classItems(Form1& f) {
     std::vector<TrayMenuItem> items;
-    f.classesInMenu = store::listClasses(f.os.files, f.savedir);
+    f.classesInMenu = store::listClasses(f.os.files, f.stores.savedir());
     for (std::size_t i = 0; i < f.classesInMenu.size(); ++i) {
         TrayMenuItem item{kClassesItem, f.classesInMenu[i]};
-        item.checked = f.currentClass == f.classesInMenu[i];
+        item.checked = f.stores.className() == f.classesInMenu[i];
         item.tag = static_cast<int>(i);
         items.push_back(std::move(item));
     }
-    if (!f.currentClass || store::holdsAnyDraw(f.dataFolder())) {
+    if (!f.stores.className() || store::holdsAnyDraw(f.dataFolder())) {
         TrayMenuItem own{kClassesItem, std::string(kDefaultStoreItem)};
-        own.checked = !f.currentClass;
+        own.checked = !f.stores.className();
         own.tag = -1;
         items.push_back(std::move(own));
     }

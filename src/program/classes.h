@@ -18,11 +18,9 @@ constexpr std::string_view kNewClassItem = "新建班级…";
 constexpr std::string_view kBadClassSize = "你输入的 学生人数 不当，请重新输入一个";
 constexpr std::string_view kClassGone = "这个班级已经不在了，请重新打开菜单再选。";
 
-// The store of this class is the one in use from now on (nothing: the data folder's own store).
-void useClass(Form1& f, const std::optional<std::string>& name);
-
-// The ring, `count` and limit of a store just loaded, into the state record and the limit box.
-void takeStore(Form1& f, const store::Values& loaded);
+// The one way the store in use is loaded, at start-up and after a switch (store::Stores::load): its ring,
+// `count` and limit into the state record and the limit box. Returns what was loaded.
+store::Values loadStoreInUse(Form1& f);
 
 // The tray's class submenu: the class at this place of the list as the menu showed it, or -1 for the data
 // folder's own store; a class that is gone since the menu was shown is not chosen (a message says so).

@@ -22,15 +22,21 @@ int wholeLimit(const std::optional<std::string>& text) {
     return usable ? static_cast<int>(std::floor(*usable)) : 0;
 }
 
+// The limit another store keeps, as its file on the disk holds it (the page only reads).
+std::optional<std::string> storedLimit(Files& files, const std::string& folder, bool dataFolderStore) {
+    store::StoreNotes notes;
+    return store::storedSetting(store::Folder{files, folder, notes, dataFolderStore}, store::kLimitSetting);
+}
+
 // One store as the page is handed it. The store in use has its limit in the box (the one it draws with);
 // another store has the limit it keeps.
 stats::ClassRecord classRecord(Form1& f, const std::optional<std::string>& name) {
-    const std::string folder = name ? store::classFolderPath(f.savedir, *name) : f.savedir;
+    const std::string& savedir = f.stores.savedir();
+    const std::string folder = name ? store::classFolderPath(savedir, *name) : savedir;
     stats::ClassRecord c;
     c.name = name ? *name : std::string(kDefaultStoreItem);
-    const bool inUse = name == f.currentClass;
-    c.limit = inUse ? wholeLimit(f.Text1.text())
-                    : wholeLimit(store::storedLimit({f.os.files, folder, f.storeNotes[folder], !name}));
+    const bool inUse = name == f.stores.className();
+    c.limit = inUse ? wholeLimit(f.Text1.text()) : wholeLimit(storedLimit(f.os.files, folder, !name));
     if (c.limit == 0) c.limit = wholeLimit(std::string(values::kDefaultLimit));
     c.recordBytes = f.os.files.readBytes(folder + std::string(store::kRecordFile), kMaxRecordBytes)
                         .value_or(std::string());
@@ -38,11 +44,11 @@ stats::ClassRecord classRecord(Form1& f, const std::optional<std::string>& name)
 }
 
 void showDrawStats(Form1& f) {
-    const std::string path = f.savedir + std::string(kDrawStatsFile);
+    const std::string path = f.stores.savedir() + std::string(kDrawStatsFile);
     const std::string page = stats::statsPage(classRecords(f), f.os.clock.now());
     if (!store::ensureDataFolder(f.dataFolder()) || !f.os.files.writeBytesFlushed(path, page))
         return form::showMessage(f, std::string(kDrawStatsUnwritten) + "\r\n" +
-                                        store::dataFolderPath(f.savedir));
+                                        store::dataFolderPath(f.stores.savedir()));
     if (!f.os.shell.openWithDefaultProgram(path))
         form::showMessage(f, std::string(kDrawStatsCannotOpen) + "\r\n" + path);
 }
@@ -55,10 +61,11 @@ constexpr Row kRows[] = {
 
 std::vector<stats::ClassRecord> classRecords(Form1& f) {
     std::vector<stats::ClassRecord> records;
-    records.push_back(classRecord(f, f.currentClass));
-    for (const std::string& name : store::listClasses(f.os.files, f.savedir))
-        if (name != f.currentClass) records.push_back(classRecord(f, name));
-    if (f.currentClass && f.os.files.fileExists(f.savedir + std::string(store::kRecordFile)))
+    const auto& inUse = f.stores.className();
+    records.push_back(classRecord(f, inUse));
+    for (const std::string& name : store::listClasses(f.os.files, f.stores.savedir()))
+        if (name != inUse) records.push_back(classRecord(f, name));
+    if (inUse && f.os.files.fileExists(f.stores.savedir() + std::string(store::kRecordFile)))
         records.push_back(classRecord(f, std::nullopt));
     return records;
 }

@@ -31,13 +31,13 @@ std::string cannotRecycle(std::string_view name) {
 }
 
 void openRenameClass(Form1& f) {
-    if (!f.currentClass) return;
+    if (!f.stores.className()) return;
     if (f.newClass) closeNewClass(f); // a new class half typed, or another rename: this one instead
     openNewClass(f);
     FrmNewClass& dialog = *f.newClass;
-    dialog.renames = f.currentClass;
+    dialog.renames = f.stores.className();
     dialog.self.setText(std::string(kRenameClassTitle));
-    dialog.txtName.setText(*f.currentClass);
+    dialog.txtName.setText(*f.stores.className());
     dialog.lblLimit.setVisible(false);
     dialog.txtLimit.setVisible(false);
 }
@@ -52,50 +52,46 @@ void renameClass(Form1& f) {
     const std::string old = *f.newClass->renames;
     const std::string name = store::trimmedClassName(f.newClass->txtName.text());
     // The class's own folder is no other class: a change of case alone renames it.
-    auto others = store::listClasses(f.os.files, f.savedir);
+    auto others = store::listClasses(f.os.files, f.stores.savedir());
     others.erase(std::remove(others.begin(), others.end(), old), others.end());
     if (const auto refusal = store::classNameRefusal(name, others)) return refuse(f, *refusal);
     if (name == old) return closeNewClass(f);
-    const bool inUse = f.currentClass == old;
+    const bool inUse = f.stores.className() == old;
     if (inUse) saveStoreInUse(f);
-    const std::string oldFolder = store::classFolderPath(f.savedir, old);
-    const std::string newFolder = store::classFolderPath(f.savedir, name);
+    const std::string oldFolder = store::classFolderPath(f.stores.savedir(), old);
+    const std::string newFolder = store::classFolderPath(f.stores.savedir(), name);
     if (!f.os.files.moveFolder(oldFolder, newFolder)) return refuse(f, kCannotRename);
     // What this run remembers of the class's folder (what it still owes the disk, its record's end) goes with
     // it: left under the old name, the close would make that folder again for it.
-    f.storeNotes.erase(newFolder);
-    if (auto notes = f.storeNotes.extract(oldFolder)) {
-        notes.key() = newFolder;
-        f.storeNotes.insert(std::move(notes));
-    }
+    f.stores.renameClass(old, name);
     closeNewClass(f);
     if (!inUse) return;
     // A cut before this line leaves `class` naming the old folder, which is gone: the next start uses the
     // data folder's own store, and the class is whole under its new name.
-    useClass(f, name);
     store::saveCurrentClass(f.dataFolder(), name);
     form::showClassName(f);
 }
 
 void deleteClass(Form1& f) {
-    if (!f.currentClass) return;
-    const std::string name = *f.currentClass;
+    if (!f.stores.className()) return;
+    const std::string name = *f.stores.className();
     if (!form::askYesNo(f, deleteQuestion(name))) return;
     saveStoreInUse(f);
-    if (!f.os.shell.moveToRecycleBin(store::dataFolderPath(store::classFolderPath(f.savedir, name))))
+    const std::string folder = store::classFolderPath(f.stores.savedir(), name);
+    if (!f.os.shell.moveToRecycleBin(store::dataFolderPath(folder)))
         return form::showMessage(f, cannotRecycle(name));
-    // Nothing is owed any more to a folder in the Recycle Bin: the close must not make it again.
-    f.storeNotes.erase(store::classFolderPath(f.savedir, name));
     if (f.newClass && f.newClass->renames == name) closeNewClass(f);
     // A cut before this line leaves `class` naming a class that is gone: the next start uses the data
     // folder's own store too.
     takeStoreInUse(f, std::nullopt);
+    // Nothing is owed any more to a folder in the Recycle Bin: the close must not make it again.
+    f.stores.forget(folder);
 }
 
 namespace {
 
 bool classInUse(Form1& f) {
-    return f.currentClass.has_value();
+    return f.stores.className().has_value();
 }
 
 constexpr Row kRows[] = {

@@ -9,7 +9,7 @@ namespace kx::program {
 namespace {
 
 void openRecord(Form1& f) {
-    const std::string path = f.storeDir + std::string(store::kRecordFile);
+    const std::string path = f.stores.inUse().folder + std::string(store::kRecordFile);
     if (!f.os.files.fileExists(path)) return form::showMessage(f, kNoRecordYet);
     if (!f.os.shell.openWithDefaultProgram(path))
         form::showMessage(f, std::string(kRecordCannotOpen) + "\r\n" + path);

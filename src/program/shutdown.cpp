@@ -1,30 +1,12 @@
 #include "program/shutdown.h"
 
-#include "tray/usb_guard.h"
-
-#include "store/data_folder.h"
-#include "store/draw_record.h"
+#include "store/folder.h"
 #include "store/place_file.h"
-#include "store/store.h"
+#include "tray/usb_guard.h"
 
 #include <cstdlib>
 
 namespace kx::program {
-
-bool saveStores(Form1& f) {
-    bool saved = store::saveStore(f.storeFolder(), f.storeValues());
-    store::writeUnwrittenLines(f.storeFolder());
-    // A class's store has no `key`: the teacher's clicker switch stays in the data folder.
-    if (f.currentClass) store::saveSetting(f.dataFolder(), f.storeValues(), store::kRemoteFile);
-    // The stores left during the lesson while they could not be written: what they still owe goes now.
-    for (auto& [dir, notes] : f.storeNotes) {
-        if (dir == f.storeDir) continue;
-        const store::Folder other{f.os.files, dir, notes, dir == f.savedir};
-        saved = store::saveOwed(other) && saved;
-        store::writeUnwrittenLines(other);
-    }
-    return saved;
-}
 
 void shutDown(Form1& f, ShutDownCause cause) {
     if (f.unloaded) return;
@@ -32,9 +14,10 @@ void shutDown(Form1& f, ShutDownCause cause) {
     for (TimerControl* timer : f.model.timers)
         timer->setEnabled(false);
     // A second instance owns nothing: the running instance keeps the store and writes it itself.
-    if (!f.secondInstance && !saveStores(f) && cause == ShutDownCause::Program)
+    if (!f.secondInstance && !f.stores.saveAtClose(f.storeValues()) && cause == ShutDownCause::Program)
         // Windows ending the session would not wait for an answer; otherwise the teacher must know.
-        f.os.dialogs.messageBox(std::string(store::kSaveFailed) + "\r\n" + store::dataFolderPath(f.storeDir),
+        f.os.dialogs.messageBox(std::string(kSaveFailed) + "\r\n" +
+                                    store::dataFolderPath(f.stores.inUse().folder),
                                 MessageButtons::Ok, MessageIcon::Exclamation, std::nullopt);
     // Where the teacher put the panel, should its write at the end of the drag have failed.
     if (!f.secondInstance && f.place) store::savePlace(f.dataFolder(), *f.place, f.placeOnDisk);

@@ -4,13 +4,14 @@
 #include "form/form1.h"
 #include "form/rows.h"
 
+#include <string_view>
+
 namespace kx::program {
 
 constexpr std::string_view kExitItem = "退出";
 
-// Writes the store in use as a close does (all-old or all-new), and a class's teacher's switch beside it.
-// False when something this lesson changed could not be stored.
-bool saveStores(Form1& f);
+// Said at the close when something this lesson changed could not be stored, with the store's folder.
+constexpr std::string_view kSaveFailed = "本节课抽取的号码未能保存，数据文件夹无法写入：";
 
 enum class ShutDownCause { Program, SessionEnding };
 

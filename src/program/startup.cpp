@@ -21,22 +21,28 @@ namespace {
 // The folder that holds the store, as the state record keeps it.
 void chooseFolder(Form1& f) {
     const store::FolderChoice choice = store::chooseDataFolder(f.os.shell, f.os.files);
-    f.savedir = choice.savedir;
+    f.stores.setDataFolder(choice.savedir);
     f.dDriveType = choice.dDriveType;
     f.customFolder = choice.custom;
     f.customFolderUnreadable = choice.customUnreadable;
-    f.storeDir = f.savedir;
 }
 
-// The store over the start-up values (an empty ring, count 1, the limit box's design text, the clicker off),
-// and the place the teacher chose.
+// The class in use as the data folder remembers it. The data folder's own store keeps the clicker switch also
+// while a class is in use: a save of it that a cut interrupted is finished first, as the class's store is by
+// its load. A second instance leaves the store alone.
+void chooseStoreInUse(Form1& f) {
+    const auto current =
+        store::loadCurrentClass(f.dataFolder(), store::listClasses(f.os.files, f.stores.savedir()));
+    if (current && !f.secondInstance) {
+        store::finishInterruptedSave(f.dataFolder());
+        store::removeLeftoverProbe(f.dataFolder());
+    }
+    f.stores.use(current);
+}
+
+// The store in use (the clicker switch with it), and the place the teacher chose.
 void loadStored(Form1& f) {
-    const store::Values loaded = store::loadStore(f.storeFolder(), f.storeValues());
-    takeStore(f, loaded);
-    // A class's store has no `key`: the switch is the teacher's, in the data folder.
-    const bool remoteOn = f.currentClass ? store::storedRemoteSwitch(f.dataFolder()) : loaded.remoteOn;
-    if (remoteOn) remote::setCheck1Value(f, 1);
-    store::noteLoadedStore(f.storeFolder(), f.storeValues());
+    if (loadStoreInUse(f).remoteOn) remote::setCheck1Value(f, 1);
     const store::PlaceOnDisk place = store::loadPlace(f.dataFolder(), !f.secondInstance);
     f.place = place.place;
     f.placeOnDisk = place.line;
@@ -46,9 +52,6 @@ void loadStored(Form1& f) {
 
 void startUp(Form1& f) {
     f.os.desktop.setForegroundWindow(f.os.widgets.mainWindow());
-    f.count = 1;
-    for (int slot = 1; slot <= kRingSlots; ++slot)
-        f.recent[slot] = 0;
 
     // Asked first: a second instance must not touch the store that the running one owns, not even to
     // finish an interrupted save.
@@ -56,15 +59,7 @@ void startUp(Form1& f) {
 
     // Folder choice never fails; a damaged store file costs only itself.
     chooseFolder(f);
-    if (!f.secondInstance) {
-        store::finishInterruptedSave(f.dataFolder());
-        store::removeLeftoverProbe(f.dataFolder());
-    }
-    useClass(f, store::loadCurrentClass(f.dataFolder(), store::listClasses(f.os.files, f.savedir)));
-    if (f.currentClass && !f.secondInstance) {
-        store::finishInterruptedSave(f.storeFolder());
-        store::removeLeftoverProbe(f.storeFolder()); // a switch looks whether a class's folder takes writes
-    }
+    chooseStoreInUse(f);
     loadStored(f);
     names::lookAtClassList(f);
 

@@ -86,7 +86,7 @@ namespace {
 // Kept at once, so that a power cut or a kill keeps the switch as the teacher left it.
 void switchClicker(Form1& f) {
     check1Click(f);
-    if (!f.secondInstance) store::saveSetting(f.dataFolder(), f.storeValues(), store::kRemoteFile);
+    if (!f.secondInstance) f.stores.saveSetting(f.storeValues(), store::kClickerSwitchSetting);
 }
 
 constexpr Row kRows[] = {

@@ -7,10 +7,6 @@
 
 namespace kx::store {
 
-constexpr std::string_view kCannotSaveHint = "数据无法保存";
-constexpr std::string_view kSaveFailed = "本节课抽取的号码未能保存，数据文件夹无法写入：";
-constexpr int kHintPathColumns = 20; // what the hint line shows of a folder path at its design size
-
 // Which folder holds the store.
 struct FolderChoice {
     std::string savedir;                       // always ending in a backslash
@@ -32,12 +28,5 @@ bool dataFolderWritable(Folder d);
 // At start-up, with the interrupted save: removes the write check's file that a run killed during its
 // check left behind, so that nobody sees it once the panel is up.
 void removeLeftoverProbe(Folder d);
-
-// The hint line's text while the store cannot be written: the hint and the folder, shortened to fit.
-std::string cannotSaveHint(std::string_view savedir);
-
-// A path cut in the middle ("C:\...\teacher\DAreri") so that it takes at most `columns` columns; a
-// character outside ASCII takes two.
-std::string shortenPath(const std::string& path, int columns);
 
 } // namespace kx::store

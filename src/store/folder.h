@@ -1,5 +1,6 @@
-// The data folder as the store reaches it: where it is, the files there, and what the store remembers of
-// them between two saves. The program keeps the path (`savedir`) and the notes; the store is handed both.
+// A store's folder as the store's functions reach it: where it is, the files there, and what is remembered of
+// them between two saves. store::Stores (store_in_use.h) keeps the paths and the notes and hands out these
+// views.
 #pragma once
 
 #include "platform/platform.h"
@@ -37,9 +38,9 @@ struct Folder {
     Files& files;
     const std::string& savedir; // always ending in a backslash
     StoreNotes& notes;
-    // The data folder's own store keeps the clicker switch (`key`) with its ring; a class's store does not:
-    // the switch belongs to the teacher, and stays in the data folder.
-    bool keepsRemoteSwitch = true;
+    // The data folder's own store keeps the data folder's settings (the clicker switch, `key`) with its ring;
+    // a class's store does not: the switch belongs to the teacher, and stays in the data folder.
+    bool keepsDataFolderSettings = true;
 };
 
 // savedir without its trailing backslash, as the file functions and the teacher see it.

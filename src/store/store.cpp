@@ -2,7 +2,6 @@
 
 #include "store/data_folder.h"
 #include "store/store_files.h"
-#include "values/limit_rule.h"
 #include "values/number_text.h"
 
 #include <algorithm>
@@ -12,21 +11,10 @@
 namespace kx::store {
 namespace {
 
-// The lines of a store file, or nothing when it is missing, unreadable or too large. A text that a write
-// could not put on disk is newer than the disk's, and is read instead.
-std::optional<std::vector<std::string>> readStoreLines(Folder d, std::string_view name) {
-    const auto owed = d.notes.unsaved.find(std::string(name));
-    const auto text = owed != d.notes.unsaved.end()
-                          ? std::optional(owed->second)
-                          : d.files.readText(d.savedir + std::string(name), kMaxStoreFileBytes);
-    if (!text) return std::nullopt;
-    return splitLines(*text);
-}
-
 // The last number of a store file; nothing when the file is missing or empty or any line is not a 16-bit
 // number, so that a damaged file never half-loads.
 std::optional<std::int16_t> storedNumber(Folder d, std::string_view name) {
-    const auto lines = readStoreLines(d, name);
+    const auto lines = storeFileLines(d, name);
     if (!lines) return std::nullopt;
     std::optional<std::int16_t> last;
     for (const auto& line : *lines)
@@ -51,26 +39,30 @@ std::int16_t countAfterRing(const Values& v) {
     return empty == v.recent.end() ? 1 : static_cast<std::int16_t>(empty - v.recent.begin());
 }
 
-// Loads one store file; the ring is loaded before `count`, whose fallback looks at it.
+// Loads one store file; the ring is loaded before `count`, whose fallback looks at it. A setting's file that
+// cannot be used gives its default.
 void loadFile(Folder d, const std::string& name, Values& v) {
     if (const auto slot = ringSlot(name)) {
         if (const auto number = storedNumber(d, name)) v.recent[*slot] = *number;
-    } else if (name == kLimitFile) {
-        v.limit = storedLimit(d).value_or(std::string(values::kDefaultLimit));
-    } else if (name == kRemoteFile) {
-        v.remoteOn = storedNumber(d, name) == 1;
     } else if (name == kCountFile) {
         const auto count = storedNumber(d, name);
         v.count = count && *count >= 1 && *count <= kRingSlots + 1 ? *count : countAfterRing(v);
+    } else {
+        forEachSetting([&](const auto& setting) {
+            if (name == setting.file)
+                v.*setting.held = storedSetting(d, setting).value_or(setting.defaultValue);
+        });
     }
 }
 
 // The text a save writes into a store file.
 std::string fileText(const Values& v, const std::string& name) {
     if (const auto slot = ringSlot(name)) return numberForm(v.recent[*slot]);
-    if (name == kLimitFile) return v.limit + "\r\n";
-    if (name == kRemoteFile) return v.remoteOn ? "1\r\n" : "0\r\n";
-    return numberForm(v.count);
+    std::optional<std::string> text;
+    forEachSetting([&](const auto& setting) {
+        if (name == setting.file) text = setting.write(v.*setting.held);
+    });
+    return text ? *text : numberForm(v.count);
 }
 
 bool unchangedOnDisk(Folder d, const StoreFile& file) {
@@ -138,14 +130,13 @@ bool lessonKept(Folder d, const Values& v, const std::vector<std::string>& notSt
 
 } // namespace
 
-std::optional<std::string> storedLimit(Folder d) {
-    const auto lines = readStoreLines(d, kLimitFile);
-    if (!lines || lines->empty() || !values::usableLimit(lines->back())) return std::nullopt;
-    return lines->back();
-}
-
-bool storedRemoteSwitch(Folder d) {
-    return storedNumber(d, kRemoteFile) == 1;
+std::optional<std::vector<std::string>> storeFileLines(Folder d, std::string_view name) {
+    const auto owed = d.notes.unsaved.find(std::string(name));
+    const auto text = owed != d.notes.unsaved.end()
+                          ? std::optional(owed->second)
+                          : d.files.readText(d.savedir + std::string(name), kMaxStoreFileBytes);
+    if (!text) return std::nullopt;
+    return splitLines(*text);
 }
 
 bool holdsAnyDraw(Folder d) {

@@ -1,26 +1,19 @@
-// The store: the ring of recent numbers, `count`, the upper limit and the remote switch, one small text
-// file each in the data folder (their names: storeFileNames() in store_files.h). It takes and gives the
+// The store: the ring of recent numbers, `count` and the settings (the upper limit, the clicker switch), one
+// small text file each in its folder (their names: storeFileNames() in store_files.h). It takes and gives the
 // values as the program holds them; what the panel shows of a save is the program's business.
 #pragma once
 
 #include "store/folder.h"
+#include "store/settings.h"
 #include "store/store_files.h"
+#include "store/store_values.h"
 
-#include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kx::store {
-
-// What the store keeps.
-struct Values {
-    std::array<std::int16_t, kRingSlots + 1> recent{}; // slots 1..30; index 0 unused; 0 = empty slot
-    std::int16_t count = 1;                            // ring slot the next commit writes, 1..31
-    std::string limit;                                 // the upper limit as the teacher typed it
-    bool remoteOn = false;                             // the clicker switch
-};
 
 // Loads every store file over `start`. A file that is missing or damaged costs only itself: its value stays
 // as in `start` and the others still load. A stored limit that the draw cannot use gives the default limit;
@@ -43,9 +36,9 @@ bool saveStore(Folder d, const Values& values);
 // (StoreNotes::unsaved), and a load reads it rather than the older text on disk.
 bool saveCommit(Folder d, const Values& values);
 
-// Writes a setting the teacher has just changed (`max` or `key`, by its file name) at once, with whatever
-// else this store still owes the disk (as saveCommit), so that a power cut or a kill keeps it. Quiet when it
-// fails: no draw is lost, the next save that lands writes it, and the close says so if it still cannot.
+// Writes a setting the teacher has just changed at once (`name`: its Setting::file), with whatever else this
+// store still owes the disk (as saveCommit), so that a power cut or a kill keeps it. Quiet when it fails: no
+// draw is lost, the next save that lands writes it, and the close says so if it still cannot.
 void saveSetting(Folder d, const Values& values, std::string_view name);
 
 // Writes what this store still owes the disk from writes that failed, with the texts it could not store
@@ -53,11 +46,16 @@ void saveSetting(Folder d, const Values& values, std::string_view name);
 // owed any more.
 bool saveOwed(Folder d);
 
-// The limit saved last: the last line of `max`, when the draw can use it.
-std::optional<std::string> storedLimit(Folder d);
+// The lines of a store file as this run last held it: the text a write could not put on disk (newer than the
+// disk's), else the file's. Nothing when it is missing, unreadable or too large.
+std::optional<std::vector<std::string>> storeFileLines(Folder d, std::string_view name);
 
-// The clicker switch as the data folder keeps it (`key` holds 1).
-bool storedRemoteSwitch(Folder d);
+// A setting as this folder keeps it (or as a write that failed left it owed); nothing when its file is
+// missing or holds what cannot be used.
+template <class T> std::optional<T> storedSetting(Folder d, const Setting<T>& setting) {
+    const auto lines = storeFileLines(d, setting.file);
+    return lines ? setting.read(*lines) : std::nullopt;
+}
 
 // The store in this folder remembers at least one draw (a slot of its ring is not empty).
 bool holdsAnyDraw(Folder d);

@@ -1,5 +1,7 @@
 #include "store/store_files.h"
 
+#include "store/settings.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -50,12 +52,13 @@ std::vector<std::string> namesOf(const std::vector<StoreFile>& files) {
 
 } // namespace
 
-std::vector<std::string> storeFileNames(bool withRemoteSwitch) {
+std::vector<std::string> storeFileNames(bool dataFolderStore) {
     std::vector<std::string> names;
     for (int slot = 1; slot <= kRingSlots; ++slot)
         names.push_back(std::to_string(slot));
-    names.push_back(std::string(kLimitFile));
-    if (withRemoteSwitch) names.push_back(std::string(kRemoteFile));
+    forEachSetting([&](const auto& setting) {
+        if (keptBy(setting, dataFolderStore)) names.push_back(std::string(setting.file));
+    });
     names.push_back(std::string(kCountFile));
     return names;
 }

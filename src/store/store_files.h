@@ -10,30 +10,26 @@
 #pragma once
 
 #include "store/folder.h"
+#include "store/store_values.h"
 
 #include <string>
 #include <vector>
-
-namespace kx {
-constexpr int kRingSlots = 30; // the ring of recent numbers: store files "1".."30"
-} // namespace kx
 
 namespace kx::store {
 
 constexpr std::size_t kMaxStoreFileBytes = 64 * 1024; // a store file is a few bytes; more is damage
 constexpr std::string_view kCountFile = "count";
-constexpr std::string_view kLimitFile = "max";
-constexpr std::string_view kRemoteFile = "key";
 // What a store file's new content is written to before it replaces the file: its name and this.
 constexpr std::string_view kNewSuffix = ".new";
 
-// Every file of the store in the order a save writes and replaces them: the ring's slots "1".."30",
-// "max", "key", and `count` last, as it closes the set.
-std::vector<std::string> storeFileNames(bool withRemoteSwitch = true);
+// Every file of a store in the order a save writes and replaces them: the ring's slots "1".."30", the
+// settings' files ("max", and "key" in the data folder's own store: settings.h), and `count` last, as it
+// closes the set.
+std::vector<std::string> storeFileNames(bool dataFolderStore = true);
 
 // The files of the store in this folder: a class's store has no `key`.
 inline std::vector<std::string> storeFileNames(Folder d) {
-    return storeFileNames(d.keepsRemoteSwitch);
+    return storeFileNames(d.keepsDataFolderSettings);
 }
 
 struct StoreFile {

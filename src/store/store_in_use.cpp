@@ -1,0 +1,93 @@
+#include "store/store_in_use.h"
+
+#include "store/classes.h"
+#include "store/data_folder.h"
+#include "store/draw_record.h"
+#include "store/store_files.h"
+
+namespace kx::store {
+
+void Stores::setDataFolder(std::string savedir) {
+    savedir_ = std::move(savedir);
+    inUse_ = {savedir_, std::nullopt, {}};
+    left_.clear();
+}
+
+Folder Stores::dataFolder() {
+    if (inUse_.keepsDataFolderSettings()) return inUseFolder();
+    return {files_, savedir_, left_[savedir_]};
+}
+
+Folder Stores::inUseFolder() {
+    return {files_, inUse_.folder, inUse_.notes, inUse_.keepsDataFolderSettings()};
+}
+
+Folder Stores::settingFolder(SettingHome home) {
+    return home == SettingHome::DataFolder ? dataFolder() : inUseFolder();
+}
+
+void Stores::use(const std::optional<std::string>& className) {
+    std::string folder = className ? classFolderPath(savedir_, *className) : savedir_;
+    left_[inUse_.folder] = std::move(inUse_.notes);
+    auto taken = left_.extract(folder);
+    inUse_ = {std::move(folder), className, taken ? std::move(taken.mapped()) : StoreNotes{}};
+}
+
+void Stores::renameClass(const std::string& old, const std::string& name) {
+    const std::string newFolder = classFolderPath(savedir_, name);
+    left_.erase(newFolder);
+    if (inUse_.className == old) {
+        inUse_.folder = newFolder;
+        inUse_.className = name;
+    } else if (auto notes = left_.extract(classFolderPath(savedir_, old))) {
+        notes.key() = newFolder;
+        left_.insert(std::move(notes));
+    }
+}
+
+void Stores::forget(const std::string& folder) {
+    if (folder == inUse_.folder) inUse_.notes = {};
+    left_.erase(folder);
+}
+
+Values Stores::load(bool finishCutSave) {
+    if (finishCutSave) {
+        finishInterruptedSave(inUseFolder());
+        removeLeftoverProbe(inUseFolder()); // a switch looks whether a class's folder takes writes
+    }
+    Values loaded = loadStore(inUseFolder(), Values{});
+    forEachSetting([&](const auto& setting) {
+        if (!keptBy(setting, inUse_.keepsDataFolderSettings()))
+            loaded.*setting.held = storedSetting(setting).value_or(setting.defaultValue);
+    });
+    noteLoadedStore(inUseFolder(), loaded);
+    return loaded;
+}
+
+bool Stores::save(const Values& values) {
+    const bool saved = saveStore(inUseFolder(), values);
+    writeUnwrittenLines(inUseFolder());
+    return saved;
+}
+
+bool Stores::saveAtClose(const Values& values) {
+    bool saved = save(values);
+    forEachSetting([&](const auto& setting) {
+        if (!keptBy(setting, inUse_.keepsDataFolderSettings())) saveSetting(values, setting);
+    });
+    // The stores left during the lesson while they could not be written: what they still owe goes now.
+    for (auto& [folder, notes] : left_) {
+        const Folder left{files_, folder, notes, folder == savedir_};
+        saved = saveOwed(left) && saved;
+        writeUnwrittenLines(left);
+    }
+    return saved;
+}
+
+bool Stores::saveCommit(const Values& values) {
+    if (!store::saveCommit(inUseFolder(), values)) return false;
+    if (!inUse_.keepsDataFolderSettings()) saveOwed(dataFolder());
+    return true;
+}
+
+} // namespace kx::store
