@@ -429,8 +429,8 @@ e2e_tray_choose_class() {
   menu="$(e2e_tray_menu)"
   rec="$menu"
   h="$(e2e_field "$rec" h)"
-  # The menu has 班级, 打开抽取记录 and 退出 here.
-  e2e_mouse_to $(($(e2e_field "$rec" x) + 20)) $(($(e2e_field "$rec" y) + h / 6))
+  # 班级 is the menu's first item: 18 px high inside a 3 px border, whatever else the menu holds.
+  e2e_mouse_to $(($(e2e_field "$rec" x) + 20)) $(($(e2e_field "$rec" y) + 3 + 9))
   xdotool click 1
   e2e_wait "the 班级 submenu" "$E2E_TIMEOUT" e2e_two_menus
   # The submenu is the menu window other than the one opened first.

@@ -27,7 +27,7 @@ e2e_store_write
 e2e_start_kestrix KX
 
 # No draw yet: the tray says so.
-e2e_tray_choose 1 3
+e2e_tray_choose 1 5
 message_is() { [[ "$(e2e_message_box_text Kestrix)" == "$1" ]]; }
 e2e_wait "the message that there is no record yet" "$E2E_TIMEOUT" message_is '还没有抽取记录：抽中第一个号码后才会有。'
 e2e_dialog_click Kestrix '确定'
@@ -87,7 +87,7 @@ for view in 32 64; do
   e2e_wine reg add 'HKLM\Software\Classes\kxcsv\shell\open\command' /ve /d 'C:\kxtools\csvviewer.exe "%1"' /f \
     /reg:$view >/dev/null 2>&1 || e2e_fail "could not write the registry"
 done
-e2e_tray_choose 1 3
+e2e_tray_choose 1 5
 e2e_wait "the program associated with .csv to start" "$E2E_TIMEOUT" test -s "$log"
 e2e_expect_match "the record opened" 'csvviewer\.exe.*DAreri\\抽取记录\.csv' "$(tr -d '\r' <"$log")"
 e2e_no_dialog Kestrix || e2e_fail "a message was shown although the record opened"

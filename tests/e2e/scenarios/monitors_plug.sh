@@ -41,17 +41,19 @@ e2e_wait "the panel back on the projector" "$E2E_TIMEOUT" panel_at 1800 0
 e2e_expect_bytes "the place unchanged" "$E2E_DATA/place" $'3135 0 1024x768 \\\\.\\DISPLAY2\r\n'
 e2e_log "ok: plugged back, the panel is on the projector"
 
-# The tray menu: "班级", "移到下一个显示器", "打开抽取记录", "退出"; the next monitor from the left, wrapping.
-e2e_tray_choose 1 4
+# The tray menu: "班级", "移到下一个显示器", "打开抽取记录", the hotkey, "开机时启动", "退出"; the next monitor from
+# the left, wrapping.
+e2e_tray_choose 1 6
 e2e_wait "the panel at the laptop's top right" "$E2E_TIMEOUT" panel_at $((1280 - 120 - 295)) 0
 e2e_expect_bytes "the place chosen in the tray" "$E2E_DATA/place" $'1800 1 1280x800 \\\\.\\DISPLAY1\r\n'
-e2e_tray_choose 1 4
+e2e_tray_choose 1 6
 e2e_wait "the panel at the projector's top right" "$E2E_TIMEOUT" panel_at $((2304 - 120 - 295)) 0
 e2e_log "ok: the tray moves the panel to the next monitor and back"
 
-# With one monitor the menu holds "班级", "打开抽取记录" and "退出": the last item ends the program.
+# With one monitor the menu holds "班级", "打开抽取记录", the hotkey, "开机时启动" and "退出": the last item ends
+# the program.
 e2e_unplug_projector
 e2e_wait "the panel at the laptop's top right" "$E2E_TIMEOUT" panel_at $((1280 - 120 - 295)) 0
-e2e_tray_choose 2 3
+e2e_tray_choose 4 5
 e2e_wait_exit "$KX" "kestrix.exe to end after 退出, the menu's last item"
 e2e_expect_bytes "the place kept at the end" "$E2E_DATA/place" $'1800 0 1024x768 \\\\.\\DISPLAY2\r\n'

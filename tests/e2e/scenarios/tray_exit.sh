@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A teacher ends Kestrix from its notification-area icon: a right click opens the menu ("班级",
-# "打开抽取记录", "退出"); clicking elsewhere closes the menu with no effect; choosing "退出" saves the store and ends the
+# "打开抽取记录", "快捷键抽号（Ctrl+Alt+空格）", "开机时启动", "退出"); clicking elsewhere closes the menu with no effect; choosing "退出" saves the store and ends the
 # program.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../lib.sh"
@@ -33,7 +33,7 @@ e2e_wait "the menu to close after a click elsewhere" "$E2E_TIMEOUT" e2e_no_tray_
 kill -0 "$KX" || e2e_fail "kestrix.exe ended without 退出"
 
 # Right click again and choose 退出, the menu's last item.
-e2e_tray_choose 2 3
+e2e_tray_choose 4 5
 e2e_wait_exit "$KX" "kestrix.exe to end after 退出"
 E2E_RING[1]=$((10#$n)) E2E_COUNT=3
 e2e_expect_store
