@@ -167,6 +167,8 @@ TEST(StartWithWindows, FoldersThatAreGoneAtTheNextLogon) {
         EXPECT_EQ(program::inTemporaryFolder(c.path, temp), c.temporary);
     }
     EXPECT_FALSE(program::inTemporaryFolder("C:\\x\\kestrix.exe", "")) << "no temporary folder known";
+    EXPECT_FALSE(program::inTemporaryFolder("\\\\server\\share\\kestrix.exe", ""))
+        << "a share's path starts with a backslash: no folder of it is an unknown temporary folder";
 }
 
 // The registry refuses the write (a policy): the teacher is told, and the tick shows what is there.

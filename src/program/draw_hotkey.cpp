@@ -26,9 +26,9 @@ bool storedOn(Form1& f) {
     return text && text->substr(0, text->find_first_of("\r\n")) == "1";
 }
 
-// Written at once, as the tick now shows, in the one-step write of a single file: a kill keeps it.
+// Written at once, as the tick now shows, in the one-step write of a single file: a kill keeps it. (A second
+// copy of the program ends at its start, before it could hold the keys or offer the item.)
 void keep(Form1& f, bool on) {
-    if (f.secondInstance) return;
     store::writeOneFile(f.dataFolder(), {std::string(kDrawHotkeyFile), on ? "1\r\n" : "0\r\n"});
 }
 
@@ -61,7 +61,7 @@ constexpr Row kRows[] = {
 } // namespace
 
 void holdDrawHotkeyIfOn(Form1& f) {
-    if (!f.secondInstance && storedOn(f)) hold(f);
+    if (storedOn(f)) hold(f);
 }
 
 std::span<const Row> drawHotkeyRows() {

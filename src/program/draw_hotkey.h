@@ -16,7 +16,7 @@ constexpr std::string_view kDrawHotkeyFile = "hotkey";
 constexpr int kDrawHotkeyId = 1;
 constexpr KeyCombination kDrawHotkeyKeys{VirtualKey::Space, /*ctrl*/ true, /*alt*/ true};
 
-// At start-up: the keys held when the switch is on (a second instance leaves them to the first).
+// At start-up, once a second copy has ended: the keys held when the switch is on.
 void holdDrawHotkeyIfOn(Form1& f);
 
 // The tray item and the keys' press.

@@ -39,8 +39,8 @@ void quickDraw(Form1& f) {
 }
 
 void returnFromQuickDraw(Form1& f) {
-    remote::check1Click(
-        f); // the keys are watched as the clicker's switch says (the hotkey's draw watched them)
+    // The keys are watched as the clicker's switch says again: the hotkey's draw watched them for its return.
+    remote::check1Click(f);
     form::resumePollUnlessDialogOpen(f);
     form::showHint(f, form::kHintDefault); // the store's warning, if any, stays
     f.quicktimer.setEnabled(false);

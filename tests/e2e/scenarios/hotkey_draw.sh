@@ -67,5 +67,9 @@ back_to_the_slides
 hotkey_draws
 n3="$DRAWN"
 e2e_log "ok: after a restart the keys drew $n3"
+xdotool key ctrl+alt+space
+e2e_wait "the panel to roll up after the same keys" "$E2E_TIMEOUT" e2e_panel_height_is 21
 e2e_close_kestrix "$KX2"
+E2E_RING[4]=$((10#$n3)) E2E_COUNT=6
+e2e_expect_store
 e2e_expect_bytes "the switch" "$E2E_DATA/hotkey" $'1\r\n'
