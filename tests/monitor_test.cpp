@@ -576,14 +576,20 @@ TEST(Monitors, TheTrayMovesThePanelToTheNextMonitorFromLeftToRight) {
         std::vector<std::string> visited; // device names after each choice
     };
     const Case cases[] = {
-        {"one monitor", {laptop()}, {"班级", "打开抽取记录", "编辑名单", "抽取统计", "退出"}, {kLaptopName}},
+        {"one monitor",
+         {laptop()},
+         {"班级", "打开抽取记录", "编辑名单", "抽取统计", "快捷键抽号（Ctrl+Alt+空格）", "开机时启动",
+          "退出"},
+         {kLaptopName}},
         {"two",
          {laptop(), projector()},
-         {"班级", "移到下一个显示器", "打开抽取记录", "编辑名单", "抽取统计", "退出"},
+         {"班级", "移到下一个显示器", "打开抽取记录", "编辑名单", "抽取统计", "快捷键抽号（Ctrl+Alt+空格）",
+          "开机时启动", "退出"},
          {kProjectorName, kLaptopName}},
         {"three",
          {projector(), laptop(), left},
-         {"班级", "移到下一个显示器", "打开抽取记录", "编辑名单", "抽取统计", "退出"},
+         {"班级", "移到下一个显示器", "打开抽取记录", "编辑名单", "抽取统计", "快捷键抽号（Ctrl+Alt+空格）",
+          "开机时启动", "退出"},
          {kProjectorName, "\\\\.\\DISPLAY3", kLaptopName, kProjectorName}},
     };
     for (const auto& c : cases) {

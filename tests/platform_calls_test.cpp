@@ -32,9 +32,8 @@ TEST(KeyTable, EachKeyHasItsWindowsCodeAndAValueWithoutARowHasNone) {
         std::optional<int> code;
     };
     const Case cases[] = {
-        {VirtualKey::PageUp, 0x21},
-        {VirtualKey::PageDown, 0x22},
-        {kNoKeyWithPageDownsCode, std::nullopt},
+        {VirtualKey::PageUp, 0x21}, {VirtualKey::PageDown, 0x22},
+        {VirtualKey::Space, 0x20},  {kNoKeyWithPageDownsCode, std::nullopt},
         {kNoKey, std::nullopt},
     };
     for (const auto& c : cases) {

@@ -557,6 +557,9 @@ struct ScriptedKeys final : Desktop {
         values.pop_front();
         return v;
     }
+    bool holdHotkey(int id, KeyCombination keys) override { return base.holdHotkey(id, keys); }
+    void releaseHotkey(int id) override { base.releaseHotkey(id); }
+    bool holdsHotkey(int id) override { return base.holdsHotkey(id); }
     void releaseCapture() override { base.releaseCapture(); }
     bool topLevelWindowTitled(std::string_view title) override { return base.topLevelWindowTitled(title); }
     std::vector<Monitor> monitors() override { return base.monitors(); }

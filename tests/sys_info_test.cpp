@@ -42,6 +42,12 @@ struct RecordingRegistry final : Registry {
         closed.push_back(key);
         inner.closeKey(key);
     }
+    bool setUserText(std::string_view keyName, std::string_view valueName, std::string_view text) override {
+        return inner.setUserText(keyName, valueName, text);
+    }
+    bool deleteUserValue(std::string_view keyName, std::string_view valueName) override {
+        return inner.deleteUserValue(keyName, valueName);
+    }
     Registry& inner;
     std::vector<RegistryRoot> roots;
     std::vector<RegistryKey> closed;

@@ -17,12 +17,14 @@ constexpr std::optional<int> windowsKeyCode(VirtualKey key) {
     switch (key) {
     case VirtualKey::PageUp: return 0x21;   // VK_PRIOR
     case VirtualKey::PageDown: return 0x22; // VK_NEXT
+    case VirtualKey::Space: return 0x20;    // VK_SPACE
     }
     return std::nullopt;
 }
 #pragma GCC diagnostic pop
 
-// Every key of the program: the keys the backends watch for it.
+// The keys the backends watch for the program, as each goes down and up (a key of a hotkey is not watched:
+// the system reports the whole combination).
 inline constexpr std::array kProgramKeys{VirtualKey::PageUp, VirtualKey::PageDown};
 
 } // namespace kx

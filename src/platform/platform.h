@@ -52,7 +52,14 @@ struct CursorPos {
 };
 
 // A key the program asks about, by its own name; the backends find the key's code in platform/key_table.h.
-enum class VirtualKey : int { PageUp, PageDown };
+enum class VirtualKey : int { PageUp, PageDown, Space };
+
+// A key pressed with modifiers held, as a system-wide hotkey is named (Ctrl+Alt+Space).
+struct KeyCombination {
+    VirtualKey key;
+    bool ctrl = false, alt = false, shift = false;
+    bool operator==(const KeyCombination&) const = default;
+};
 
 // A rectangle on the desktop in pixels; right and bottom lie just outside it.
 struct PixelRect {
@@ -82,6 +89,12 @@ class Desktop {
     virtual WindowHandle foregroundWindow() = 0;
     virtual void setForegroundWindow(WindowHandle window) = 0; // 0 or a stale handle: no effect
     virtual bool keyDown(VirtualKey key) = 0; // held down at this moment, whichever window has the focus
+    // Holds a key combination for the program, under an id of its choosing: from then on each press of it,
+    // whichever window has the focus, is reported as a Hotkey event with that id and reaches no other
+    // window; the focus stays where it is. False when the system refuses (another program holds it).
+    virtual bool holdHotkey(int id, KeyCombination keys) = 0;
+    virtual void releaseHotkey(int id) = 0; // not held: nothing happens
+    virtual bool holdsHotkey(int id) = 0;
     virtual void releaseCapture() = 0;
     virtual bool topLevelWindowTitled(std::string_view title) = 0; // whole-title match, any class
     // Every monitor now attached, in the system's order (the primary is not always first).
@@ -196,6 +209,8 @@ class Shell {
     virtual DriveType driveType(std::string_view root) = 0; // of "d:"
     virtual std::string profileFolder() = 0;                // without trailing backslash; "" if unknown
     virtual std::string programFolder() = 0;                // without trailing backslash
+    virtual std::string programPath() = 0;                  // this program's file, its full path
+    virtual std::string tempFolder() = 0; // the user's folder of temporary files, long names, no backslash
     virtual bool anotherInstanceRunning() = 0;
     virtual bool startProgram(std::string_view path) = 0; // normal window with the focus
     // A file or folder opened as a double click in Explorer opens it: with the program Windows associates
@@ -209,11 +224,13 @@ class Shell {
     [[noreturn]] virtual void endProcess() = 0;
 };
 
-enum class RegistryRoot { LocalMachine };
+// HKEY_LOCAL_MACHINE (the machine's, read only for a standard user) and HKEY_CURRENT_USER (the user's own).
+enum class RegistryRoot { LocalMachine, CurrentUser };
 // An open key, as the registry hands it out; None: the key could not be opened.
 enum class RegistryKey : std::uintptr_t { None = 0 };
 
-// The registry, read only: a key is always opened with read rights alone, which every standard user has.
+// The registry. A key is opened with read rights alone, which every standard user has; the writes go to the
+// current user's keys only, which are the user's own.
 class Registry {
   public:
     virtual ~Registry() = default;
@@ -221,6 +238,12 @@ class Registry {
     // The value, or nothing when it is missing or longer than kRegistryValueMaxBytes.
     virtual std::optional<RegistryValue> queryValue(RegistryKey key, std::string_view valueName) = 0;
     virtual void closeKey(RegistryKey key) = 0; // None: nothing to close
+    // A text value (REG_SZ) of a key of the current user's, the key made when it is missing; false when it
+    // was not written.
+    virtual bool setUserText(std::string_view keyName, std::string_view valueName, std::string_view text) = 0;
+    // The value removed from a key of the current user's; true when it is not there afterwards (also when it
+    // never was).
+    virtual bool deleteUserValue(std::string_view keyName, std::string_view valueName) = 0;
 };
 
 struct TrayMenuItem {
@@ -295,6 +318,7 @@ enum class EventKind {
     DpiChanged,     // the system changed the scale of the main window's monitor
     WindowMoved,    // Windows or another program moved or sized the main window: `rect`, its place now
     SessionEnding,  // Windows is ending the session
+    Hotkey,         // a key combination the program holds was pressed: `value` is the id it was held under
 };
 
 // One thing that happened, in the logic's own terms: what, to which control, and its details.

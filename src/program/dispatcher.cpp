@@ -37,6 +37,7 @@ void Dispatcher::deliver(const Event& e) {
     case EventKind::DisplayChanged: window::placeByTheRule(f_); break;
     case EventKind::DpiChanged: window::dpiChanged(f_); break;
     case EventKind::WindowMoved: window::windowMoved(f_, e.rect); break;
+    case EventKind::Hotkey: act(f_, Trigger::hotkey(e.value)); break;
     case EventKind::SessionEnding:
         program::shutDown(f_, program::ShutDownCause::SessionEnding);
         f_.os.shell.endProcess();

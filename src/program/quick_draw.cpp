@@ -39,6 +39,8 @@ void quickDraw(Form1& f) {
 }
 
 void returnFromQuickDraw(Form1& f) {
+    // The keys are watched as the clicker's switch says again: the hotkey's draw watched them for its return.
+    remote::check1Click(f);
     form::resumePollUnlessDialogOpen(f);
     // The store's warning, if any, stays; so does the class list's.
     form::showHint(f, form::classListHint(f.classList.list).value_or(std::string(form::kHintDefault)));

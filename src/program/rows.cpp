@@ -5,11 +5,13 @@
 #include "draw/upper_limit.h"
 #include "names/student_name.h"
 #include "program/classes.h"
+#include "program/draw_hotkey.h"
 #include "program/draw_stats.h"
 #include "program/manage_classes.h"
 #include "program/open_record.h"
 #include "program/quick_draw.h"
 #include "program/shutdown.h"
+#include "program/start_with_windows.h"
 #include "remote/key_sequence.h"
 #include "window/clock.h"
 #include "window/monitor_place.h"
@@ -49,11 +51,11 @@ constexpr Row kPolls[] = {
 std::vector<Row> gather() {
     std::vector<Row> all;
     // The tray menu shows its items in this order: 班级, 移到下一个显示器, 打开抽取记录, 编辑名单, 抽取统计,
-    // and 退出 last.
-    for (const auto table :
-         {classRows(), manageClassRows(), window::monitorRows(), openRecordRows(), names::rows(),
-          drawStatsRows(), draw::engineRows(), draw::limitRows(), remote::clickerRows(), quickDrawRows(),
-          window::rollRows(), std::span<const Row>(kPolls), about::rows(), closeRows()})
+    // the two switches (快捷键抽号, 开机时启动), and 退出 last.
+    for (const auto table : {classRows(), manageClassRows(), window::monitorRows(), openRecordRows(),
+                             names::rows(), drawStatsRows(), drawHotkeyRows(), startWithWindowsRows(),
+                             draw::engineRows(), draw::limitRows(), remote::clickerRows(), quickDrawRows(),
+                             window::rollRows(), std::span<const Row>(kPolls), about::rows(), closeRows()})
         all.insert(all.end(), table.begin(), table.end());
     return all;
 }

@@ -4,6 +4,7 @@
 #include "form/window_look.h"
 #include "names/student_name.h"
 #include "program/classes.h"
+#include "program/draw_hotkey.h"
 #include "program/shutdown.h"
 #include "remote/key_sequence.h"
 #include "store/classes.h"
@@ -79,6 +80,7 @@ void startUp(Form1& f) {
     if (!store::dataFolderWritable(f.dataFolder()) || !store::clearFoldersInTheWay(f.dataFolder()))
         form::showCannotSave(f);
     store::clearPlaceFoldersInTheWay(f.dataFolder());
+    holdDrawHotkeyIfOn(f); // after the hint line's start: a refusal is said there
 
     // The window is placed while it is still hidden: it then appears once, whole and in its place, and no
     // step of this is drawn on screen and drawn again.

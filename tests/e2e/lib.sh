@@ -410,7 +410,7 @@ e2e_tray_open_menu() {
 }
 
 # The tray menu's items, top to bottom, with one monitor; with two or more, 移到下一个显示器 comes second.
-E2E_TRAY_MENU=(班级 打开抽取记录 编辑名单 抽取统计 退出)
+E2E_TRAY_MENU=(班级 打开抽取记录 编辑名单 抽取统计 快捷键抽号（Ctrl+Alt+空格） 开机时启动 退出)
 
 # e2e_tray_menu_items [MONITORS]: the menu's items, one a line, with that many monitors attached (1).
 e2e_tray_menu_items() {

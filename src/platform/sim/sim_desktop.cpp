@@ -46,6 +46,29 @@ bool SimPlatform::keyDown(VirtualKey key) {
     return code && seen_.keysDown.count(*code) > 0;
 }
 
+// As RegisterHotKey: refused when another program holds the combination, or the program under another id.
+bool SimPlatform::holdHotkey(int id, KeyCombination keys) {
+    const bool othersHoldIt = std::find(hotkeysOfOtherPrograms.begin(), hotkeysOfOtherPrograms.end(), keys) !=
+                              hotkeysOfOtherPrograms.end();
+    const bool heldUnderAnotherId = std::any_of(hotkeys.begin(), hotkeys.end(), [&](const auto& held) {
+        return held.first != id && held.second == keys;
+    });
+    if (othersHoldIt || heldUnderAnotherId) return false;
+    hotkeys[id] = keys;
+    return true;
+}
+
+// As WM_HOTKEY: posted to the program's window whichever window has the focus; nothing is activated.
+bool SimPlatform::pressHotkey(KeyCombination keys) {
+    const auto held = std::find_if(hotkeys.begin(), hotkeys.end(),
+                                   [&](const auto& hotkey) { return hotkey.second == keys; });
+    if (held == hotkeys.end()) return false;
+    Event pressed(EventKind::Hotkey);
+    pressed.value = held->first;
+    deliver(pressed);
+    return true;
+}
+
 Monitor SimPlatform::monitor(std::string name, PixelRect rect, int dpi, bool primary) {
     Monitor m;
     m.rect = m.workArea = rect;

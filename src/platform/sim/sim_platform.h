@@ -124,6 +124,13 @@ class SimPlatform final : public Clock,
     std::optional<ControlId> focus;   // the control with the keyboard focus, if one of the program's has it
     std::vector<int> dpiChanges;      // every scale the program took, in order
     static Monitor monitor(std::string name, PixelRect rect, int dpi = 96, bool primary = false);
+    // The system-wide hotkeys: the program's by their ids, and the combinations other programs hold, which
+    // the program is refused.
+    std::map<int, KeyCombination> hotkeys;
+    std::vector<KeyCombination> hotkeysOfOtherPrograms;
+    // The teacher presses the combination, whichever window has the focus: when the program holds it, the
+    // program is told (a Hotkey event with its id) and the focus stays where it was; false when it does not.
+    bool pressHotkey(KeyCombination keys);
 
     // --- widgets ---
     std::map<ControlId, const Control*> created; // controls of the forms that exist
@@ -189,6 +196,8 @@ class SimPlatform final : public Clock,
     std::map<char, DriveType> driveTypes; // missing: no root directory
     std::string profile = "C:\\Users\\teacher";
     std::string programDir = "E:\\Kestrix";
+    std::string programFile = "kestrix.exe"; // in programDir
+    std::string temp = "C:\\Users\\teacher\\AppData\\Local\\Temp";
     bool otherInstance = false;
     std::vector<std::string> started;      // programs started
     std::vector<std::string> commandLines; // command lines run
@@ -204,13 +213,16 @@ class SimPlatform final : public Clock,
     std::vector<RecycledFolder> recycleBin;
     std::set<char> drivesWithRecycleBin{'C'};
 
-    // --- registry: keys are "HKLM\\PATH" in upper case ---
+    // --- registry: keys are "HKLM\\PATH" or "HKCU\\PATH" in upper case ---
     std::map<std::string, std::map<std::string, StoredRegistryValue>> registryKeys;
     std::set<std::string> deniedKeys;
     std::vector<std::string> registryOpens; // key names opened, successful or not
     int openKeyHandles = 0;
     void putRegistryText(std::string_view key, std::string_view name, std::string_view text,
                          bool withNul = true);
+    // The text of a value as a reader of the registry finds it; nothing: not there, or not text.
+    std::optional<std::string> registryText(std::string_view key, std::string_view name) const;
+    std::set<std::string> readOnlyKeys; // the user may not write these (a policy); "HKCU\\PATH" in upper case
 
     // --- tray ---
     bool trayIconPresent = false;
@@ -240,6 +252,9 @@ class SimPlatform final : public Clock,
     WindowHandle foregroundWindow() override { return foreground; }
     void setForegroundWindow(WindowHandle window) override;
     bool keyDown(VirtualKey key) override;
+    bool holdHotkey(int id, KeyCombination keys) override;
+    void releaseHotkey(int id) override { hotkeys.erase(id); }
+    bool holdsHotkey(int id) override { return hotkeys.count(id) > 0; }
     void releaseCapture() override;
     bool topLevelWindowTitled(std::string_view title) override;
     std::vector<Monitor> monitors() override;
@@ -281,6 +296,8 @@ class SimPlatform final : public Clock,
     DriveType driveType(std::string_view root) override;
     std::string profileFolder() override { return profile; }
     std::string programFolder() override { return programDir; }
+    std::string programPath() override { return programDir + "\\" + programFile; }
+    std::string tempFolder() override { return temp; }
     bool anotherInstanceRunning() override { return otherInstance; }
     bool startProgram(std::string_view path) override;
     void runCommandLine(std::string_view commandLine) override { commandLines.emplace_back(commandLine); }
@@ -291,6 +308,8 @@ class SimPlatform final : public Clock,
     RegistryKey openKey(RegistryRoot root, std::string_view keyName) override;
     std::optional<RegistryValue> queryValue(RegistryKey key, std::string_view valueName) override;
     void closeKey(RegistryKey key) override;
+    bool setUserText(std::string_view keyName, std::string_view valueName, std::string_view text) override;
+    bool deleteUserValue(std::string_view keyName, std::string_view valueName) override;
     // Tray
     bool addIcon(std::string_view tip) override;
     bool deleteIcon() override;

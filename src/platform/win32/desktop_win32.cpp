@@ -30,6 +30,7 @@ BOOL CALLBACK collectTitle(HWND hwnd, LPARAM list) {
 // The key table's codes are the ones Windows names.
 static_assert(windowsKeyCode(VirtualKey::PageUp) == VK_PRIOR);
 static_assert(windowsKeyCode(VirtualKey::PageDown) == VK_NEXT);
+static_assert(windowsKeyCode(VirtualKey::Space) == VK_SPACE);
 
 } // namespace
 

@@ -1,9 +1,10 @@
-// The local clock, and the desktop around the program: cursor, keys, the foreground window, the other
-// windows' titles and the monitors.
+// The local clock, and the desktop around the program: cursor, keys (and the hotkeys held), the foreground
+// window, the other windows' titles and the monitors.
 #pragma once
 
 #include "platform/platform.h"
 #include "platform/win32/dpi_win32.h"
+#include "platform/win32/hotkey_win32.h"
 #include "platform/win32/key_watch_win32.h"
 #include "platform/win32/timers_win32.h"
 
@@ -19,13 +20,16 @@ class Win32Clock final : public Clock {
 
 class Win32Desktop final : public Desktop {
   public:
-    Win32Desktop(const Dpi& dpi, const Timers& timers, const KeyWatch& keys)
-        : dpi_(dpi), timers_(timers), keys_(keys) {}
+    Win32Desktop(const Dpi& dpi, const Timers& timers, const KeyWatch& keys, Hotkeys& hotkeys)
+        : dpi_(dpi), timers_(timers), keys_(keys), hotkeys_(hotkeys) {}
 
     CursorPos cursorPos() override;
     WindowHandle foregroundWindow() override;
     void setForegroundWindow(WindowHandle window) override;
     bool keyDown(VirtualKey key) override;
+    bool holdHotkey(int id, KeyCombination keys) override { return hotkeys_.hold(id, keys); }
+    void releaseHotkey(int id) override { hotkeys_.release(id); }
+    bool holdsHotkey(int id) override { return hotkeys_.holds(id); }
     void releaseCapture() override;
     bool topLevelWindowTitled(std::string_view title) override;
     std::vector<Monitor> monitors() override;
@@ -36,6 +40,7 @@ class Win32Desktop final : public Desktop {
     const Dpi& dpi_;
     const Timers& timers_;
     const KeyWatch& keys_;
+    Hotkeys& hotkeys_;
     // Titles of the top-level windows, read once per timer tick (both eject titles are looked up in one
     // tick).
     std::vector<std::wstring> titles_;

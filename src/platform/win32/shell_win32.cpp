@@ -39,18 +39,44 @@ std::string Win32Shell::profileFolder() {
     return narrow(withoutTrailingSlashes(buffer));
 }
 
-std::string Win32Shell::programFolder() {
+namespace {
+
+// The program's file, its full path; empty when Windows does not say.
+std::wstring moduleFileName() {
     std::wstring buffer(MAX_PATH, L'\0');
     for (;;) {
         const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
         if (n == 0) return {};
         if (n < buffer.size()) {
             buffer.resize(n);
-            break;
+            return buffer;
         }
         if (buffer.size() >= 32768) return {};
         buffer.resize(buffer.size() * 2);
     }
+}
+
+} // namespace
+
+std::string Win32Shell::programPath() {
+    return narrow(moduleFileName());
+}
+
+// GetTempPathW may give the folder in short names ("ADMINI~1"), as %TEMP% holds it; the program's path comes
+// in long names, and the two are compared.
+std::string Win32Shell::tempFolder() {
+    wchar_t buffer[MAX_PATH + 1] = {};
+    const DWORD n = GetTempPathW(static_cast<DWORD>(std::size(buffer)), buffer);
+    if (n == 0 || n >= std::size(buffer)) return {};
+    std::wstring longName(32768, L'\0');
+    const DWORD m = GetLongPathNameW(buffer, longName.data(), static_cast<DWORD>(longName.size()));
+    if (m > 0 && m < longName.size()) return narrow(withoutTrailingSlashes(longName.substr(0, m)));
+    return narrow(withoutTrailingSlashes(buffer));
+}
+
+std::string Win32Shell::programFolder() {
+    std::wstring buffer = moduleFileName();
+    if (buffer.empty()) return {};
     const auto cut = buffer.find_last_of(L"\\/");
     if (cut == std::wstring::npos) return {};
     buffer.resize(cut == 2 && buffer[1] == L':' ? 2 : cut); // "C:" for a program in a drive's root

@@ -19,6 +19,8 @@ class Win32Shell final : public Shell {
     DriveType driveType(std::string_view root) override;
     std::string profileFolder() override;
     std::string programFolder() override;
+    std::string programPath() override;
+    std::string tempFolder() override;
     bool anotherInstanceRunning() override;
     bool startProgram(std::string_view path) override;
     void runCommandLine(std::string_view commandLine) override;

@@ -14,11 +14,11 @@ std::uint64_t initialSeed() {
 
 Win32Platform::Win32Platform(HINSTANCE instance)
     : classes_(instance, WindowProcs::procedures()), look_(dpi_), painter_(table_, look_, dpi_, classes_),
-      pacing_(table_, painter_), timers_(table_, pacing_, events_, keys_, windows_), focus_(table_),
-      widgets_({table_, dpi_, look_, classes_, timers_, focus_, fetcher_}), input_(table_, pacing_, events_),
-      tray_(table_, classes_, events_),
+      pacing_(table_, painter_), hotkeys_(table_), timers_(table_, pacing_, events_, keys_, windows_),
+      focus_(table_), widgets_({table_, dpi_, look_, classes_, timers_, focus_, fetcher_}),
+      input_(table_, pacing_, events_), tray_(table_, classes_, events_),
       procs_({table_, painter_, pacing_, timers_, keys_, input_, focus_, widgets_, tray_, fetcher_, events_}),
-      loop_(table_, focus_), desktop_(dpi_, timers_, keys_), dialogs_(table_), shell_(table_),
+      loop_(table_, focus_), desktop_(dpi_, timers_, keys_, hotkeys_), dialogs_(table_), shell_(table_),
       random_(initialSeed()), platform_{clock_, random_, desktop_,  widgets_, dialogs_,
                                         files_, shell_,  registry_, tray_,    fetcher_} {}
 

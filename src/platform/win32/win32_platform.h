@@ -13,6 +13,7 @@
 #include "platform/win32/files_win32.h"
 #include "platform/win32/focus_win32.h"
 #include "platform/win32/frame_pacing_win32.h"
+#include "platform/win32/hotkey_win32.h"
 #include "platform/win32/input_win32.h"
 #include "platform/win32/key_watch_win32.h"
 #include "platform/win32/look_win32.h"
@@ -55,6 +56,7 @@ class Win32Platform {
     Painter painter_;
     FramePacing pacing_;
     KeyWatch keys_;
+    Hotkeys hotkeys_;
     WindowWatch windows_;
     Timers timers_;
     Focus focus_;

@@ -1,5 +1,6 @@
 #include "platform/win32/window_procs_win32.h"
 
+#include "platform/win32/hotkey_win32.h"
 #include "platform/win32/win32_shared.h"
 
 #include <algorithm>
@@ -122,6 +123,9 @@ LRESULT WindowProcs::onForm(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
         break; // DefWindowProc frees what Windows kept of the input
     case kWindowAppearedMessage:
         if (main) p_.timers.lookSoon(TimerWake::NewWindow, static_cast<unsigned>(wp));
+        return 0;
+    case WM_HOTKEY:
+        if (main) p_.events.report(hotkeyEvent(wp));
         return 0;
     case kTrayCallbackMessage:
         if (main) p_.tray.onCallback(lp);
