@@ -39,6 +39,7 @@ struct Form1 {
     WindowHandle win = 0;       // where the focus goes back after a roll-up
     std::int16_t quickstep = 0; // step of the presenter-remote key sequence, 0..7
     std::int16_t quicktime = 0; // seconds left for the clicker's gesture to be completed
+    KeysHeld clickerKeys;       // Page Up and Page Down as the key watch last told them
     std::string savedir;        // data folder, always ending in a backslash
     // The class whose store is in use (its folder "班级\<name>\" in the data folder); nothing: the data
     // folder's own store.

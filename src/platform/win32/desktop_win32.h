@@ -1,10 +1,9 @@
-// The local clock, and the desktop around the program: cursor, keys, the foreground window, the other
-// windows' titles and the monitors.
+// The local clock, and the desktop around the program: cursor, the foreground window, the other windows'
+// titles and the monitors.
 #pragma once
 
 #include "platform/platform.h"
 #include "platform/win32/dpi_win32.h"
-#include "platform/win32/key_watch_win32.h"
 #include "platform/win32/timers_win32.h"
 
 #include <string>
@@ -19,13 +18,11 @@ class Win32Clock final : public Clock {
 
 class Win32Desktop final : public Desktop {
   public:
-    Win32Desktop(const Dpi& dpi, const Timers& timers, const KeyWatch& keys)
-        : dpi_(dpi), timers_(timers), keys_(keys) {}
+    Win32Desktop(const Dpi& dpi, const Timers& timers) : dpi_(dpi), timers_(timers) {}
 
     CursorPos cursorPos() override;
     WindowHandle foregroundWindow() override;
     void setForegroundWindow(WindowHandle window) override;
-    bool keyDown(VirtualKey key) override;
     void releaseCapture() override;
     bool topLevelWindowTitled(std::string_view title) override;
     std::vector<Monitor> monitors() override;
@@ -35,7 +32,6 @@ class Win32Desktop final : public Desktop {
   private:
     const Dpi& dpi_;
     const Timers& timers_;
-    const KeyWatch& keys_;
     // Titles of the top-level windows, read once per timer tick (both eject titles are looked up in one
     // tick).
     std::vector<std::wstring> titles_;

@@ -98,4 +98,12 @@ void FramePacing::drawPendingCaptions(bool now) {
     }
 }
 
+// A change of the displays may change the refresh rate too.
+void FramePacing::registerMessages(FormMessages& messages) {
+    messages.on(WM_DISPLAYCHANGE, [this](const FormMessage& m) -> FormAnswer {
+        if (m.main()) forgetRate();
+        return std::nullopt;
+    });
+}
+
 } // namespace kx::win32

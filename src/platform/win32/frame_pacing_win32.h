@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/win32/form_messages_win32.h"
 #include "platform/win32/painter_win32.h"
 #include "platform/win32/widget_table_win32.h"
 
@@ -17,6 +18,7 @@ namespace kx::win32 {
 class FramePacing {
   public:
     FramePacing(const WidgetTable& table, Painter& painter) : table_(table), painter_(painter) {}
+    void registerMessages(FormMessages& messages); // the forms' messages it handles
 
     void timerStarted(TimerId id, unsigned interval); // its interval decides whether it is paced
     void forgetRate(); // the panel may be on another monitor, or the display changed: read the rate again
