@@ -70,6 +70,11 @@ long long FramePacing::currentFrame() {
     return t / f * hz + t % f * hz / f;
 }
 
+void FramePacing::showCaption(Widget& w, std::wstring text) {
+    w.text = std::move(text);
+    if (!deferCaptionDraw(w)) painter_.redrawLabelNow(w);
+}
+
 bool FramePacing::deferCaptionDraw(Widget& w) {
     const long long frame = currentFrame();
     if (pacedTick_ && frame == w.drawnFrame) {

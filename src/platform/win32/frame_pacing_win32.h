@@ -12,6 +12,7 @@
 #include "platform/win32/widget_table_win32.h"
 
 #include <map>
+#include <string>
 
 namespace kx::win32 {
 
@@ -28,6 +29,9 @@ class FramePacing {
     bool beginTick(TimerId id);
     void endTick(bool outerPaced);
 
+    // A label's new caption, kept in its record (which answers WM_GETTEXT) and drawn now, or at the next
+    // refresh while a fast timer ticks.
+    void showCaption(Widget& w, std::wstring text);
     bool deferCaptionDraw(Widget& w);   // true: the new caption waits for the next refresh
     void drawPendingCaptions(bool now); // captions that waited: drawn at a new refresh, or now
 

@@ -15,7 +15,7 @@ std::uint64_t initialSeed() {
 Win32Platform::Win32Platform(HINSTANCE instance)
     : classes_(instance, WindowProcs::procedures()), look_(dpi_), painter_(table_, look_, dpi_, classes_),
       pacing_(table_, painter_), keys_(events_), timers_(table_, pacing_, events_, keys_, windows_),
-      focus_(table_), widgets_({table_, dpi_, look_, classes_, timers_, focus_, fetcher_}),
+      focus_(table_), widgets_({table_, dpi_, look_, classes_, timers_, focus_, pacing_, fetcher_}),
       input_(table_, pacing_, events_), tray_(table_, classes_, events_),
       placeWatch_(widgets_, timers_, events_), formLife_(events_),
       procs_({table_, formMessages_, painter_, pacing_, timers_, input_}), loop_(table_, focus_),

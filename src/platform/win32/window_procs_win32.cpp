@@ -101,8 +101,7 @@ LRESULT WindowProcs::onLabel(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_PAINT: p_.painter.paintLabel(w); return 0;
     case WM_SETTEXT: {
         const auto* text = reinterpret_cast<const wchar_t*>(lp);
-        w.text = text ? text : L"";
-        if (!p_.pacing.deferCaptionDraw(w)) p_.painter.redrawLabelNow(w);
+        p_.pacing.showCaption(w, text ? text : L"");
         return TRUE;
     }
     case WM_GETTEXT: return getLabelText(w, wp, lp);
