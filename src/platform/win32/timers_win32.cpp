@@ -143,7 +143,9 @@ void Timers::tick(TimerId id) {
     ++tick_;
     Event tick(EventKind::TimerTick);
     tick.timer = id;
-    tick.keys = keys_.held(); // the key watch's look reads the keys as the last change left them
+    // The key watch's look reads the keys as the last change left them; no other tick asks the keyboard.
+    if (const auto it = running_.find(id); it != running_.end() && it->second.wake == TimerWake::KeyChange)
+        tick.keys = keys_.held();
     events_.report(tick);
     pacing_.endTick(outerPaced);
     ticking_ = outer;
