@@ -552,8 +552,9 @@ TEST(KeySequence, AChangeIsLookedAtWithTheKeysItCarries) {
         return s.deliver(change);
     };
     constexpr Held kNone{false, false}, kUpHeld{true, false}, kDownHeld{false, true}, kBoth{true, true};
-    // The changes that bring the gesture from each step to the next, as the teacher makes them.
-    const Held toNext[] = {kUpHeld, kNone, kDownHeld, kNone, kUpHeld, kNone};
+    // The changes that bring the gesture from each step to the next, as the teacher makes them: the gesture,
+    // then Page Down going down over the number drawn.
+    const Held toNext[] = {kUpHeld, kNone, kDownHeld, kNone, kUpHeld, kNone, kDownHeld};
     struct Case {
         int step;
         Held held;
@@ -567,6 +568,7 @@ TEST(KeySequence, AChangeIsLookedAtWithTheKeysItCarries) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "step " << c.step << " -> " << c.next);
         Remote s;
+        ASSERT_LE(c.step, static_cast<int>(std::size(toNext)));
         for (int step = 0; step < c.step; ++step) {
             ASSERT_TRUE(told(s, toNext[step]));
             ASSERT_EQ(s.f.quickstep, step + 1);
