@@ -62,7 +62,7 @@ TEST(SimulatedKeys, AKeyIsReadByItsCodeAndAKeyWithoutARowIsRefused) {
         sim::SimPlatform sim;
         sim.keysDown = c.held;
         sim.advance(0); // the keys' messages arrive
-        EXPECT_EQ(sim.platform().desktop.keyDown(c.key), c.down);
+        EXPECT_EQ(sim.keysHeard().down(c.key), c.down);
     }
 }
 

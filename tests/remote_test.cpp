@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-
 namespace kx::test {
 namespace {
 
@@ -419,7 +417,8 @@ TEST(KeySequence, AQuickGestureDrawsAsTheLastPageUpComesUp) {
         SCOPED_TRACE(testing::Message() << c.downMs << " ms down, " << c.upMs << " ms up");
         Remote s;
         ASSERT_TRUE(s.advance(1000));
-        const int ticksBefore = s.sim.ticksDelivered[TimerId::Timer2];
+        const auto looks = [&s] { return s.sim.ticksDelivered[TimerId::Timer2] + s.sim.keyChangesReported; };
+        const int looksBefore = looks();
         ASSERT_TRUE(s.play({{{kUp}, c.downMs}, {{}, c.upMs}, {{kDown}, c.downMs}, {{}, c.upMs}}));
         ASSERT_TRUE(s.play({{{kUp}, c.downMs}}));
         EXPECT_EQ(s.f.quickstep, 5);
@@ -432,7 +431,7 @@ TEST(KeySequence, AQuickGestureDrawsAsTheLastPageUpComesUp) {
         EXPECT_EQ(s.f.Text2.text(), "\r\n" + s.f.Label3.text());
         EXPECT_EQ(s.f.self.height(), 3240.0f);
         // A look as each key goes down or up, and at most one more a poll's time after it.
-        const int ticks = s.sim.ticksDelivered[TimerId::Timer2] - ticksBefore;
+        const int ticks = looks() - looksBefore;
         EXPECT_GE(ticks, 6);
         EXPECT_LE(ticks, 12);
     }
@@ -540,94 +539,43 @@ TEST(KeySequence, AReturnDuringTheMessageOfAFailedDrawIsSeenByTheRestOfTheTick) 
     EXPECT_EQ(s.f.Label6.text(), remote::kHintDrawn);
 }
 
-// A desktop whose key state follows a script, one value per query, so that a key can change
-// between the groups of one tick; everything else is the simulated desktop.
-struct ScriptedKeys final : Desktop {
-    explicit ScriptedKeys(Desktop& base) : base(base) {}
-    Desktop& base;
-    std::deque<bool> values; // down?, one per query
-    std::vector<VirtualKey> asked;
-    CursorPos cursorPos() override { return base.cursorPos(); }
-    WindowHandle foregroundWindow() override { return base.foregroundWindow(); }
-    void setForegroundWindow(WindowHandle window) override { base.setForegroundWindow(window); }
-    bool keyDown(VirtualKey key) override {
-        asked.push_back(key);
-        if (values.empty()) return false;
-        const auto v = values.front();
-        values.pop_front();
-        return v;
-    }
-    bool holdHotkey(int id, KeyCombination keys) override { return base.holdHotkey(id, keys); }
-    void releaseHotkey(int id) override { base.releaseHotkey(id); }
-    bool holdsHotkey(int id) override { return base.holdsHotkey(id); }
-    void releaseCapture() override { base.releaseCapture(); }
-    bool topLevelWindowTitled(std::string_view title) override { return base.topLevelWindowTitled(title); }
-    std::vector<Monitor> monitors() override { return base.monitors(); }
-    double twipsPerPixelX() override { return base.twipsPerPixelX(); }
-    double twipsPerPixelY() override { return base.twipsPerPixelY(); }
-};
-
-struct ScriptedRemote {
-    sim::SimPlatform sim;
-    ScriptedKeys keys{sim};
-    Platform platform{sim, sim, keys, sim, sim, sim, sim, sim, sim, sim};
-    Form1 f{platform};
-    program::Dispatcher dispatcher{f};
-    ScriptedRemote() {
-        sim.attach(dispatcher);
-        sim.createForm(f.model);
-        sim.deliver(Event(EventKind::Load));
-        Event box(EventKind::CheckToggled); // the teacher ticks the clicker's box
-        box.control = ControlId::Check1;
-        box.value = 1;
-        sim.deliver(box);
-    }
-    void tick(TimerId timer) {
-        Event e(EventKind::TimerTick);
-        e.timer = timer;
-        sim.deliver(e);
-    }
-};
-
-TEST(KeySequence, TheKeyStateIsQueriedAfreshForEachGroup) {
-    constexpr bool kHeld = true, kReleased = false;
+// The look reads the keys that the key watch told with the change, not the keyboard as it is when the look
+// runs: here the keyboard never changes, and only the changes told move the gesture.
+TEST(KeySequence, AChangeIsLookedAtWithTheKeysItCarries) {
+    struct Held {
+        bool up, down;
+    };
+    const auto told = [](Remote& s, Held held) {
+        Event change(EventKind::KeysChanged);
+        change.keys.set(VirtualKey::PageUp, held.up);
+        change.keys.set(VirtualKey::PageDown, held.down);
+        return s.deliver(change);
+    };
+    constexpr Held kNone{false, false}, kUpHeld{true, false}, kDownHeld{false, true}, kBoth{true, true};
+    // The changes that bring the gesture from each step to the next, as the teacher makes them: the gesture,
+    // then Page Down going down over the number drawn.
+    const Held toNext[] = {kUpHeld, kNone, kDownHeld, kNone, kUpHeld, kNone, kDownHeld};
     struct Case {
         int step;
-        std::vector<bool> states; // what each query finds: Page Up, Page Up, Page Down, Page Down
+        Held held;
         int next;
     };
     const Case cases[] = {
-        {1, {kHeld, kReleased, kReleased, kReleased}, 2}, // released between the first two queries
-        {1, {kHeld, kHeld, kReleased, kReleased}, 1},
-        {0, {kHeld, kHeld, kReleased, kReleased}, 1},
-        {1, {kReleased, kReleased, kReleased, kReleased}, 2},
-        {2, {kReleased, kReleased, kHeld, kHeld}, 3},
-        {3, {kReleased, kReleased, kHeld, kReleased}, 4},
-        {6, {kReleased, kReleased, kHeld, kReleased}, 0}, // Page Down released between its two queries
-        {6, {kReleased, kReleased, kHeld, kHeld}, 7},
-        {6, {kHeld, kHeld, kReleased, kReleased}, 0},
+        {0, kUpHeld, 1},   {0, kDownHeld, 0}, {1, kNone, 2},   {1, kUpHeld, 1},   {2, kDownHeld, 3},
+        {2, kUpHeld, 0},   {3, kNone, 4},     {4, kUpHeld, 5}, {4, kDownHeld, 0}, {5, kNone, 6},
+        {6, kDownHeld, 7}, {6, kUpHeld, 0},   {6, kBoth, 7},   {7, kNone, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "step " << c.step << " -> " << c.next);
-        ScriptedRemote s;
-        // The steps up to this one as the clicker takes them, one tick each: Page Up down, all up, Page Down
-        // down, all up, Page Up down, all up (the draw).
-        const std::vector<bool> looks[] = {
-            {kHeld, kHeld, kReleased, kReleased}, {kReleased, kReleased, kReleased, kReleased},
-            {kReleased, kReleased, kHeld, kHeld}, {kReleased, kReleased, kReleased, kReleased},
-            {kHeld, kHeld, kReleased, kReleased}, {kReleased, kReleased, kReleased, kReleased}};
+        Remote s;
+        ASSERT_LE(c.step, static_cast<int>(std::size(toNext)));
         for (int step = 0; step < c.step; ++step) {
-            s.keys.values.assign(looks[step].begin(), looks[step].end());
-            s.tick(TimerId::Timer2);
+            ASSERT_TRUE(told(s, toNext[step]));
             ASSERT_EQ(s.f.quickstep, step + 1);
         }
-        ASSERT_EQ(s.f.quickstep, c.step);
-        s.keys.values.assign(c.states.begin(), c.states.end());
-        s.keys.asked.clear();
-        s.tick(TimerId::Timer2);
+        ASSERT_TRUE(told(s, c.held));
         EXPECT_EQ(s.f.quickstep, c.next);
-        EXPECT_EQ(s.keys.asked, (std::vector<VirtualKey>{VirtualKey::PageUp, VirtualKey::PageUp,
-                                                         VirtualKey::PageDown, VirtualKey::PageDown}));
+        EXPECT_TRUE(s.sim.keysDown.empty()) << "the keyboard itself never changed";
     }
 }
 

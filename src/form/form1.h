@@ -43,8 +43,9 @@ struct Form1 {
     // The data folder and the store in use (its own, or a class's in "班级\<name>\"), with what is
     // remembered of each store between saves.
     store::Stores stores{os.files};
-    DriveType dDriveType = DriveType::Unknown;              // of D:, which decides the default data folder
-    std::int16_t current = 0;                               // the number on display in Label3
+    KeysHeld clickerKeys;                      // Page Up and Page Down as the key watch last told them
+    DriveType dDriveType = DriveType::Unknown; // of D:, which decides the default data folder
+    std::int16_t current = 0;                  // the number on display in Label3
     std::array<std::int16_t, kRingSlots + 1> recent{};      // slots 1..30; index 0 unused; 0 = empty slot
     std::int16_t count = 0;                                 // ring slot the next commit writes, 1..31
     float pxLeft = 0, pxTop = 0, pxWidth = 0, pxHeight = 0; // window rectangle in pixels

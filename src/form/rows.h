@@ -22,6 +22,7 @@ enum class TriggerKind {
     Cursor,         // what the cursor poll found: `what` is a window::CursorMove
     Hotkey,         // a system-wide key combination the program holds: `what` is the id it was held under
     Tick,           // a timer of the form is due: `what` is its TimerId
+    KeysChanged,    // Page Up or Page Down went down or up (Form1::clickerKeys holds them as they are now)
 };
 
 struct Trigger {
@@ -46,6 +47,7 @@ struct Trigger {
     }
     static constexpr Trigger hotkey(int id) { return {TriggerKind::Hotkey, id}; }
     static constexpr Trigger tick(TimerId t) { return {TriggerKind::Tick, static_cast<int>(t)}; }
+    static constexpr Trigger keysChanged() { return {TriggerKind::KeysChanged}; }
     bool operator==(const Trigger&) const = default;
 };
 

@@ -135,8 +135,9 @@ enum class TimerWake {
                      // found it away, asleep until the cursor moves over one of the program's windows (a
                      // tick at once), the program moves or sizes the main window, Windows or another program
                      // moves it, a mouse button comes up on it, or the timer is switched on
-    KeyChange,       // when a key of the key table goes down (again, as it repeats) or up, whichever window
-                     // has the focus; Desktop::keyDown then tells the keys as they were at that change
+    KeyChange,       // the `interval` ms after a key of the key table went down (again, as it repeats) or up,
+                     // and after the switch-on; the change itself comes as EventKind::KeysChanged, and only
+                     // while such a timer runs are the keys watched
     OutsideMove,     // when Windows or another program has moved or sized the main window
     NewWindow,       // `interval` ms after the switch-on, and shortly after a top-level window of another
                      // program appears or takes the focus

@@ -61,6 +61,27 @@ struct KeyCombination {
     bool operator==(const KeyCombination&) const = default;
 };
 
+// Which of the program's keys are held down, as one change of them left them. The backends set only the keys
+// of the key table (platform/key_table.h), so a value that names no key is never held.
+class KeysHeld {
+  public:
+    constexpr void set(VirtualKey key, bool down) {
+        if (!named(key)) return;
+        const std::uint32_t bit = 1u << static_cast<int>(key);
+        bits_ = down ? (bits_ | bit) : (bits_ & ~bit);
+    }
+    constexpr bool down(VirtualKey key) const {
+        return named(key) && (bits_ & (1u << static_cast<int>(key))) != 0;
+    }
+    bool operator==(const KeysHeld&) const = default;
+
+  private:
+    static constexpr bool named(VirtualKey key) {
+        return static_cast<int>(key) >= 0 && static_cast<int>(key) < 32;
+    }
+    std::uint32_t bits_ = 0;
+};
+
 // A rectangle on the desktop in pixels; right and bottom lie just outside it.
 struct PixelRect {
     std::int32_t left = 0, top = 0, right = 0, bottom = 0;
@@ -88,7 +109,6 @@ class Desktop {
     virtual CursorPos cursorPos() = 0;
     virtual WindowHandle foregroundWindow() = 0;
     virtual void setForegroundWindow(WindowHandle window) = 0; // 0 or a stale handle: no effect
-    virtual bool keyDown(VirtualKey key) = 0; // held down at this moment, whichever window has the focus
     // Holds a key combination for the program, under an id of its choosing: from then on each press of it,
     // whichever window has the focus, is reported as a Hotkey event with that id and reaches no other
     // window; the focus stays where it is. False when the system refuses (another program holds it).
@@ -319,6 +339,7 @@ enum class EventKind {
     WindowMoved,    // Windows or another program moved or sized the main window: `rect`, its place now
     SessionEnding,  // Windows is ending the session
     Hotkey,         // a key combination the program holds was pressed: `value` is the id it was held under
+    KeysChanged,    // a key of the key table went down (again, as it repeats) or up: `keys`
 };
 
 // One thing that happened, in the logic's own terms: what, to which control, and its details.
@@ -332,6 +353,9 @@ struct Event {
     int value = 0;
     TrayMouse tray = TrayMouse::Other;
     TimerId timer = TimerId::Timer1;
+    // KeysChanged: the keys as that change left them. A tick of a key watch (TimerWake::KeyChange): the keys
+    // as the last change left them, so that the look a moment after a change sees what the change saw.
+    KeysHeld keys;
     std::optional<std::string> page;
 };
 

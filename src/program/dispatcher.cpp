@@ -28,9 +28,10 @@ void Dispatcher::deliver(const Event& e) {
     case EventKind::MouseMove:
     case EventKind::MouseUp: window::mouseOnPanel(f_, e); break;
     case EventKind::TrayIcon: trayIcon(e.tray); break;
-    case EventKind::TimerTick:
-        // A tick already queued when the timer was switched off does nothing.
-        if (f_.timer(e.timer).enabled()) act(f_, Trigger::tick(e.timer));
+    case EventKind::TimerTick: timerTick(e); break;
+    case EventKind::KeysChanged:
+        f_.clickerKeys = e.keys;
+        act(f_, Trigger::keysChanged());
         break;
     case EventKind::PageLoaded: about::pageLoaded(f_, e.page); break;
     case EventKind::CloseRequested: act(f_, Trigger::closed(e.control)); break;
@@ -42,6 +43,15 @@ void Dispatcher::deliver(const Event& e) {
         program::shutDown(f_, program::ShutDownCause::SessionEnding);
         f_.os.shell.endProcess();
     }
+}
+
+// A tick already queued when the timer was switched off does nothing. The key watch's tick brings the keys
+// as the last change left them (at the switch-on: as they are), which its look reads.
+void Dispatcher::timerTick(const Event& e) {
+    const TimerControl& timer = f_.timer(e.timer);
+    if (!timer.enabled()) return;
+    if (timer.wake() == TimerWake::KeyChange) f_.clickerKeys = e.keys;
+    act(f_, Trigger::tick(e.timer));
 }
 
 // What the teacher opens from the tray opens on the monitor where the cursor picked it.

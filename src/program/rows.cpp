@@ -37,12 +37,13 @@ void clockTick(Form1& f) {
 }
 
 // The clicker's gesture is reported in the middle of the look at the keys: what it does is seen by the rest
-// of the look.
+// of the look. A look as each key goes down or up, and once more a moment later (Timer2's tick).
 void lookAtKeys(Form1& f) {
     remote::timer2Tick(f, [&f](remote::Gesture gesture) { act(f, Trigger::clicker(gesture)); });
 }
 
 constexpr Row kPolls[] = {
+    {Trigger::keysChanged(), [](Form1& f, int) { lookAtKeys(f); }},
     {Trigger::tick(TimerId::Timer2), [](Form1& f, int) { lookAtKeys(f); }},
     {Trigger::tick(TimerId::Timer), [](Form1& f, int) { pollCursor(f); }},
     {Trigger::tick(TimerId::timetimer), [](Form1& f, int) { clockTick(f); }},

@@ -8,12 +8,13 @@
 namespace kx::remote {
 namespace {
 
-// The key as the change that brought this look left it. Each test asks afresh.
-bool keyDown(Form1& f, VirtualKey key) {
-    return f.os.desktop.keyDown(key);
+// The key as the key watch last told it. Each test reads it afresh: a change told while a message box of
+// this look is open is seen by the tests after it.
+bool keyDown(const Form1& f, VirtualKey key) {
+    return f.clickerKeys.down(key);
 }
-bool keyUp(Form1& f, VirtualKey key) {
-    return !f.os.desktop.keyDown(key);
+bool keyUp(const Form1& f, VirtualKey key) {
+    return !f.clickerKeys.down(key);
 }
 
 // Step 0 -> 1: the first Page Up is down, the gesture's seconds start. A running timer is switched off
@@ -36,7 +37,7 @@ void setCheck1Value(Form1& f, int value) {
     check1Click(f);
 }
 
-// Four groups in this order, each asking for the key state afresh and each test reading quickstep
+// Four groups in this order, each reading the key state afresh and each test reading quickstep
 // as it is at that moment, so transitions of different groups chain within one tick (6 -> 7 on
 // Page Up down, then the return on Page Down up). A message box inside the draw actions lets further
 // ticks run on the same quickstep; the tests after it see what they left.

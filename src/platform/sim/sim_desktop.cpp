@@ -39,11 +39,13 @@ bool SimPlatform::takesFocusWhenPressed(ControlId id) const {
     return kind == ControlKind::Panel || kind == ControlKind::TextBox;
 }
 
-// As Windows reads the keyboard: by the key's code in the key table, as the program last heard of the keys.
-// A key without a row is refused.
-bool SimPlatform::keyDown(VirtualKey key) {
-    const std::optional<int> code = windowsKeyCode(key);
-    return code && seen_.keysDown.count(*code) > 0;
+// As the key watch hears the keyboard: each key of the key table by its code, as the program last heard of
+// the keys.
+KeysHeld SimPlatform::keysHeard() const {
+    KeysHeld held;
+    for (const VirtualKey key : kProgramKeys)
+        held.set(key, seen_.keysDown.count(*windowsKeyCode(key)) > 0);
+    return held;
 }
 
 // As RegisterHotKey: refused when another program holds the combination, or the program under another id.

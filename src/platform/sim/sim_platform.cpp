@@ -14,6 +14,8 @@ void SimPlatform::deliver(const Event& event) {
     if (!sink_) return;
     noticeDesktopChanges(); // the mouse moved to where it clicks before it clicked
     Event e = event;
+    // A tick, also one a test makes, comes with the keys as the program last heard of them.
+    if (e.kind == EventKind::TimerTick) e.keys = keysHeard();
     // A click on the main window's controls activates it (the panel does not refuse activation).
     if ((e.kind == EventKind::MouseDown || e.kind == EventKind::Click) && mainControls_.count(e.control) &&
         mainVisible())

@@ -81,6 +81,11 @@ class SimPlatform final : public Clock,
     bool timerAsleep(TimerId id) const;
     // The ticks the platform delivered on its own, by timer (a test's own tick() is not counted).
     std::map<TimerId, int> ticksDelivered;
+    // The changes of the program's keys told to it (EventKind::KeysChanged), as the key watch hears them.
+    int keyChangesReported = 0;
+    // The program's keys as it last heard of them: what a KeysChanged and a key watch's tick carry. Read by
+    // each key's code in the key table.
+    KeysHeld keysHeard() const;
     // What a test changes on the desktop (the cursor, the keys held, the windows of other programs) is told
     // to the program as Windows tells it, before the next event or the next passing of time: the cursor
     // moving over the main window, a key going down or up, a new top-level window (see TimerWake). What was
@@ -251,7 +256,6 @@ class SimPlatform final : public Clock,
     CursorPos cursorPos() override { return cursor; }
     WindowHandle foregroundWindow() override { return foreground; }
     void setForegroundWindow(WindowHandle window) override;
-    bool keyDown(VirtualKey key) override;
     bool holdHotkey(int id, KeyCombination keys) override;
     void releaseHotkey(int id) override { hotkeys.erase(id); }
     bool holdsHotkey(int id) override { return hotkeys.count(id) > 0; }
@@ -336,6 +340,8 @@ class SimPlatform final : public Clock,
     void seeDesktopAsItIs(); // the program starts hearing of the desktop from here
     void noticeDesktopChanges();
     void deliverTick(TimerId id);     // a tick of the platform's own, straight to the program
+    void reportKeys();                // a change of the keys, told while a key watch runs
+    bool keysWatched() const;         // a KeyChange timer is switched on
     std::optional<int> repeatingKey_; // the key Windows repeats, by its code
     std::uint64_t repeatDue_ = 0;
     void tickWatches(TimerWake wake); // a tick at once for each switched-on watch of this kind

@@ -44,7 +44,7 @@ void SimPlatform::advance(std::uint64_t ms) {
             const int code = *repeatingKey_;
             if (std::any_of(kProgramKeys.begin(), kProgramKeys.end(),
                             [&](VirtualKey key) { return windowsKeyCode(key) == code; })) {
-                tickWatches(TimerWake::KeyChange);
+                reportKeys();
                 wakeSoon(TimerWake::KeyChange, 0);
             }
             continue;
@@ -125,8 +125,25 @@ void SimPlatform::deliverTick(TimerId id) {
     if (!sink_) return;
     Event tick(EventKind::TimerTick);
     tick.timer = id;
+    tick.keys = keysHeard();
     ++ticksDelivered[id];
     sink_->deliver(tick);
+}
+
+bool SimPlatform::keysWatched() const {
+    return std::any_of(timers_.begin(), timers_.end(), [](const auto& t) {
+        return t.second.enabled && t.second.wake == TimerWake::KeyChange;
+    });
+}
+
+// As the raw input of the keyboard reaches the program: only while it listens, that is while a key watch
+// runs, each change with the keys as it left them.
+void SimPlatform::reportKeys() {
+    if (!sink_ || !keysWatched()) return;
+    Event change(EventKind::KeysChanged);
+    change.keys = keysHeard();
+    ++keyChangesReported;
+    sink_->deliver(change);
 }
 
 // A sleeping watch of this kind ticks `ms` from now (a cursor poll then goes on at its interval); one due
@@ -151,10 +168,10 @@ void SimPlatform::seeDesktopAsItIs() {
 }
 
 // As Windows tells the program what changed around it: a mouse move over the main window (a sleeping
-// cursor poll ticks at once), each key of the program that went down or up (a raw input message each, the
-// keys read as they were at that change, and a look once more a poll's interval after the last change, so
-// that the clicker's read-out of its step catches up), each new top-level window (its title looked at a
-// moment later). The desktop changes whether or not a program listens: without one, nothing is told.
+// cursor poll ticks at once), each key of the program that went down or up (a raw input message each,
+// reported with the keys as that change left them, and a look once more a poll's interval after the last
+// change, so that the clicker's read-out of its step catches up), each new top-level window (its title looked
+// at a moment later). The desktop changes whether or not a program listens: without one, nothing is told.
 void SimPlatform::noticeDesktopChanges() {
     if (cursor.x != seen_.cursor.x || cursor.y != seen_.cursor.y) {
         seen_.cursor = cursor;
@@ -182,7 +199,7 @@ void SimPlatform::noticeDesktopChanges() {
             seen_.keysDown.insert(code);
         else
             seen_.keysDown.erase(code);
-        tickWatches(TimerWake::KeyChange);
+        reportKeys();
         wakeSoon(TimerWake::KeyChange, 0); // and once more a poll's time later, the keys as they are then
     }
     seen_.keysDown = keysDown;

@@ -64,15 +64,6 @@ void Win32Desktop::setForegroundWindow(WindowHandle window) {
     bringToFront(hwnd);
 }
 
-// While the key watch listens, the keys as its last change left them (the handler of that change asks); else
-// as they are at this moment.
-bool Win32Desktop::keyDown(VirtualKey key) {
-    if (const auto heard = keys_.keyDown(key)) return *heard;
-    const std::optional<int> code = windowsKeyCode(key);
-    if (!code) return false;                        // no row: not a key of the program, never another one
-    return (GetAsyncKeyState(*code) & 0x8000) != 0; // the top bit: down at this moment
-}
-
 void Win32Desktop::releaseCapture() {
     ReleaseCapture();
 }

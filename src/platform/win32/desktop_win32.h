@@ -5,7 +5,6 @@
 #include "platform/platform.h"
 #include "platform/win32/dpi_win32.h"
 #include "platform/win32/hotkey_win32.h"
-#include "platform/win32/key_watch_win32.h"
 #include "platform/win32/timers_win32.h"
 
 #include <string>
@@ -20,13 +19,12 @@ class Win32Clock final : public Clock {
 
 class Win32Desktop final : public Desktop {
   public:
-    Win32Desktop(const Dpi& dpi, const Timers& timers, const KeyWatch& keys, Hotkeys& hotkeys)
-        : dpi_(dpi), timers_(timers), keys_(keys), hotkeys_(hotkeys) {}
+    Win32Desktop(const Dpi& dpi, const Timers& timers, Hotkeys& hotkeys)
+        : dpi_(dpi), timers_(timers), hotkeys_(hotkeys) {}
 
     CursorPos cursorPos() override;
     WindowHandle foregroundWindow() override;
     void setForegroundWindow(WindowHandle window) override;
-    bool keyDown(VirtualKey key) override;
     bool holdHotkey(int id, KeyCombination keys) override { return hotkeys_.hold(id, keys); }
     void releaseHotkey(int id) override { hotkeys_.release(id); }
     bool holdsHotkey(int id) override { return hotkeys_.holds(id); }
@@ -39,7 +37,6 @@ class Win32Desktop final : public Desktop {
   private:
     const Dpi& dpi_;
     const Timers& timers_;
-    const KeyWatch& keys_;
     Hotkeys& hotkeys_;
     // Titles of the top-level windows, read once per timer tick (both eject titles are looked up in one
     // tick).

@@ -64,4 +64,11 @@ void Focus::forget(ControlId form) {
     lastFocus_.erase(form);
 }
 
+void Focus::registerMessages(FormMessages& messages) {
+    messages.on(WM_ACTIVATE, [this](const FormMessage& m) -> FormAnswer {
+        onActivate(m.w, m.wp);
+        return 0;
+    });
+}
+
 } // namespace kx::win32

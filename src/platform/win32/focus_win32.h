@@ -2,6 +2,7 @@
 // back when a form is activated again.
 #pragma once
 
+#include "platform/win32/form_messages_win32.h"
 #include "platform/win32/widget_table_win32.h"
 
 #include <windows.h>
@@ -16,6 +17,7 @@ class Focus {
 
     HWND firstInTabOrder(ControlId form) const;     // the first visible, enabled control that takes the focus
     bool moveByTab(HWND from, bool backwards);      // false: `from` is not in one of the program's forms
+    void registerMessages(FormMessages& messages);  // the forms' messages it handles
     void onActivate(const Widget& form, WPARAM wp); // WM_ACTIVATE
     void forget(ControlId form);                    // the form is gone
 

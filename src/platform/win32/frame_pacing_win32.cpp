@@ -70,6 +70,11 @@ long long FramePacing::currentFrame() {
     return t / f * hz + t % f * hz / f;
 }
 
+void FramePacing::showCaption(Widget& w, std::wstring text) {
+    w.text = std::move(text);
+    if (!deferCaptionDraw(w)) painter_.redrawLabelNow(w);
+}
+
 bool FramePacing::deferCaptionDraw(Widget& w) {
     const long long frame = currentFrame();
     if (pacedTick_ && frame == w.drawnFrame) {
@@ -96,6 +101,14 @@ void FramePacing::drawPendingCaptions(bool now) {
         w->drawnFrame = frame;
         painter_.redrawLabelNow(*w);
     }
+}
+
+// A change of the displays may change the refresh rate too.
+void FramePacing::registerMessages(FormMessages& messages) {
+    messages.on(WM_DISPLAYCHANGE, [this](const FormMessage& m) -> FormAnswer {
+        if (m.main()) forgetRate();
+        return std::nullopt;
+    });
 }
 
 } // namespace kx::win32

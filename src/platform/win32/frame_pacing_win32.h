@@ -7,16 +7,19 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/win32/form_messages_win32.h"
 #include "platform/win32/painter_win32.h"
 #include "platform/win32/widget_table_win32.h"
 
 #include <map>
+#include <string>
 
 namespace kx::win32 {
 
 class FramePacing {
   public:
     FramePacing(const WidgetTable& table, Painter& painter) : table_(table), painter_(painter) {}
+    void registerMessages(FormMessages& messages); // the forms' messages it handles
 
     void timerStarted(TimerId id, unsigned interval); // its interval decides whether it is paced
     void forgetRate(); // the panel may be on another monitor, or the display changed: read the rate again
@@ -26,6 +29,9 @@ class FramePacing {
     bool beginTick(TimerId id);
     void endTick(bool outerPaced);
 
+    // A label's new caption, kept in its record (which answers WM_GETTEXT) and drawn now, or at the next
+    // refresh while a fast timer ticks.
+    void showCaption(Widget& w, std::wstring text);
     bool deferCaptionDraw(Widget& w);   // true: the new caption waits for the next refresh
     void drawPendingCaptions(bool now); // captions that waited: drawn at a new refresh, or now
 

@@ -25,10 +25,15 @@ void Hotkeys::release(int id) {
     if (held_.erase(id)) UnregisterHotKey(table_.mainHwnd(), id);
 }
 
-Event hotkeyEvent(WPARAM id) {
-    Event pressed(EventKind::Hotkey);
-    pressed.value = static_cast<int>(id);
-    return pressed;
+// The id the combination was held under.
+void Hotkeys::registerMessages(FormMessages& messages) {
+    messages.on(WM_HOTKEY, [this](const FormMessage& m) -> FormAnswer {
+        if (!m.main()) return std::nullopt;
+        Event pressed(EventKind::Hotkey);
+        pressed.value = static_cast<int>(m.wp);
+        events_.report(pressed);
+        return 0;
+    });
 }
 
 } // namespace kx::win32

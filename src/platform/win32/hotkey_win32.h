@@ -3,6 +3,8 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/win32/event_port_win32.h"
+#include "platform/win32/form_messages_win32.h"
 #include "platform/win32/widget_table_win32.h"
 
 #include <set>
@@ -13,20 +15,19 @@ namespace kx::win32 {
 
 class Hotkeys {
   public:
-    explicit Hotkeys(const WidgetTable& table) : table_(table) {}
+    Hotkeys(const WidgetTable& table, EventPort& events) : table_(table), events_(events) {}
     Hotkeys(const Hotkeys&) = delete;
     Hotkeys& operator=(const Hotkeys&) = delete;
 
     bool hold(int id, KeyCombination keys); // false: refused (another program holds the combination)
     void release(int id);
     bool holds(int id) const { return held_.count(id) > 0; }
+    void registerMessages(FormMessages& messages); // WM_HOTKEY: a press, reported as the program's event
 
   private:
     const WidgetTable& table_; // the main window receives the presses
+    EventPort& events_;
     std::set<int> held_;
 };
-
-// WM_HOTKEY as the program's event: the id the combination was held under.
-Event hotkeyEvent(WPARAM id);
 
 } // namespace kx::win32

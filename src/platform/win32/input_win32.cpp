@@ -115,4 +115,21 @@ void Input::onLabelMouse(Widget& w, UINT msg, LPARAM lp) {
     }
 }
 
+// The main window's mouse, the forms' buttons and check boxes, and the end of a drag. A dialog's mouse
+// does nothing.
+void Input::registerMessages(FormMessages& messages) {
+    messages.on(kMouseMessages, [this](const FormMessage& m) -> FormAnswer {
+        if (m.main()) onMouse(m.w, m.msg);
+        return 0;
+    });
+    messages.on(WM_COMMAND, [this](const FormMessage& m) -> FormAnswer {
+        onCommand(m.w, m.wp);
+        return 0;
+    });
+    messages.on(WM_CAPTURECHANGED, [this](const FormMessage& m) -> FormAnswer {
+        if (m.main()) onCaptureLost(m.w);
+        return 0;
+    });
+}
+
 } // namespace kx::win32

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/win32/event_port_win32.h"
+#include "platform/win32/form_messages_win32.h"
 #include "platform/win32/frame_pacing_win32.h"
 #include "platform/win32/widget_table_win32.h"
 
@@ -16,6 +17,7 @@ class Input {
     Input(const WidgetTable& table, FramePacing& pacing, EventPort& events)
         : table_(table), pacing_(pacing), events_(events) {}
 
+    void registerMessages(FormMessages& messages);     // the forms' messages it handles
     void onCommand(const Widget& form, WPARAM wp);     // WM_COMMAND of a form
     void onMouse(Widget& w, UINT msg);                 // a mouse message of a form
     void onLabelMouse(Widget& w, UINT msg, LPARAM lp); // a mouse message of a label: also its clicks

@@ -35,25 +35,42 @@ bool KeyWatch::listen(HWND window, bool on) {
     return true;
 }
 
-bool KeyWatch::onInput(HRAWINPUT input) {
-    if (!listening_) return false;
+void KeyWatch::onInput(HRAWINPUT input) {
+    if (!listening_) return;
     RAWINPUT raw{};
     UINT size = sizeof raw;
     if (GetRawInputData(input, RID_INPUT, &raw, &size, sizeof(RAWINPUTHEADER)) == static_cast<UINT>(-1))
-        return false;
-    if (raw.header.dwType != RIM_TYPEKEYBOARD) return false;
+        return;
+    if (raw.header.dwType != RIM_TYPEKEYBOARD) return;
     const int code = raw.data.keyboard.VKey;
-    if (!isProgramKey(code)) return false;
+    if (!isProgramKey(code)) return;
     down_[code] = (raw.data.keyboard.Flags & RI_KEY_BREAK) == 0;
-    return true;
+    Event change(EventKind::KeysChanged);
+    change.keys = held();
+    events_.report(change);
+    if (afterChange_) afterChange_();
 }
 
-std::optional<bool> KeyWatch::keyDown(VirtualKey key) const {
-    if (!listening_) return std::nullopt;
-    const auto code = windowsKeyCode(key);
-    if (!code) return false;
-    const auto it = down_.find(*code);
-    return it != down_.end() && it->second;
+KeysHeld KeyWatch::held() const {
+    KeysHeld keys;
+    for (const VirtualKey key : kProgramKeys) {
+        const int code = *windowsKeyCode(key);
+        if (listening_) {
+            const auto it = down_.find(code);
+            keys.set(key, it != down_.end() && it->second);
+        } else {
+            keys.set(key, (GetAsyncKeyState(code) & 0x8000) != 0); // the top bit: down at this moment
+        }
+    }
+    return keys;
+}
+
+// DefWindowProc frees what Windows kept of the input.
+void KeyWatch::registerMessages(FormMessages& messages) {
+    messages.on(WM_INPUT, [this](const FormMessage& m) -> FormAnswer {
+        if (m.main()) onInput(reinterpret_cast<HRAWINPUT>(m.lp));
+        return std::nullopt;
+    });
 }
 
 } // namespace kx::win32

@@ -290,4 +290,13 @@ bool Win32PageFetcher::takeResult(WPARAM wp, LPARAM lp, std::optional<std::strin
     return current;
 }
 
+void Win32PageFetcher::registerMessages(FormMessages& messages, EventPort& events) {
+    messages.on(kPageLoadedMessage, [this, &events](const FormMessage& m) -> FormAnswer {
+        if (!m.main()) return 0;
+        Event page(EventKind::PageLoaded);
+        if (takeResult(m.wp, m.lp, page.page)) events.report(page);
+        return 0;
+    });
+}
+
 } // namespace kx::win32

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/win32/event_port_win32.h"
+#include "platform/win32/form_messages_win32.h"
 
 #include <windows.h>
 
@@ -20,6 +22,8 @@ class Win32PageFetcher final : public PageFetcher {
     Win32PageFetcher& operator=(const Win32PageFetcher&) = delete;
 
     void setNotifyWindow(HWND window) { notify_ = window; }
+    // kPageLoadedMessage, reported through `events`.
+    void registerMessages(FormMessages& messages, EventPort& events);
 
     void startFetch(std::string_view url, std::size_t maxBytes, unsigned timeoutMs) override;
     void cancel() override;

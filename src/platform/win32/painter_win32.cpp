@@ -132,4 +132,16 @@ const CaptionFit& Painter::fittedCaption(Widget& w, HDC dc, SIZE size) {
     return fit;
 }
 
+// A form's background, and the colours of the standard controls on it (the About dialog's too).
+void Painter::registerMessages(FormMessages& messages) {
+    messages.on(kControlColourMessages, [this](const FormMessage& m) -> FormAnswer {
+        return controlColour(reinterpret_cast<HWND>(m.lp), reinterpret_cast<HDC>(m.wp),
+                             DefWindowProcW(m.w.hwnd, m.msg, m.wp, m.lp));
+    });
+    messages.on(WM_ERASEBKGND, [this](const FormMessage& m) -> FormAnswer {
+        eraseForm(m.w, reinterpret_cast<HDC>(m.wp));
+        return 1;
+    });
+}
+
 } // namespace kx::win32

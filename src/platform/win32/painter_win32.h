@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/win32/dpi_win32.h"
+#include "platform/win32/form_messages_win32.h"
 #include "platform/win32/look_win32.h"
 #include "platform/win32/widget_table_win32.h"
 #include "platform/win32/window_classes_win32.h"
@@ -15,6 +16,7 @@ class Painter {
   public:
     Painter(const WidgetTable& table, Look& look, const Dpi& dpi, WindowClasses& classes)
         : table_(table), look_(look), dpi_(dpi), classes_(classes) {}
+    void registerMessages(FormMessages& messages); // the forms' messages it handles
 
     void eraseForm(const Widget& form, HDC dc);
     // WM_CTLCOLOR*: the design's colours for a standard control; `fallback` for a window not of the program.

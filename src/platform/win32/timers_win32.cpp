@@ -32,6 +32,15 @@ unsigned msToNextSecondStart() {
 
 } // namespace
 
+// Each change of the keys is reported by the key watch; the look once more a poll's time later, so that a
+// held key restarts or returns as a poll had it and the clicker's read-out of its step catches up, is the
+// timers'.
+Timers::Timers(const WidgetTable& table, FramePacing& pacing, EventPort& events, KeyWatch& keys,
+               WindowWatch& windows)
+    : table_(table), pacing_(pacing), events_(events), keys_(keys), windows_(windows) {
+    keys_.afterEachChange([this] { lookSoon(TimerWake::KeyChange, 0); });
+}
+
 void Timers::start(const TimerControl& timer) {
     const HWND main = table_.mainHwnd();
     if (!main) return;
@@ -134,6 +143,9 @@ void Timers::tick(TimerId id) {
     ++tick_;
     Event tick(EventKind::TimerTick);
     tick.timer = id;
+    // The key watch's look reads the keys as the last change left them; no other tick asks the keyboard.
+    if (const auto it = running_.find(id); it != running_.end() && it->second.wake == TimerWake::KeyChange)
+        tick.keys = keys_.held();
     events_.report(tick);
     pacing_.endTick(outerPaced);
     ticking_ = outer;
@@ -176,6 +188,39 @@ void Timers::lookSoon(TimerWake wake, unsigned ms) {
         const unsigned wait = ms == 0 ? t.interval : ms;
         if (t.wake == wake && (t.armedMs == 0 || t.armedMs > wait)) arm(id, t, wait);
     }
+}
+
+// The cursor poll sleeps while the cursor is away from the panel: a move over any part of it wakes the poll
+// at once, and a button coming up (a drag's end, the hand maybe below the pinned panel) lets it look again.
+void Timers::mouseOnWindow(HWND window, UINT msg) {
+    if (GetAncestor(window, GA_ROOT) != table_.mainHwnd()) return;
+    if (msg == WM_MOUSEMOVE) cursorArrived();
+    if (isButtonUp(msg)) panelMayHaveMoved();
+}
+
+// The ticks, and what wakes the watches: the mouse over the panel, the panel placed, a window appeared.
+void Timers::registerMessages(FormMessages& messages) {
+    messages.on(kMouseMessages, [this](const FormMessage& m) -> FormAnswer {
+        if (m.main()) mouseOnWindow(m.w.hwnd, m.msg);
+        return std::nullopt;
+    });
+    messages.on(WM_TIMER, [this](const FormMessage& m) -> FormAnswer {
+        if (m.main()) onTimer(m.wp);
+        return 0;
+    });
+    // Sent for a move over any of the panel's controls too, the buttons and text boxes included.
+    messages.on(WM_SETCURSOR, [this](const FormMessage& m) -> FormAnswer {
+        if (m.main()) cursorArrived();
+        return std::nullopt;
+    });
+    messages.on(kWindowAppearedMessage, [this](const FormMessage& m) -> FormAnswer {
+        if (m.main()) lookSoon(TimerWake::NewWindow, static_cast<unsigned>(m.wp));
+        return 0;
+    });
+    messages.on(WM_WINDOWPOSCHANGED, [this](const FormMessage& m) -> FormAnswer {
+        if (m.main()) panelPlaced(m.w.hwnd);
+        return std::nullopt;
+    });
 }
 
 } // namespace kx::win32

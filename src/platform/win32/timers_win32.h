@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "platform/win32/event_port_win32.h"
+#include "platform/win32/form_messages_win32.h"
 #include "platform/win32/frame_pacing_win32.h"
 #include "platform/win32/key_watch_win32.h"
 #include "platform/win32/widget_table_win32.h"
@@ -20,9 +21,9 @@ namespace kx::win32 {
 class Timers {
   public:
     Timers(const WidgetTable& table, FramePacing& pacing, EventPort& events, KeyWatch& keys,
-           WindowWatch& windows)
-        : table_(table), pacing_(pacing), events_(events), keys_(keys), windows_(windows) {}
+           WindowWatch& windows);
 
+    void registerMessages(FormMessages& messages); // the forms' messages it handles
     void start(const TimerControl& timer);
     void stop(TimerId id);
     void onTimer(WPARAM timer); // WM_TIMER of the main window
@@ -30,8 +31,11 @@ class Timers {
     // What the watches wait for.
     void panelPlaced(HWND main); // the main window moved, sized, shown or hidden: where it is now
     void cursorArrived();        // the mouse moved over one of the program's windows: the poll looks now
-    void panelMayHaveMoved();    // the main window moved, sized or shown, a button came up: the poll looks
-    void tickWatches(TimerWake wake); // a key changed, Windows moved the window: a tick now
+    // A mouse message of one of the program's windows: a move over the panel wakes the cursor poll at once, a
+    // button coming up lets it look again.
+    void mouseOnWindow(HWND window, UINT msg);
+    void panelMayHaveMoved(); // the main window moved, sized or shown, a button came up: the poll looks
+    void tickWatches(TimerWake wake); // Windows moved the window: a tick now
     // A window appeared, a key changed: a tick in `ms` (0: the timer's interval), unless one comes sooner.
     void lookSoon(TimerWake wake, unsigned ms);
 

@@ -153,4 +153,15 @@ bool Win32Tray::onTaskbarCreated(UINT message) {
     return true;
 }
 
+void Win32Tray::registerMessages(FormMessages& messages) {
+    messages.on(kTrayCallbackMessage, [this](const FormMessage& m) -> FormAnswer {
+        if (m.main()) onCallback(m.lp);
+        return 0;
+    });
+    messages.on(taskbarCreated_, [this](const FormMessage& m) -> FormAnswer {
+        if (m.main() && onTaskbarCreated(m.msg)) return 0;
+        return std::nullopt;
+    });
+}
+
 } // namespace kx::win32

@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "platform/win32/event_port_win32.h"
+#include "platform/win32/form_messages_win32.h"
 #include "platform/win32/widget_table_win32.h"
 #include "platform/win32/window_classes_win32.h"
 
@@ -25,8 +26,9 @@ class Win32Tray final : public Tray {
     bool deleteIcon() override;
     TrayPick popupMenu(const std::vector<TrayMenuItem>& items) override;
 
-    void onCallback(LPARAM lp);          // kTrayCallbackMessage: the mouse on the icon
-    bool onTaskbarCreated(UINT message); // true: it was Explorer's restart, and the icon is back
+    void registerMessages(FormMessages& messages); // the forms' messages it handles
+    void onCallback(LPARAM lp);                    // kTrayCallbackMessage: the mouse on the icon
+    bool onTaskbarCreated(UINT message);           // true: it was Explorer's restart, and the icon is back
 
   private:
     static void CALLBACK addWhenDrawn(HWND helper, UINT, UINT_PTR self, DWORD);

@@ -28,8 +28,10 @@ struct Widget {
     bool pressed = false;        // the left button went down on this label: a click may be under way
     long long drawnFrame = -1;   // the display refresh in which its caption was last drawn
     bool captionPending = false; // its caption changed during a fast tick and waits for the next refresh
-    // The caption of a label. A label answers WM_SETTEXT, WM_GETTEXT and WM_GETTEXTLENGTH from here, so that
-    // a changing caption (the rolling digits, the clock) costs no round trip to the window manager.
+    // The caption of a label. The program's changes are set here and drawn at once
+    // (FramePacing::showCaption), and the label answers WM_SETTEXT, WM_GETTEXT and WM_GETTEXTLENGTH from
+    // here, so that a changing caption (the rolling digits, the clock) costs no round trip to the window
+    // manager.
     std::wstring text;
     CaptionFit fit; // how a label draws its caption, kept until the font, the size or the caption changes
 };

@@ -205,8 +205,13 @@ void Win32Widgets::controlChanged(const Control& control, ControlProperty proper
             // The clock and the read-outs are set far more often than they change: an unchanged text
             // is not set again, so nothing is redrawn for it.
             const std::wstring text = widen(control.text());
-            if (text != (w->kind == ControlKind::Label ? w->text : windowText(hwnd)))
+            // A label keeps its caption in its record and is drawn here at once, with no trip through
+            // WM_SETTEXT and back into the window procedure.
+            if (w->kind == ControlKind::Label) {
+                if (text != w->text) p_.pacing.showCaption(*w, text);
+            } else if (text != windowText(hwnd)) {
                 SetWindowTextW(hwnd, text.c_str());
+            }
         }
         break;
     case ControlProperty::Enabled: EnableWindow(hwnd, control.enabled()); break;

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "platform/win32/dpi_win32.h"
 #include "platform/win32/focus_win32.h"
+#include "platform/win32/frame_pacing_win32.h"
 #include "platform/win32/look_win32.h"
 #include "platform/win32/page_fetcher_win32.h"
 #include "platform/win32/timers_win32.h"
@@ -27,6 +28,7 @@ struct WidgetsParts {
     WindowClasses& classes;
     Timers& timers;
     Focus& focus;
+    FramePacing& pacing;       // draws a label's new caption
     Win32PageFetcher& fetcher; // its result is posted to the main window
 };
 

@@ -14,13 +14,28 @@ std::uint64_t initialSeed() {
 
 Win32Platform::Win32Platform(HINSTANCE instance)
     : classes_(instance, WindowProcs::procedures()), look_(dpi_), painter_(table_, look_, dpi_, classes_),
-      pacing_(table_, painter_), hotkeys_(table_), timers_(table_, pacing_, events_, keys_, windows_),
-      focus_(table_), widgets_({table_, dpi_, look_, classes_, timers_, focus_, fetcher_}),
+      pacing_(table_, painter_), keys_(events_), hotkeys_(table_, events_),
+      timers_(table_, pacing_, events_, keys_, windows_), focus_(table_),
+      widgets_({table_, dpi_, look_, classes_, timers_, focus_, pacing_, fetcher_}),
       input_(table_, pacing_, events_), tray_(table_, classes_, events_),
-      procs_({table_, painter_, pacing_, timers_, keys_, input_, focus_, widgets_, tray_, fetcher_, events_}),
-      loop_(table_, focus_), desktop_(dpi_, timers_, keys_, hotkeys_), dialogs_(table_), shell_(table_),
+      placeWatch_(widgets_, timers_, events_), formLife_(events_),
+      procs_({table_, formMessages_, painter_, pacing_, timers_, input_}), loop_(table_, focus_),
+      desktop_(dpi_, timers_, hotkeys_), dialogs_(table_), shell_(table_),
       random_(initialSeed()), platform_{clock_, random_, desktop_,  widgets_, dialogs_,
-                                        files_, shell_,  registry_, tray_,    fetcher_} {}
+                                        files_, shell_,  registry_, tray_,    fetcher_} {
+    // The forms' messages, each to the parts that handle it; where two parts hear one message, in this order.
+    painter_.registerMessages(formMessages_);
+    pacing_.registerMessages(formMessages_);
+    keys_.registerMessages(formMessages_);
+    hotkeys_.registerMessages(formMessages_);
+    timers_.registerMessages(formMessages_);
+    focus_.registerMessages(formMessages_);
+    fetcher_.registerMessages(formMessages_, events_);
+    input_.registerMessages(formMessages_);
+    tray_.registerMessages(formMessages_);
+    placeWatch_.registerMessages(formMessages_);
+    formLife_.registerMessages(formMessages_);
+}
 
 Win32Platform::~Win32Platform() {
     fetcher_.cancel();

@@ -12,6 +12,8 @@
 #include "platform/win32/event_port_win32.h"
 #include "platform/win32/files_win32.h"
 #include "platform/win32/focus_win32.h"
+#include "platform/win32/form_life_win32.h"
+#include "platform/win32/form_messages_win32.h"
 #include "platform/win32/frame_pacing_win32.h"
 #include "platform/win32/hotkey_win32.h"
 #include "platform/win32/input_win32.h"
@@ -20,6 +22,7 @@
 #include "platform/win32/message_loop_win32.h"
 #include "platform/win32/page_fetcher_win32.h"
 #include "platform/win32/painter_win32.h"
+#include "platform/win32/place_watch_win32.h"
 #include "platform/win32/registry_win32.h"
 #include "platform/win32/shell_win32.h"
 #include "platform/win32/timers_win32.h"
@@ -49,6 +52,7 @@ class Win32Platform {
   private:
     // In the order of their construction: each part is made after the parts it uses.
     EventPort events_;
+    FormMessages formMessages_; // each part that hears a form's message registers it here
     Dpi dpi_;
     WidgetTable table_;
     WindowClasses classes_;
@@ -64,6 +68,8 @@ class Win32Platform {
     Win32Widgets widgets_;
     Input input_;
     Win32Tray tray_;
+    PlaceWatch placeWatch_;
+    FormLife formLife_;
     WindowProcs procs_;
     MessageLoop loop_;
     Win32Clock clock_;

@@ -1,18 +1,14 @@
-// The window procedures of the program's own window classes. Each message goes to the part that owns what
-// it concerns; the widget it is for travels in the window's user data from WM_NCCREATE on.
+// The window procedures of the program's own window classes. A form's message goes to the parts that
+// registered it (form_messages_win32.h); a label's and a panel's to the part that owns what it concerns. The
+// widget a message is for travels in the window's user data from WM_NCCREATE on.
 #pragma once
 
-#include "platform/win32/event_port_win32.h"
-#include "platform/win32/focus_win32.h"
+#include "platform/win32/form_messages_win32.h"
 #include "platform/win32/frame_pacing_win32.h"
 #include "platform/win32/input_win32.h"
-#include "platform/win32/key_watch_win32.h"
-#include "platform/win32/page_fetcher_win32.h"
 #include "platform/win32/painter_win32.h"
 #include "platform/win32/timers_win32.h"
-#include "platform/win32/tray_win32.h"
 #include "platform/win32/widget_table_win32.h"
-#include "platform/win32/widgets_win32.h"
 #include "platform/win32/window_classes_win32.h"
 
 #include <windows.h>
@@ -21,16 +17,11 @@ namespace kx::win32 {
 
 struct ProcsParts {
     WidgetTable& table;
+    const FormMessages& formMessages;
     Painter& painter;
     FramePacing& pacing;
     Timers& timers;
-    KeyWatch& keys;
     Input& input;
-    Focus& focus;
-    Win32Widgets& widgets;
-    Win32Tray& tray;
-    Win32PageFetcher& fetcher;
-    EventPort& events;
 };
 
 class WindowProcs {
@@ -52,9 +43,7 @@ class WindowProcs {
     LRESULT onLabel(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT onPanel(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
     void onPanelMouse(Widget& w, UINT msg);
-    void watchMouse(const Widget& w, UINT msg);
     static LRESULT getLabelText(const Widget& w, WPARAM wp, LPARAM lp);
-    void onPageLoaded(WPARAM wp, LPARAM lp);
 
     ProcsParts p_;
 };

@@ -1,0 +1,61 @@
+// The messages of the forms' windows (the main window and the dialogs) and the parts that handle them. Each
+// part of the backend registers the messages it handles when the backend is made; the forms' window procedure
+// only looks a message up here. A new part that hears a message is its own file pair and one line where the
+// parts are made (win32_platform.cpp).
+#pragma once
+
+#include "platform/win32/widget_table_win32.h"
+
+#include <windows.h>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace kx::win32 {
+
+// One message to a form's window.
+struct FormMessage {
+    Widget& w; // the form
+    UINT msg;
+    WPARAM wp;
+    LPARAM lp;
+    // The main window. A dialog (About) answers the main window's messages as it does, but does nothing on
+    // most of them.
+    bool main() const { return w.kind == ControlKind::Form; }
+};
+
+// What a handler answers: a result for Windows, or nothing to let the next handler (and in the end
+// DefWindowProc) have the message too.
+using FormAnswer = std::optional<LRESULT>;
+using FormHandler = std::function<FormAnswer(const FormMessage&)>;
+
+class FormMessages {
+  public:
+    // The handlers of one message run in the order they were registered, until one answers.
+    void on(UINT msg, FormHandler handler) { handlers_[msg].push_back(std::move(handler)); }
+    void on(std::span<const UINT> msgs, const FormHandler& handler) {
+        for (const UINT msg : msgs)
+            on(msg, handler);
+    }
+    // Nothing: no handler answered, the message goes to DefWindowProc.
+    FormAnswer handle(const FormMessage& m) const;
+
+  private:
+    std::map<UINT, std::vector<FormHandler>> handlers_;
+};
+
+// The mouse messages a form hears; a part that follows the mouse registers them all.
+inline constexpr std::array<UINT, 7> kMouseMessages = {
+    WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
+inline constexpr std::array<UINT, 3> kControlColourMessages = {WM_CTLCOLORSTATIC, WM_CTLCOLOREDIT,
+                                                               WM_CTLCOLORBTN};
+
+inline bool isButtonUp(UINT msg) {
+    return msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP;
+}
+
+} // namespace kx::win32

@@ -1,0 +1,56 @@
+#include "platform/win32/place_watch_win32.h"
+
+#include "platform/win32/dpi_win32.h"
+#include "platform/win32/win32_shared.h"
+
+namespace kx::win32 {
+
+void PlaceWatch::registerMessages(FormMessages& messages) {
+    messages.on(WM_DPICHANGED, [this](const FormMessage& m) { return onDpiChanged(m); });
+    messages.on(kDpiCheckMessage, [this](const FormMessage& m) { return onDpiCheck(m); });
+    // A move the program did not make (Windows after a display change, another program) is the logic's to
+    // know: looked at once this move, and whatever handler made it, have ended.
+    messages.on(WM_WINDOWPOSCHANGED, [](const FormMessage& m) -> FormAnswer {
+        if (!m.main()) return std::nullopt;
+        if (const auto* pos = reinterpret_cast<const WINDOWPOS*>(m.lp);
+            (pos->flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE))
+            PostMessageW(m.w.hwnd, kMoveCheckMessage, 0, 0);
+        return std::nullopt;
+    });
+    messages.on(kMoveCheckMessage, [this](const FormMessage& m) { return onMoveCheck(m); });
+    messages.on(WM_DISPLAYCHANGE, [this](const FormMessage& m) -> FormAnswer {
+        if (m.main()) events_.report(Event(EventKind::DisplayChanged));
+        return std::nullopt;
+    });
+}
+
+// The program lays the panel out for its monitor's DPI as it moves it; a change it did not make (the teacher
+// set another scale) is the program's to follow. Windows' suggested rectangle is not taken. The message
+// comes in the middle of a move (between its Left and its Top, say): the panel is looked at again once the
+// program's handler has ended.
+FormAnswer PlaceWatch::onDpiChanged(const FormMessage& m) {
+    if (!m.main()) return std::nullopt;
+    if (!widgets_.laidOutFor(LOWORD(m.wp))) PostMessageW(m.w.hwnd, kDpiCheckMessage, 0, 0);
+    return 0;
+}
+
+FormAnswer PlaceWatch::onDpiCheck(const FormMessage& m) {
+    if (!m.main()) return std::nullopt;
+    if (const UINT dpi = Dpi::ofWindow(m.w.hwnd); dpi && !widgets_.laidOutFor(static_cast<int>(dpi)))
+        events_.report(Event(EventKind::DpiChanged));
+    return 0;
+}
+
+FormAnswer PlaceWatch::onMoveCheck(const FormMessage& m) {
+    if (!m.main()) return std::nullopt;
+    if (const auto rect = widgets_.movedFromOutside(m.w)) {
+        Event moved(EventKind::WindowMoved);
+        moved.rect = *rect;
+        events_.report(moved);
+        timers_.tickWatches(TimerWake::OutsideMove);
+        timers_.panelMayHaveMoved();
+    }
+    return 0;
+}
+
+} // namespace kx::win32
