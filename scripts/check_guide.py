@@ -42,6 +42,9 @@ REQUIRED = [
     "kRenameClassItem",
     "kDeleteClassItem",
     "kDefaultStoreItem",
+    "kClassListFile",  # 名单.txt
+    "kEditClassListItem",
+    "kHintClassListUnreadable",
 ]
 # What Windows, Explorer and the usual security programs show, which the guide quotes for the teacher to find:
 # these are not in the program's sources.

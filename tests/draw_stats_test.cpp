@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace kx::test {
 namespace {
 
@@ -61,6 +63,32 @@ TEST(DrawStats, ThePageHoldsEveryClassTheOneInUseFirstAndOpens) {
     EXPECT_EQ(records[0].limit, 45);
     EXPECT_EQ(records[1].limit, 50);
     EXPECT_FALSE(records[2].recordBytes.empty());
+}
+
+// Each store's names come from its own 名单.txt, as the file is at the moment of the pick: the class in use
+// had its list saved a moment ago (no look of the panel's since), another class has none, and the own store
+// has one in Notepad's ANSI.
+TEST(DrawStats, EachStoreHasTheNamesOfItsOwnList) {
+    TwoClasses s;
+    s.putStoreFile("班级\\三年二班\\名单.txt", "\xEF\xBB\xBF学号\t姓名\r\n1\t张三\r\n2\t李四\r\n");
+    s.putStoreFile("名单.txt", sim::SimPlatform::toStoreCodePage("1 王五\r\n3 赵六\r\n"));
+    ASSERT_TRUE(s.pickStats());
+    const auto records = program::classRecords(s.f);
+    ASSERT_EQ(records.size(), 3u);
+    using Names = std::map<int, std::string>;
+    EXPECT_EQ(records[0].names, (Names{{1, "张三"}, {2, "李四"}}));
+    EXPECT_EQ(records[1].names, Names{});
+    EXPECT_EQ(records[2].names, (Names{{1, "王五"}, {3, "赵六"}}));
+    // On the page each name stands beside its number in its own class's part.
+    const std::string page = s.page();
+    const auto inUse = page.find("三年二班"), other = page.find("高一(4)班"),
+               own = page.find(std::string(program::kDefaultStoreItem));
+    for (const char* label : {"1 张三", "2 李四"}) {
+        EXPECT_GT(page.find(label), inUse) << label;
+        EXPECT_LT(page.find(label), other) << label;
+    }
+    for (const char* label : {"1 王五", "3 赵六"})
+        EXPECT_GT(page.find(label), own) << label;
 }
 
 // The own store in use and no class: the page shows it alone, even before its first draw.

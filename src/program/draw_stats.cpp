@@ -2,6 +2,7 @@
 
 #include "form/message.h"
 #include "program/classes.h"
+#include "store/class_list.h"
 #include "store/classes.h"
 #include "store/data_folder.h"
 #include "store/draw_record.h"
@@ -40,6 +41,9 @@ stats::ClassRecord classRecord(Form1& f, const std::optional<std::string>& name)
     if (c.limit == 0) c.limit = wholeLimit(std::string(values::kDefaultLimit));
     c.recordBytes = f.os.files.readBytes(folder + std::string(store::kRecordFile), kMaxRecordBytes)
                         .value_or(std::string());
+    // Read from the disk for every store alike, the one in use too: a list saved a moment ago, which the
+    // panel's look once a second has not reached yet, is on the page.
+    c.names = store::readClassList(f.os.files, folder).names;
     return c;
 }
 

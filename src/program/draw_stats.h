@@ -18,6 +18,7 @@ constexpr std::string_view kDrawStatsCannotOpen = "无法打开抽取统计，�
 
 // Every class as the page shows it, in the order of the 班级 submenu with the class in use first; the data
 // folder's own store too when it is in use or has a record. A record too large to be a record is left out.
+// Each store's students' names come from its class list (名单.txt), as the file is now.
 std::vector<stats::ClassRecord> classRecords(Form1& f);
 
 std::span<const Row> drawStatsRows();

@@ -375,6 +375,74 @@ e2e_screenshot() { # NAME -> prints the path
 }
 
 # ---------------------------------------------------------------------------------------------------------------
+# The screen's DPI, and text drawn whole
+
+# e2e_set_dpi DPI: the DPI Wine gives the programs started after this (through a fresh Wine server). The other
+# scenarios run at 96 DPI: a scenario that sets another sets 96 again when it ends (e2e_dpi_back_at_exit).
+e2e_set_dpi() {
+  e2e_wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 || return 1
+  wineserver -k 2>/dev/null
+  wineserver -w
+  wineserver -p </dev/null >/dev/null 2>&1
+}
+e2e_dpi_back_at_exit() {
+  e2e_on_exit 'e2e_set_dpi 96 || e2e_log "could not set the DPI back to 96"'
+}
+
+# e2e_ink_box PNG X Y W H: "left top right bottom" (inclusive, relative to the region) of the pixels in the
+# region that differ clearly from its most common colour (the label's back colour); "none" when there are none.
+e2e_ink_box() {
+  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -depth 8 ppm:- | python3 -c '
+import collections, sys
+fields = sys.stdin.buffer.read().split(maxsplit=4)  # P6 width height maxval pixels
+w, h, data = int(fields[1]), int(fields[2]), fields[4]
+pixels = [data[i:i + 3] for i in range(0, 3 * w * h, 3)]
+back = collections.Counter(pixels).most_common(1)[0][0]
+ink = [(i % w, i // w) for i, p in enumerate(pixels) if sum(abs(a - b) for a, b in zip(p, back)) > 48]
+print("%d %d %d %d" % (min(x for x, _ in ink), min(y for _, y in ink), max(x for x, _ in ink),
+                       max(y for _, y in ink)) if ink else "none")
+'
+}
+
+# e2e_uncovered RECORD WINDOW: "x y w h" of the part of a control that the window's other controls do not
+# cover.
+# The labels lie under the window's own controls; those that overlap a label's top rows or right columns
+# (the remote switch, the ？ button, the history box) cut it there; so does the window's right edge.
+e2e_uncovered() {
+  local rec="$1" window="$2" hwnd x y right bottom other ox oy ow oh
+  hwnd="$(e2e_field "$rec" hwnd)"
+  x="$(e2e_field "$rec" x)" y="$(e2e_field "$rec" y)"
+  right=$((x + $(e2e_field "$rec" w))) bottom=$((y + $(e2e_field "$rec" h)))
+  right=$((right < $(e2e_field "$window" x) + $(e2e_field "$window" w) ? right : $(e2e_field "$window" x) + $(e2e_field "$window" w)))
+  while IFS= read -r other; do
+    ox="$(e2e_field "$other" x)" oy="$(e2e_field "$other" y)" ow="$(e2e_field "$other" w)" oh="$(e2e_field "$other" h)"
+    ((ox < right && ox + ow > x && oy < bottom && oy + oh > y)) || continue
+    if ((oy <= y)); then
+      y=$((oy + oh > y ? oy + oh : y))
+    elif ((ox > x)); then
+      right=$((ox < right ? ox : right))
+    fi
+  done < <(e2e_window_list windows | grep -a -P "^C\t(?!hwnd=$hwnd\t)[^\t]*\tparent=$(e2e_field "$window" hwnd)\t.*\tvisible=1\t" |
+    grep -a -v $'\tclass=KestrixBackdrop\t')
+  printf '%d %d %d %d' "$x" "$y" $((right - x)) $((bottom - y))
+}
+
+# e2e_expect_whole WHAT EDGES PNG RECORD WINDOW: the ink within the e2e_uncovered part of the control keeps off those
+# of its edges (letters of "ltrb") a glyph cut there would touch.
+e2e_expect_whole() {
+  local what="$1" edges="$2" png="$3" x y w h left top right bottom cut=""
+  read -r x y w h <<<"$(e2e_uncovered "$4" "$5")"
+  read -r left top right bottom <<<"$(e2e_ink_box "$png" "$x" "$y" "$w" "$h")"
+  [[ "$left" != none ]] || e2e_fail "$what: no ink at all in ${w}x${h}+$x+$y"
+  e2e_log "$what: ink $left,$top..$right,$bottom in ${w}x${h} at $x,$y"
+  [[ "$edges" == *l* ]] && ((left == 0)) && cut+=" left"
+  [[ "$edges" == *t* ]] && ((top == 0)) && cut+=" top"
+  [[ "$edges" == *r* ]] && ((right == w - 1)) && cut+=" right"
+  [[ "$edges" == *b* ]] && ((bottom == h - 1)) && cut+=" bottom"
+  [[ -z "$cut" ]] || e2e_fail "$what: cut off, the ink ($left,$top..$right,$bottom) reaches the$cut edge of ${w}x${h}"
+}
+
+# ---------------------------------------------------------------------------------------------------------------
 # Acting as a teacher
 
 # e2e_center RECORD: "x y" of the middle of a window or control record.
