@@ -77,6 +77,21 @@ TEST(Rows, EveryTimerOfTheFormHasARow) {
     }
 }
 
+// Windows keeps a WM_TIMER already posted when the timer is killed: that tick still arrives, and does nothing.
+// A committed number stays on display and the digits stay still.
+TEST(Rows, ATickOfATimerSwitchedOffDoesNothing) {
+    Scenario s;
+    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(s.advance(10));
+    ASSERT_TRUE(s.clickStop());
+    const std::string shown = s.f.Label3.text();
+    ASSERT_FALSE(s.f.Timer1.enabled());
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(s.tick(TimerId::Timer1));
+    EXPECT_EQ(s.f.Label3.text(), shown);
+    EXPECT_FALSE(s.f.Timer1.enabled());
+}
+
 // Every tray item of the table is in the menu a teacher opens (a class in use, two monitors), as an item of
 // its own or as the submenu that holds its picks, and every item of the menu is a row's.
 TEST(Rows, EveryTrayRowIsInTheMenuAndEveryItemHasARow) {
