@@ -77,8 +77,8 @@ TEST(Rows, EveryTimerOfTheFormHasARow) {
     }
 }
 
-// Windows keeps a WM_TIMER already posted when the timer is killed: that tick still arrives, and does nothing.
-// A committed number stays on display and the digits stay still.
+// Windows keeps a WM_TIMER already posted when the timer is killed: that tick still arrives, and does
+// nothing. A committed number stays on display and the digits stay still.
 TEST(Rows, ATickOfATimerSwitchedOffDoesNothing) {
     Scenario s;
     ASSERT_TRUE(s.start());
