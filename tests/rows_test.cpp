@@ -40,7 +40,7 @@ TEST(Rows, EachTriggerHasOneRowAndNamesWhatCanHappen) {
     for (std::size_t i = 0; i < table.size(); ++i) {
         const Trigger t = table[i].trigger;
         SCOPED_TRACE("row " + std::to_string(i));
-        EXPECT_NE(table[i].handle, nullptr);
+        EXPECT_TRUE((table[i].handle == nullptr) != (table[i].handlePick == nullptr)) << "one handler a row";
         for (std::size_t j = i + 1; j < table.size(); ++j)
             EXPECT_FALSE(table[j].trigger == t) << "rows " << i << " and " << j << " share a trigger";
         const Control* c = forms.find(t.what);

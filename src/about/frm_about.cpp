@@ -61,12 +61,12 @@ void pageLoaded(Form1& f, std::optional<std::string> body) {
 namespace {
 
 // The dialog's buttons and link act only while it is there: a click queued as it closed does nothing.
-template <void (*handle)(Form1&)> void whileOpen(Form1& f, int) {
+template <void (*handle)(Form1&)> void whileOpen(Form1& f) {
     if (f.about) handle(f);
 }
 
 constexpr Row kRows[] = {
-    {Trigger::click(ControlId::Command3), [](Form1& f, int) { openAbout(f); }},
+    {Trigger::click(ControlId::Command3), openAbout},
     {Trigger::click(ControlId::frmAbout_cmdOK), whileOpen<unloadAbout>},
     {Trigger::closed(ControlId::frmAbout), whileOpen<unloadAbout>},
     {Trigger::click(ControlId::frmAbout_cmdSysInfo), whileOpen<sysInfoClick>},

@@ -151,8 +151,8 @@ void command1Click(Form1& f) {
 
 namespace {
 constexpr Row kRows[] = {
-    {Trigger::click(ControlId::Command1), [](Form1& f, int) { command1Click(f); }},
-    {Trigger::tick(TimerId::Timer1), [](Form1& f, int) { timer1Tick(f); }},
+    {Trigger::click(ControlId::Command1), command1Click},
+    {Trigger::tick(TimerId::Timer1), timer1Tick},
 };
 } // namespace
 

@@ -40,7 +40,7 @@ void text1LostFocus(Form1& f) {
 
 namespace {
 constexpr Row kRows[] = {
-    {Trigger::left(ControlId::Text1), [](Form1& f, int) { text1LostFocus(f); }},
+    {Trigger::left(ControlId::Text1), text1LostFocus},
 };
 } // namespace
 

@@ -62,13 +62,13 @@ struct TrayItemLook {
     std::string_view under{}; // the caption of the item whose submenu holds this one; empty: the menu itself
 };
 
-// `which`: the one of several an item names (the class picked in the 班级 submenu by its place there).
-using Handler = void (*)(Form1& f, int which);
-
 struct Row {
     Trigger trigger;
-    Handler handle;
+    void (*handle)(Form1& f) = nullptr;
     TrayItemLook tray{};
+    // A row whose trigger names one of several (the class picked in the 班级 submenu, by its place there)
+    // handles it here instead of in `handle`.
+    void (*handlePick)(Form1& f, int which) = nullptr;
 };
 
 } // namespace kx

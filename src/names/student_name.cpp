@@ -75,7 +75,7 @@ void editClassList(Form1& f) {
 
 namespace {
 constexpr Row kRows[] = {
-    {Trigger::trayItem(kEditClassListItem), [](Form1& f, int) { editClassList(f); }},
+    {Trigger::trayItem(kEditClassListItem), editClassList},
 };
 } // namespace
 

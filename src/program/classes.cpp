@@ -161,12 +161,10 @@ std::vector<TrayMenuItem> classItems(Form1& f) {
 }
 
 constexpr Row kRows[] = {
-    {Trigger::trayItem(kClassesItem),
-     [](Form1& f, int which) { chooseClass(f, which); },
-     {.submenu = classItems}},
-    {Trigger::trayItem(kNewClassItem), [](Form1& f, int) { openNewClass(f); }, {.under = kClassesItem}},
-    {Trigger::click(ControlId::frmNewClass_cmdCancel), [](Form1& f, int) { closeNewClass(f); }},
-    {Trigger::closed(ControlId::frmNewClass), [](Form1& f, int) { closeNewClass(f); }},
+    {Trigger::trayItem(kClassesItem), nullptr, {.submenu = classItems}, chooseClass},
+    {Trigger::trayItem(kNewClassItem), openNewClass, {.under = kClassesItem}},
+    {Trigger::click(ControlId::frmNewClass_cmdCancel), closeNewClass},
+    {Trigger::closed(ControlId::frmNewClass), closeNewClass},
 };
 
 } // namespace

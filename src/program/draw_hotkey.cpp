@@ -54,8 +54,8 @@ void hotkeyPressed(Form1& f) {
 }
 
 constexpr Row kRows[] = {
-    {Trigger::trayItem(kDrawHotkeyItem), [](Form1& f, int) { switchDrawHotkey(f); }, {.checked = held}},
-    {Trigger::hotkey(kDrawHotkeyId), [](Form1& f, int) { hotkeyPressed(f); }},
+    {Trigger::trayItem(kDrawHotkeyItem), switchDrawHotkey, {.checked = held}},
+    {Trigger::hotkey(kDrawHotkeyId), hotkeyPressed},
 };
 
 } // namespace

@@ -58,7 +58,7 @@ void showDrawStats(Form1& f) {
 }
 
 constexpr Row kRows[] = {
-    {Trigger::trayItem(kDrawStatsItem), [](Form1& f, int) { showDrawStats(f); }},
+    {Trigger::trayItem(kDrawStatsItem), showDrawStats},
 };
 
 } // namespace

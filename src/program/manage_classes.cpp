@@ -95,13 +95,9 @@ bool classInUse(Form1& f) {
 }
 
 constexpr Row kRows[] = {
-    {Trigger::trayItem(kRenameClassItem),
-     [](Form1& f, int) { openRenameClass(f); },
-     {.enabled = classInUse, .under = kClassesItem}},
-    {Trigger::trayItem(kDeleteClassItem),
-     [](Form1& f, int) { deleteClass(f); },
-     {.enabled = classInUse, .under = kClassesItem}},
-    {Trigger::click(ControlId::frmNewClass_cmdOK), [](Form1& f, int) { confirmClassDialog(f); }},
+    {Trigger::trayItem(kRenameClassItem), openRenameClass, {.enabled = classInUse, .under = kClassesItem}},
+    {Trigger::trayItem(kDeleteClassItem), deleteClass, {.enabled = classInUse, .under = kClassesItem}},
+    {Trigger::click(ControlId::frmNewClass_cmdOK), confirmClassDialog},
 };
 
 } // namespace

@@ -16,7 +16,7 @@ void openRecord(Form1& f) {
 }
 
 constexpr Row kRows[] = {
-    {Trigger::trayItem(kOpenRecordItem), [](Form1& f, int) { openRecord(f); }},
+    {Trigger::trayItem(kOpenRecordItem), openRecord},
 };
 
 } // namespace

@@ -22,8 +22,8 @@ void quick(Form1& f) {
 }
 
 constexpr Row kRows[] = {
-    {Trigger::clicker(Gesture::Completed), [](Form1& f, int) { quickDraw(f); }},
-    {Trigger::clicker(Gesture::Returned), [](Form1& f, int) { returnFromQuickDraw(f); }},
+    {Trigger::clicker(Gesture::Completed), quickDraw},
+    {Trigger::clicker(Gesture::Returned), returnFromQuickDraw},
 };
 
 } // namespace

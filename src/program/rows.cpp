@@ -43,10 +43,10 @@ void lookAtKeys(Form1& f) {
 }
 
 constexpr Row kPolls[] = {
-    {Trigger::keysChanged(), [](Form1& f, int) { lookAtKeys(f); }},
-    {Trigger::tick(TimerId::Timer2), [](Form1& f, int) { lookAtKeys(f); }},
-    {Trigger::tick(TimerId::Timer), [](Form1& f, int) { pollCursor(f); }},
-    {Trigger::tick(TimerId::timetimer), [](Form1& f, int) { clockTick(f); }},
+    {Trigger::keysChanged(), lookAtKeys},
+    {Trigger::tick(TimerId::Timer2), lookAtKeys},
+    {Trigger::tick(TimerId::Timer), pollCursor},
+    {Trigger::tick(TimerId::timetimer), clockTick},
 };
 
 std::vector<Row> gather() {
@@ -72,7 +72,9 @@ void act(Form1& f, Trigger trigger, int which) {
     const auto table = rows();
     const auto row =
         std::find_if(table.begin(), table.end(), [&](const Row& r) { return r.trigger == trigger; });
-    if (row != table.end()) row->handle(f, which);
+    if (row == table.end()) return;
+    if (row->handlePick) return row->handlePick(f, which);
+    row->handle(f);
 }
 
 } // namespace kx::program

@@ -33,7 +33,7 @@ void closeProgram(Form1& f) {
 
 namespace {
 
-void close(Form1& f, int) {
+void close(Form1& f) {
     closeProgram(f); // saves, then ends the process
 }
 
@@ -42,7 +42,7 @@ constexpr Row kRows[] = {
     {Trigger::trayItem(kExitItem), close},
     {Trigger::closed(ControlId::Form1), close},
     {Trigger::tick(TimerId::usbtimer),
-     [](Form1& f, int) {
+     [](Form1& f) {
          if (tray::usbTick(f)) closeProgram(f);
      }},
 };

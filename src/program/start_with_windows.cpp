@@ -60,7 +60,7 @@ void switchStartWithWindows(Form1& f) {
 
 constexpr Row kRows[] = {
     {Trigger::trayItem(kStartWithWindowsItem),
-     [](Form1& f, int) { switchStartWithWindows(f); },
+     switchStartWithWindows,
      {.checked = entryNamesThisProgram, .enabled = offered}},
 };
 

@@ -91,9 +91,9 @@ void switchClicker(Form1& f) {
 }
 
 constexpr Row kRows[] = {
-    {Trigger::toggled(ControlId::Check1), [](Form1& f, int) { switchClicker(f); }},
-    {Trigger::click(ControlId::Command4), [](Form1& f, int) { form::showMessage(f, kRemoteHelp); }},
-    {Trigger::tick(TimerId::quicktimer), [](Form1& f, int) { quicktimerTick(f); }},
+    {Trigger::toggled(ControlId::Check1), switchClicker},
+    {Trigger::click(ControlId::Command4), [](Form1& f) { form::showMessage(f, kRemoteHelp); }},
+    {Trigger::tick(TimerId::quicktimer), quicktimerTick},
 };
 
 } // namespace

@@ -269,7 +269,7 @@ void moveToNextMonitor(Form1& f) {
 namespace {
 constexpr Row kRows[] = {
     {Trigger::trayItem(kNextMonitorItem),
-     [](Form1& f, int) { moveToNextMonitor(f); },
+     moveToNextMonitor,
      {.shown = [](Form1& f) { return f.os.desktop.monitors().size() >= 2; }}},
 };
 } // namespace

@@ -155,11 +155,11 @@ void cachePixelRect(Form1& f) {
 
 namespace {
 constexpr Row kRows[] = {
-    {Trigger::cursor(CursorMove::OntoStrip), [](Form1& f, int) { startRollDown(f); }},
-    {Trigger::cursor(CursorMove::OffPanel), [](Form1& f, int) { startRollUp(f); }},
-    {Trigger::tick(TimerId::ontimer), [](Form1& f, int) { rollDownTick(f); }},
-    {Trigger::tick(TimerId::offtimer), [](Form1& f, int) { rollUpTick(f); }},
-    {Trigger::tick(TimerId::top), [](Form1& f, int) { topPinTick(f); }},
+    {Trigger::cursor(CursorMove::OntoStrip), startRollDown},
+    {Trigger::cursor(CursorMove::OffPanel), startRollUp},
+    {Trigger::tick(TimerId::ontimer), rollDownTick},
+    {Trigger::tick(TimerId::offtimer), rollUpTick},
+    {Trigger::tick(TimerId::top), topPinTick},
 };
 } // namespace
 
