@@ -164,6 +164,9 @@ e2e_begin() {
   E2E_USERDIR="$WINEPREFIX/drive_c/users/$USER"
   E2E_DATA="$E2E_USERDIR/DAreri"
   E2E_PROGDIR="$WINEPREFIX/drive_c/kestrix"
+  # The log of the stand-in that e2e_associate makes the program of a file type: a line for each start, with the
+  # command line it was started with.
+  E2E_ASSOCIATED_LOG="$WINEPREFIX/drive_c/kxdummy.log"
   # A read-only mount left by a scenario that was killed would keep the data folder from being reset.
   if mountpoint -q "$E2E_DATA" 2>/dev/null; then
     umount "$E2E_DATA" 2>/dev/null || umount -l "$E2E_DATA"
@@ -566,6 +569,44 @@ e2e_click_control() {
 e2e_stop_digits() {
   e2e_click_control '停止！'
   e2e_wait "the button to read 继续！" "$E2E_TIMEOUT" e2e_control '继续！'
+}
+
+# e2e_draw: opens the panel, rolls again if a number is shown, stops, and prints the number drawn (without its
+# leading zero).
+e2e_draw() {
+  e2e_expand
+  if e2e_control '继续！' >/dev/null; then
+    e2e_click_control '继续！'
+    e2e_wait "the digits to roll again" "$E2E_TIMEOUT" e2e_control '停止！'
+  fi
+  e2e_stop_digits
+  printf '%d' "$((10#$(e2e_big_number)))"
+}
+
+e2e_association_clear() {
+  local ext=$1 view
+  for view in 32 64; do
+    e2e_wine reg delete "HKLM\\Software\\Classes\\.$ext" /f /reg:$view >/dev/null 2>&1
+    e2e_wine reg delete "HKLM\\Software\\Classes\\kx$ext" /f /reg:$view >/dev/null 2>&1
+  done
+  rm -rf "$WINEPREFIX/drive_c/kxtools" "$E2E_ASSOCIATED_LOG"
+}
+
+# e2e_associate EXT PROGRAM: makes a stand-in named PROGRAM (e.g. csvviewer.exe, in C:\kxtools) the program
+# Windows opens .EXT files with, as a user's own association would; it logs how it was started in
+# $E2E_ASSOCIATED_LOG. The prefix's own association comes back when the scenario ends.
+e2e_associate() {
+  local ext=$1 program=$2 view
+  e2e_association_clear "$ext"
+  e2e_on_exit "e2e_association_clear $ext"
+  mkdir -p "$WINEPREFIX/drive_c/kxtools"
+  cp "$E2E_TOOLS/kxdummy.exe" "$WINEPREFIX/drive_c/kxtools/$program"
+  for view in 32 64; do
+    e2e_wine reg add "HKLM\\Software\\Classes\\.$ext" /ve /d "kx$ext" /f /reg:$view >/dev/null 2>&1 ||
+      e2e_fail "could not write the registry"
+    e2e_wine reg add "HKLM\\Software\\Classes\\kx$ext\\shell\\open\\command" /ve \
+      /d "C:\\kxtools\\$program \"%1\"" /f /reg:$view >/dev/null 2>&1 || e2e_fail "could not write the registry"
+  done
 }
 
 # e2e_hold_key KEYSYM: presses and releases a key, for a window that takes key events (the slideshow).

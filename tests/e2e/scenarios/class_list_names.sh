@@ -27,23 +27,13 @@ for n in 1 2 3 4 5; do
 done
 printf '%s' "$list" | iconv -f UTF-8 -t GBK >"$E2E_DATA/名单.txt"
 
-# draw: one Stop (after 继续！ when the digits stand still); prints the number committed.
-draw() {
-  e2e_expand
-  if e2e_control '继续！' >/dev/null; then
-    e2e_click_control '继续！'
-    e2e_wait "the digits to roll again" "$E2E_TIMEOUT" e2e_control '停止！'
-  fi
-  e2e_stop_digits
-  printf '%d' "$((10#$(e2e_big_number)))"
-}
 name_shown() { # NAME: a visible label of the panel reads NAME
   local rec
   rec="$(e2e_control "$1")" && [[ "$(e2e_field "$rec" visible)" == 1 ]]
 }
 
 e2e_start_kestrix KX
-n="$(draw)"
+n="$(e2e_draw)"
 e2e_wait "the name of $n under the digits" "$E2E_TIMEOUT" name_shown "${first[n]}" ||
   e2e_fail "no label reads ${first[n]}"
 e2e_log "ok: $n is ${first[n]}"
@@ -60,7 +50,7 @@ e2e_wait "the record's header with 姓名 and the line of $n with the name" "$E2
 list=$'学号\t姓名\r\n'
 for n in 1 2 3 4 5; do list+="$n"$'\t'"${second[n]}"$'\r\n'; done
 { printf '\xff\xfe'; printf '%s' "$list" | iconv -f UTF-8 -t UTF-16LE; } >"$E2E_DATA/名单.txt"
-n="$(draw)"
+n="$(e2e_draw)"
 e2e_wait "the new name of $n under the digits" "$E2E_TIMEOUT" name_shown "${second[n]}" ||
   e2e_fail "no label reads ${second[n]}"
 e2e_log "ok: $n is now ${second[n]}"
@@ -74,7 +64,7 @@ saved_in_utf8() {
   list=$'学号\t姓名\r\n'
   for n in 1 2 3 4 5; do list+="$n"$'\t'"${names[n]}"$'\r\n'; done
   printf '%s%s' "$mark" "$list" >"$E2E_DATA/名单.txt"
-  n="$(draw)"
+  n="$(e2e_draw)"
   e2e_wait "the name of $n from the list in UTF-8 under the digits" "$E2E_TIMEOUT" name_shown "${names[n]}" ||
     e2e_fail "no label reads ${names[n]}"
   e2e_log "ok: $n is now ${names[n]}"

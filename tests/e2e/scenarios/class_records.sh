@@ -33,16 +33,6 @@ type_into() {
 }
 box_holds() { [[ "$(e2e_field "$(dialog_box "$1")" text)" == "$2" ]]; }
 strip_is() { e2e_control "$1" >/dev/null; }
-# draw: one Stop (after 继续！ when the digits stand still); prints the number committed.
-draw() {
-  e2e_expand
-  if e2e_control '继续！' >/dev/null; then
-    e2e_click_control '继续！'
-    e2e_wait "the digits to roll again" "$E2E_TIMEOUT" e2e_control '停止！'
-  fi
-  e2e_stop_digits
-  printf '%d' "$((10#$(e2e_big_number)))"
-}
 today="$(date +%F)"
 # record_is FILE PREFIX N1 LIMIT1 [N2 LIMIT2 ...]: FILE holds exactly PREFIX and then one line a draw (numbers and
 # limits as given, any time of today), each ended by CR LF.
@@ -70,7 +60,7 @@ expect_record() { # DESCRIPTION FILE PREFIX N LIMIT...
 }
 
 e2e_start_kestrix KX
-own="$(draw)"
+own="$(e2e_draw)"
 expect_record "the own store's record: header and its draw" "$E2E_DATA/抽取记录.csv" "$header" "$own" 60
 
 # 班级 › 新建班级… (the submenu: 四年一班, （默认）, 新建班级…, 重命名当前班级…, 删除当前班级…).
@@ -83,7 +73,7 @@ e2e_wait "the name typed" "$E2E_TIMEOUT" box_holds 1 "三年二班"
 xdotool key Return
 e2e_wait "the dialog to close" "$E2E_TIMEOUT" e2e_no_dialog '新建班级'
 e2e_wait "the strip to show the class" "$E2E_TIMEOUT" strip_is '三年二班'
-new_class="$(draw)"
+new_class="$(e2e_draw)"
 expect_record "the new class's record: mark, header and its one draw" "$E2E_DATA/班级/三年二班/抽取记录.csv" \
   "$header" "$new_class" 45
 
@@ -91,14 +81,14 @@ expect_record "the new class's record: mark, header and its one draw" "$E2E_DATA
 # ends in a torn line.
 e2e_tray_choose_class 1 6
 e2e_wait "the strip to show 四年一班" "$E2E_TIMEOUT" strip_is '四年一班'
-torn="$(draw)"
+torn="$(e2e_draw)"
 expect_record "the torn line ended, the draw on a line of its own" "$torn_class/抽取记录.csv" \
   "${header}2026-12-13,20:1"$'\r\n' "$torn" 52
 
 # Back to the own store: its record goes on under its first line.
 e2e_tray_choose_class 2 6
 e2e_wait "the strip to show the program's name" "$E2E_TIMEOUT" strip_is 'Kestrix'
-again="$(draw)"
+again="$(e2e_draw)"
 expect_record "the own store's record after the switches" "$E2E_DATA/抽取记录.csv" "$header" "$own" 60 "$again" 60
 e2e_close_kestrix "$KX"
 expect_record "the new class's record after the close" "$E2E_DATA/班级/三年二班/抽取记录.csv" "$header" "$new_class" 45

@@ -8,18 +8,7 @@ source "$(dirname "$0")/../lib.sh"
 e2e_begin draw_record
 
 record="$E2E_DATA/抽取记录.csv"
-tools="$WINEPREFIX/drive_c/kxtools"
-log="$WINEPREFIX/drive_c/kxdummy.log"
-association_clear() {
-  local view
-  for view in 32 64; do
-    e2e_wine reg delete 'HKLM\Software\Classes\.csv' /f /reg:$view >/dev/null 2>&1
-    e2e_wine reg delete 'HKLM\Software\Classes\kxcsv' /f /reg:$view >/dev/null 2>&1
-  done
-  rm -rf "$tools" "$log"
-}
-e2e_on_exit association_clear
-association_clear
+log="$E2E_ASSOCIATED_LOG"
 
 E2E_RING=(0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0)
 E2E_COUNT=1 E2E_MAX=45 E2E_KEY=1
@@ -79,14 +68,7 @@ e2e_wait "four lines in the record" "$E2E_TIMEOUT" bash -c "[[ \$(grep -c \$'\\r
 expect_record "$first" "$second" "$third" "$fourth"
 
 # "打开抽取记录" opens it with the program associated with .csv.
-mkdir -p "$tools"
-cp "$E2E_TOOLS/kxdummy.exe" "$tools/csvviewer.exe"
-for view in 32 64; do
-  e2e_wine reg add 'HKLM\Software\Classes\.csv' /ve /d kxcsv /f /reg:$view >/dev/null 2>&1 ||
-    e2e_fail "could not write the registry"
-  e2e_wine reg add 'HKLM\Software\Classes\kxcsv\shell\open\command' /ve /d 'C:\kxtools\csvviewer.exe "%1"' /f \
-    /reg:$view >/dev/null 2>&1 || e2e_fail "could not write the registry"
-done
+e2e_associate csv csvviewer.exe
 e2e_tray_pick 打开抽取记录
 e2e_wait "the program associated with .csv to start" "$E2E_TIMEOUT" test -s "$log"
 e2e_expect_match "the record opened" 'csvviewer\.exe.*DAreri\\抽取记录\.csv' "$(tr -d '\r' <"$log")"

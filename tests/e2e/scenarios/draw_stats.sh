@@ -11,19 +11,8 @@ source "$(dirname "$0")/../lib.sh"
 e2e_begin draw_stats
 
 command -v chromium >/dev/null || e2e_fail "chromium is not installed (scripts/test.sh installs it)"
-tools="$WINEPREFIX/drive_c/kxtools"
-log="$WINEPREFIX/drive_c/kxdummy.log"
+log="$E2E_ASSOCIATED_LOG"
 page="$E2E_DATA/抽取统计.html"
-association_clear() {
-  local view
-  for view in 32 64; do
-    e2e_wine reg delete 'HKLM\Software\Classes\.html' /f /reg:$view >/dev/null 2>&1
-    e2e_wine reg delete 'HKLM\Software\Classes\kxhtml' /f /reg:$view >/dev/null 2>&1
-  done
-  rm -rf "$tools" "$log"
-}
-e2e_on_exit association_clear
-association_clear
 
 E2E_RING=(0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0)
 E2E_COUNT=1 E2E_MAX=45 E2E_KEY=0
@@ -59,14 +48,7 @@ done
 printf '%s' "$list" | iconv -f UTF-8 -t GBK >"$class/名单.txt"
 before="$(cd "$E2E_DATA" && find . -type f -exec md5sum {} + | sort)"
 
-mkdir -p "$tools"
-cp "$E2E_TOOLS/kxdummy.exe" "$tools/browser.exe"
-for view in 32 64; do
-  e2e_wine reg add 'HKLM\Software\Classes\.html' /ve /d kxhtml /f /reg:$view >/dev/null 2>&1 ||
-    e2e_fail "could not write the registry"
-  e2e_wine reg add 'HKLM\Software\Classes\kxhtml\shell\open\command' /ve /d 'C:\kxtools\browser.exe "%1"' /f \
-    /reg:$view >/dev/null 2>&1 || e2e_fail "could not write the registry"
-done
+e2e_associate html browser.exe
 
 e2e_start_kestrix KX
 e2e_tray_pick 抽取统计

@@ -10,28 +10,8 @@ source "$(dirname "$0")/../lib.sh"
 e2e_begin edit_class_list
 
 list="$E2E_DATA/名单.txt"
-tools="$WINEPREFIX/drive_c/kxtools"
-log="$WINEPREFIX/drive_c/kxdummy.log"
-# The prefix has no class for .txt of its own (Wine keeps notepad under txtfile only): the scenario's goes
-# again when it ends.
-association_clear() {
-  local view
-  for view in 32 64; do
-    e2e_wine reg delete 'HKLM\Software\Classes\.txt' /f /reg:$view >/dev/null 2>&1
-    e2e_wine reg delete 'HKLM\Software\Classes\kxtxt' /f /reg:$view >/dev/null 2>&1
-  done
-  rm -rf "$tools" "$log"
-}
-e2e_on_exit association_clear
-association_clear
-mkdir -p "$tools"
-cp "$E2E_TOOLS/kxdummy.exe" "$tools/txteditor.exe"
-for view in 32 64; do
-  e2e_wine reg add 'HKLM\Software\Classes\.txt' /ve /d kxtxt /f /reg:$view >/dev/null 2>&1 ||
-    e2e_fail "could not write the registry"
-  e2e_wine reg add 'HKLM\Software\Classes\kxtxt\shell\open\command' /ve /d 'C:\kxtools\txteditor.exe "%1"' /f \
-    /reg:$view >/dev/null 2>&1 || e2e_fail "could not write the registry"
-done
+log="$E2E_ASSOCIATED_LOG"
+e2e_associate txt txteditor.exe
 
 limit=40
 E2E_RING=(0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0)

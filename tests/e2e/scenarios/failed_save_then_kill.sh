@@ -19,26 +19,16 @@ SWITCH='启用翻页笔遥控功能'
 switch_is() { [[ "$(e2e_field "$(e2e_control "$SWITCH")" check)" == "$1" ]]; }
 warning_shown() { e2e_control '数据无法保存.*' >/dev/null; }
 usual_hint_shown() { e2e_control '拖动空白处可移动窗体\\r\\n鼠标移开可隐藏界面' >/dev/null; }
-draw() {
-  e2e_expand
-  if e2e_control '继续！' >/dev/null; then
-    e2e_click_control '继续！'
-    e2e_wait "the digits to roll again" "$E2E_TIMEOUT" e2e_control '停止！'
-  fi
-  e2e_stop_digits
-  printf '%d' "$((10#$(e2e_big_number)))"
-}
-
 e2e_start_kestrix KX
 e2e_wait "the switch restored from the store" "$E2E_TIMEOUT" switch_is 1
 e2e_mount_readonly "$E2E_DATA"
 e2e_expand
 e2e_click_control "$SWITCH"
 e2e_wait "the switch to be cleared" "$E2E_TIMEOUT" switch_is 0
-first="$(draw)"
+first="$(e2e_draw)"
 e2e_wait "the hint line to say that the data cannot be saved" "$E2E_TIMEOUT" warning_shown
 e2e_set_limit 50
-second="$(draw)"
+second="$(e2e_draw)"
 warning_shown || e2e_fail "the warning went after a draw that could not be saved"
 e2e_expect_bytes "key while read-only" "$E2E_DATA/key" $'1\r\n'
 e2e_expect_bytes "max while read-only" "$E2E_DATA/max" $'60\r\n'
@@ -46,7 +36,7 @@ e2e_expect_bytes "max while read-only" "$E2E_DATA/max" $'60\r\n'
 
 umount "$E2E_DATA" || umount -l "$E2E_DATA"
 touch "$E2E_DATA/.kx-write-test" && rm "$E2E_DATA/.kx-write-test" || e2e_fail "the data folder is still read-only"
-third="$(draw)"
+third="$(e2e_draw)"
 e2e_wait "the usual hint to come back" "$E2E_TIMEOUT" usual_hint_shown
 count_is_4() { [[ "$(cat "$E2E_DATA/count" 2>/dev/null)" == $' 4 \r' ]]; }
 e2e_wait "count 4 on disk" "$E2E_TIMEOUT" count_is_4
