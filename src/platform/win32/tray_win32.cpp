@@ -139,7 +139,7 @@ TrayPick Win32Tray::popupMenu(const std::vector<TrayMenuItem>& items) {
 }
 
 FormAnswer Win32Tray::onCallback(const FormMessage& m) {
-    if (!m.main()) return std::nullopt;
+    if (!m.main()) return 0; // the icon belongs to the main window
     Event tray(EventKind::TrayIcon);
     tray.tray = trayMouse(LOWORD(m.lp));
     events_.sink().deliver(tray);
