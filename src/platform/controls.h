@@ -61,29 +61,29 @@ class Control {
     void setText(std::string text) {
         d_.text = std::move(text);
         ++textRevision_;
-        changed(ControlProperty::Text);
+        widgets_.controlChanged(*this, ControlProperty::Text);
     }
     // Counts the changes of the text, from 1 at creation: a reader of the text can tell whether it changed.
     std::uint32_t textRevision() const { return textRevision_; }
     bool enabled() const { return d_.enabled; }
     void setEnabled(bool on) {
         d_.enabled = on;
-        changed(ControlProperty::Enabled);
+        widgets_.controlChanged(*this, ControlProperty::Enabled);
     }
     bool visible() const { return d_.visible; }
     void setVisible(bool on) {
         d_.visible = on;
-        changed(ControlProperty::Visible);
+        widgets_.controlChanged(*this, ControlProperty::Visible);
     }
     int value() const { return value_; }
     void setValue(int value) {
         value_ = value;
-        changed(ControlProperty::Value);
+        widgets_.controlChanged(*this, ControlProperty::Value);
     }
     int selStart() const { return selStart_; }
     void setSelStart(int position) {
         selStart_ = position;
-        changed(ControlProperty::SelStart);
+        widgets_.controlChanged(*this, ControlProperty::SelStart);
     }
     ControlId container() const { return d_.container; }
 
@@ -93,15 +93,15 @@ class Control {
     float height() const { return d_.height; }
     void setLeft(float v) {
         d_.left = v;
-        changed(ControlProperty::Geometry);
+        widgets_.controlChanged(*this, ControlProperty::Geometry);
     }
     void setTop(float v) {
         d_.top = v;
-        changed(ControlProperty::Geometry);
+        widgets_.controlChanged(*this, ControlProperty::Geometry);
     }
     void setHeight(float v) {
         d_.height = v;
-        changed(ControlProperty::Geometry);
+        widgets_.controlChanged(*this, ControlProperty::Geometry);
     }
 
     // What the user typed or clicked, reported by the widget: stored without echoing it back.
@@ -117,8 +117,6 @@ class Control {
     }
 
   private:
-    void changed(ControlProperty property) { widgets_.controlChanged(*this, property); }
-
     ControlDesign d_;
     Widgets& widgets_;
     int value_ = 0;

@@ -113,21 +113,10 @@ void makePlainFile(const std::wstring& path) {
         SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
-bool writeAll(HANDLE file, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        DWORD wrote = 0;
-        if (!WriteFile(file, bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &wrote, nullptr) ||
-            wrote == 0)
-            return false;
-        done += wrote;
-    }
-    return true;
-}
-
-// The bytes written through to the disk: the file opened as asked (made over, or appended to), written whole,
-// flushed and closed; false when any of that failed.
-bool writeFlushed(std::string_view path, const std::string& bytes, DWORD access, DWORD share,
+// The bytes written through to the disk: the file opened as asked (made over, or appended to), written whole
+// (WriteFile may write less than asked: the rest follows, until a write fails or writes nothing), flushed and
+// closed; false when any of that failed. The file is closed whatever failed.
+bool writeFlushed(std::string_view path, std::string_view bytes, DWORD access, DWORD share,
                   DWORD disposition) {
     const std::wstring target = widen(path);
     if (target.empty()) return false;
@@ -135,7 +124,14 @@ bool writeFlushed(std::string_view path, const std::string& bytes, DWORD access,
     Handle file(
         CreateFileW(target.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) return false;
-    bool ok = writeAll(file.get(), bytes);
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        DWORD wrote = 0;
+        ok = WriteFile(file.get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &wrote,
+                       nullptr) &&
+             wrote != 0;
+        done += wrote;
+    }
     ok = ok && FlushFileBuffers(file.get());
     return file.close() && ok;
 }
@@ -147,13 +143,13 @@ bool Win32Files::writeTextFlushed(std::string_view path, std::string_view text) 
 }
 
 bool Win32Files::writeBytesFlushed(std::string_view path, std::string_view bytes) {
-    return writeFlushed(path, std::string(bytes), GENERIC_WRITE, 0, CREATE_ALWAYS);
+    return writeFlushed(path, bytes, GENERIC_WRITE, 0, CREATE_ALWAYS);
 }
 
 // Another program may read the file meanwhile (a teacher looks at the record); one that holds it locked makes
 // the append fail, which the caller says.
 bool Win32Files::appendBytesFlushed(std::string_view path, std::string_view bytes) {
-    return writeFlushed(path, std::string(bytes), FILE_APPEND_DATA, FILE_SHARE_READ, OPEN_ALWAYS);
+    return writeFlushed(path, bytes, FILE_APPEND_DATA, FILE_SHARE_READ, OPEN_ALWAYS);
 }
 
 bool Win32Files::replaceFile(std::string_view from, std::string_view to) {

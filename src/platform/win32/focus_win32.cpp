@@ -46,18 +46,20 @@ bool Focus::moveByTab(HWND from, bool backwards) {
     return true;
 }
 
-void Focus::onActivate(const Widget& form, WPARAM wp) {
+FormAnswer Focus::onActivate(const FormMessage& m) {
+    const Widget& form = m.w;
     const HWND hwnd = form.hwnd;
-    if (LOWORD(wp) == WA_INACTIVE) {
+    if (LOWORD(m.wp) == WA_INACTIVE) {
         const HWND focus = GetFocus();
         if (focus && IsChild(hwnd, focus)) lastFocus_[form.id] = focus;
-        return;
+        return 0;
     }
-    if (IsIconic(hwnd)) return;
+    if (IsIconic(hwnd)) return 0;
     HWND target = lastFocus_.count(form.id) ? lastFocus_[form.id] : nullptr;
     if (!target || !IsWindow(target) || !IsWindowVisible(target) || !IsWindowEnabled(target))
         target = firstInTabOrder(form.id);
     SetFocus(target ? target : hwnd);
+    return 0;
 }
 
 void Focus::forget(ControlId form) {
@@ -65,10 +67,7 @@ void Focus::forget(ControlId form) {
 }
 
 void Focus::registerMessages(FormMessages& messages) {
-    messages.on(WM_ACTIVATE, [this](const FormMessage& m) -> FormAnswer {
-        onActivate(m.w, m.wp);
-        return 0;
-    });
+    messages.on(WM_ACTIVATE, std::bind_front(&Focus::onActivate, this));
 }
 
 } // namespace kx::win32

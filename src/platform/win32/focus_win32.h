@@ -15,11 +15,11 @@ class Focus {
   public:
     explicit Focus(const WidgetTable& table) : table_(table) {}
 
-    HWND firstInTabOrder(ControlId form) const;     // the first visible, enabled control that takes the focus
-    bool moveByTab(HWND from, bool backwards);      // false: `from` is not in one of the program's forms
-    void registerMessages(FormMessages& messages);  // the forms' messages it handles
-    void onActivate(const Widget& form, WPARAM wp); // WM_ACTIVATE
-    void forget(ControlId form);                    // the form is gone
+    HWND firstInTabOrder(ControlId form) const;    // the first visible, enabled control that takes the focus
+    bool moveByTab(HWND from, bool backwards);     // false: `from` is not in one of the program's forms
+    void registerMessages(FormMessages& messages); // the forms' messages it handles
+    FormAnswer onActivate(const FormMessage& m);   // WM_ACTIVATE
+    void forget(ControlId form);                   // the form is gone
 
   private:
     const WidgetTable& table_;

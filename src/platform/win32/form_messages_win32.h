@@ -1,7 +1,8 @@
 // The messages of the forms' windows (the main window and the dialogs) and the parts that handle them. Each
-// part of the backend registers the messages it handles when the backend is made; the forms' window procedure
-// only looks a message up here. A new part that hears a message is its own file pair and one line where the
-// parts are made (win32_platform.cpp).
+// part of the backend registers the messages it handles when the backend is made, most as a member function
+// that takes the FormMessage; the forms' window procedure looks a message up here and runs its handlers. A
+// new part that hears a message is its own file pair and one line where the parts are made
+// (win32_platform.cpp).
 #pragma once
 
 #include "platform/win32/widget_table_win32.h"
@@ -41,8 +42,12 @@ class FormMessages {
         for (const UINT msg : msgs)
             on(msg, handler);
     }
-    // Nothing: no handler answered, the message goes to DefWindowProc.
-    FormAnswer handle(const FormMessage& m) const;
+    // The handlers of `msg` in their order; none for a message no part handles.
+    std::span<const FormHandler> handlersOf(UINT msg) const {
+        const auto it = handlers_.find(msg);
+        return it == handlers_.end() ? std::span<const FormHandler>()
+                                     : std::span<const FormHandler>(it->second);
+    }
 
   private:
     std::map<UINT, std::vector<FormHandler>> handlers_;

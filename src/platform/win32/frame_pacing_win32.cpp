@@ -28,22 +28,10 @@ int refreshRateOf(HWND hwnd) {
 
 } // namespace
 
-void FramePacing::timerStarted(TimerId id, unsigned interval) {
-    timerIntervals_[static_cast<int>(id)] = interval;
-    forgetRate(); // the panel may have moved since the rate was read
-}
-
-void FramePacing::forgetRate() {
-    refreshHz_ = 0;
-}
-
-bool FramePacing::beginTick(TimerId id) {
-    const bool outer = pacedTick_;
-    pacedTick_ = pacesCaptions(id);
-    return outer;
-}
-
-void FramePacing::endTick(bool outerPaced) {
+void FramePacing::deliverTick(unsigned interval, const Event& tick, EventSink& sink) {
+    const bool outerPaced = pacedTick_;
+    pacedTick_ = interval * refreshRate() < 1000; // a tick faster than the monitor refreshes
+    sink.deliver(tick);
     if (pacedTick_) drawPendingCaptions(false); // captions that waited, once their refresh is over
     pacedTick_ = outerPaced;
 }
@@ -51,12 +39,6 @@ void FramePacing::endTick(bool outerPaced) {
 int FramePacing::refreshRate() {
     if (refreshHz_ == 0) refreshHz_ = refreshRateOf(table_.mainHwnd());
     return refreshHz_;
-}
-
-// A timer whose interval is shorter than one refresh of the panel's monitor.
-bool FramePacing::pacesCaptions(TimerId id) {
-    const auto it = timerIntervals_.find(static_cast<int>(id));
-    return it != timerIntervals_.end() && it->second * refreshRate() < 1000;
 }
 
 // The number of the refresh period we are in, counted from the performance counter's start.
@@ -70,21 +52,18 @@ long long FramePacing::currentFrame() {
     return t / f * hz + t % f * hz / f;
 }
 
+// A label already drawn in this refresh by a fast timer's tick waits for the next one.
 void FramePacing::showCaption(Widget& w, std::wstring text) {
     w.text = std::move(text);
-    if (!deferCaptionDraw(w)) painter_.redrawLabelNow(w);
-}
-
-bool FramePacing::deferCaptionDraw(Widget& w) {
     const long long frame = currentFrame();
     if (pacedTick_ && frame == w.drawnFrame) {
         w.captionPending = true;
         captionsPending_ = true;
-        return true;
+        return;
     }
-    w.drawnFrame = frame; // drawn now by the caller
+    w.drawnFrame = frame;
     w.captionPending = false;
-    return false;
+    painter_.redrawLabelNow(w);
 }
 
 void FramePacing::drawPendingCaptions(bool now) {

@@ -11,7 +11,6 @@
 #include "platform/win32/painter_win32.h"
 #include "platform/win32/widget_table_win32.h"
 
-#include <map>
 #include <string>
 
 namespace kx::win32 {
@@ -21,31 +20,29 @@ class FramePacing {
     FramePacing(const WidgetTable& table, Painter& painter) : table_(table), painter_(painter) {}
     void registerMessages(FormMessages& messages); // the forms' messages it handles
 
-    void timerStarted(TimerId id, unsigned interval); // its interval decides whether it is paced
-    void forgetRate(); // the panel may be on another monitor, or the display changed: read the rate again
+    // The panel may be on another monitor (a timer started, a drag ended), or the display changed: the rate
+    // is read again.
+    void forgetRate() { refreshHz_ = 0; }
 
-    // Around a timer's handler: beginTick gives what endTick needs to restore (ticks can nest in a message
-    // box's loop).
-    bool beginTick(TimerId id);
-    void endTick(bool outerPaced);
+    // A timer's tick delivered to the program, which runs its handler: while the handler of a timer whose
+    // `interval` is shorter than a refresh runs, its captions are paced. Ticks can nest in a message box's
+    // loop.
+    void deliverTick(unsigned interval, const Event& tick, EventSink& sink);
 
     // A label's new caption, kept in its record (which answers WM_GETTEXT) and drawn now, or at the next
     // refresh while a fast timer ticks.
     void showCaption(Widget& w, std::wstring text);
-    bool deferCaptionDraw(Widget& w);   // true: the new caption waits for the next refresh
     void drawPendingCaptions(bool now); // captions that waited: drawn at a new refresh, or now
 
   private:
     int refreshRate();
-    bool pacesCaptions(TimerId id);
     long long currentFrame();
 
     const WidgetTable& table_;
     Painter& painter_;
-    int refreshHz_ = 0;                      // of the panel's monitor; 0: read it again before the next use
-    std::map<int, unsigned> timerIntervals_; // of the timers started so far, by id
-    bool captionsPending_ = false;           // some label's caption waits for the next refresh
-    bool pacedTick_ = false;                 // the innermost timer handler running is a fast timer's
+    int refreshHz_ = 0;            // of the panel's monitor; 0: read it again before the next use
+    bool captionsPending_ = false; // some label's caption waits for the next refresh
+    bool pacedTick_ = false;       // the innermost timer handler running is a fast timer's
 };
 
 } // namespace kx::win32

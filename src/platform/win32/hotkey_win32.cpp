@@ -31,7 +31,7 @@ void Hotkeys::registerMessages(FormMessages& messages) {
         if (!m.main()) return std::nullopt;
         Event pressed(EventKind::Hotkey);
         pressed.value = static_cast<int>(m.wp);
-        events_.report(pressed);
+        events_.sink().deliver(pressed);
         return 0;
     });
 }

@@ -37,11 +37,11 @@ Widget* Input::commandTarget(const Widget& form, int id) const {
 }
 
 // The control is known only by its id: what a click on it means is the program's business.
-void Input::onCommand(const Widget& form, WPARAM wp) {
-    const int id = LOWORD(wp);
-    const int code = HIWORD(wp);
-    const Widget* w = commandTarget(form, id);
-    if (!w) return;
+FormAnswer Input::onCommand(const FormMessage& m) {
+    const int id = LOWORD(m.wp);
+    const int code = HIWORD(m.wp);
+    const Widget* w = commandTarget(m.w, id);
+    if (!w) return 0;
     Event e(EventKind::Click);
     e.control = w->id;
     if (w->kind == ControlKind::TextBox) {
@@ -52,16 +52,17 @@ void Input::onCommand(const Widget& form, WPARAM wp) {
         } else if (code == EN_KILLFOCUS) {
             e.kind = EventKind::FocusLost;
         } else {
-            return;
+            return 0;
         }
     } else if (w->kind == ControlKind::CheckBox) {
-        if (code != BN_CLICKED || table_.applying()) return;
+        if (code != BN_CLICKED || table_.applying()) return 0;
         e.kind = EventKind::CheckToggled;
         e.value = SendMessageW(w->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
     } else if (code != BN_CLICKED && id >= kControlIdBase) {
-        return;
+        return 0;
     }
-    events_.report(e);
+    events_.sink().deliver(e);
+    return 0;
 }
 
 void Input::onMouse(Widget& w, UINT msg) {
@@ -75,14 +76,14 @@ void Input::onMouse(Widget& w, UINT msg) {
     case WM_MBUTTONDOWN:
         SetCapture(hwnd); // moves keep coming while the button is held, also outside the control
         e.kind = EventKind::MouseDown;
-        events_.report(e);
+        events_.sink().deliver(e);
         break;
-    case WM_MOUSEMOVE: events_.report(e); break;
+    case WM_MOUSEMOVE: events_.sink().deliver(e); break;
     default: {
         const bool anyHeld =
             GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0 || GetKeyState(VK_MBUTTON) < 0;
         e.kind = EventKind::MouseUp;
-        events_.report(e);
+        events_.sink().deliver(e);
         if (!anyHeld && GetCapture() == hwnd) ReleaseCapture();
         pacing_.forgetRate(); // a drag may have taken the panel to another monitor
         break;
@@ -96,7 +97,7 @@ void Input::onCaptureLost(const Widget& w) {
     Event e(EventKind::MouseUp);
     e.control = w.id;
     e.cursor = messageCursor();
-    events_.report(e);
+    events_.sink().deliver(e);
 }
 
 // A click is the left button pressed and released on the label.
@@ -111,7 +112,7 @@ void Input::onLabelMouse(Widget& w, UINT msg, LPARAM lp) {
     if (clicked) {
         Event click(EventKind::Click);
         click.control = w.id;
-        events_.report(click);
+        events_.sink().deliver(click);
     }
 }
 
@@ -122,10 +123,7 @@ void Input::registerMessages(FormMessages& messages) {
         if (m.main()) onMouse(m.w, m.msg);
         return 0;
     });
-    messages.on(WM_COMMAND, [this](const FormMessage& m) -> FormAnswer {
-        onCommand(m.w, m.wp);
-        return 0;
-    });
+    messages.on(WM_COMMAND, std::bind_front(&Input::onCommand, this));
     messages.on(WM_CAPTURECHANGED, [this](const FormMessage& m) -> FormAnswer {
         if (m.main()) onCaptureLost(m.w);
         return 0;

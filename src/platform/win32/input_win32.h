@@ -18,7 +18,7 @@ class Input {
         : table_(table), pacing_(pacing), events_(events) {}
 
     void registerMessages(FormMessages& messages);     // the forms' messages it handles
-    void onCommand(const Widget& form, WPARAM wp);     // WM_COMMAND of a form
+    FormAnswer onCommand(const FormMessage& m);        // WM_COMMAND of a form
     void onMouse(Widget& w, UINT msg);                 // a mouse message of a form
     void onLabelMouse(Widget& w, UINT msg, LPARAM lp); // a mouse message of a label: also its clicks
     void onCaptureLost(const Widget& w);               // WM_CAPTURECHANGED: a drag on it is over

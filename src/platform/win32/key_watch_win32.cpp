@@ -35,20 +35,23 @@ bool KeyWatch::listen(HWND window, bool on) {
     return true;
 }
 
-void KeyWatch::onInput(HRAWINPUT input) {
-    if (!listening_) return;
+// DefWindowProc frees what Windows kept of the input: the message is never answered here.
+FormAnswer KeyWatch::onInput(const FormMessage& m) {
+    if (!m.main() || !listening_) return std::nullopt;
     RAWINPUT raw{};
     UINT size = sizeof raw;
-    if (GetRawInputData(input, RID_INPUT, &raw, &size, sizeof(RAWINPUTHEADER)) == static_cast<UINT>(-1))
-        return;
-    if (raw.header.dwType != RIM_TYPEKEYBOARD) return;
+    if (GetRawInputData(reinterpret_cast<HRAWINPUT>(m.lp), RID_INPUT, &raw, &size, sizeof(RAWINPUTHEADER)) ==
+        static_cast<UINT>(-1))
+        return std::nullopt;
+    if (raw.header.dwType != RIM_TYPEKEYBOARD) return std::nullopt;
     const int code = raw.data.keyboard.VKey;
-    if (!isProgramKey(code)) return;
+    if (!isProgramKey(code)) return std::nullopt;
     down_[code] = (raw.data.keyboard.Flags & RI_KEY_BREAK) == 0;
     Event change(EventKind::KeysChanged);
     change.keys = held();
-    events_.report(change);
+    events_.sink().deliver(change);
     if (afterChange_) afterChange_();
+    return std::nullopt;
 }
 
 KeysHeld KeyWatch::held() const {
@@ -65,12 +68,8 @@ KeysHeld KeyWatch::held() const {
     return keys;
 }
 
-// DefWindowProc frees what Windows kept of the input.
 void KeyWatch::registerMessages(FormMessages& messages) {
-    messages.on(WM_INPUT, [this](const FormMessage& m) -> FormAnswer {
-        if (m.main()) onInput(reinterpret_cast<HRAWINPUT>(m.lp));
-        return std::nullopt;
-    });
+    messages.on(WM_INPUT, std::bind_front(&KeyWatch::onInput, this));
 }
 
 } // namespace kx::win32

@@ -24,7 +24,7 @@ class KeyWatch {
     bool listen(HWND window, bool on);
     // WM_INPUT: a key of the program going down (again, as a held key repeats) or up is reported as
     // EventKind::KeysChanged, and then what follows each change is done (see afterEachChange).
-    void onInput(HRAWINPUT input);
+    FormAnswer onInput(const FormMessage& m);
     // The keys as the last change heard left them; while not listening, as they are at this moment.
     KeysHeld held() const;
     // What is done once the program has handled a change: the timers' look a moment later.

@@ -294,7 +294,7 @@ void Win32PageFetcher::registerMessages(FormMessages& messages, EventPort& event
     messages.on(kPageLoadedMessage, [this, &events](const FormMessage& m) -> FormAnswer {
         if (!m.main()) return 0;
         Event page(EventKind::PageLoaded);
-        if (takeResult(m.wp, m.lp, page.page)) events.report(page);
+        if (takeResult(m.wp, m.lp, page.page)) events.sink().deliver(page);
         return 0;
     });
 }

@@ -8,10 +8,11 @@
 
 namespace kx::win32 {
 
-void Painter::eraseForm(const Widget& form, HDC dc) {
+FormAnswer Painter::eraseForm(const FormMessage& m) {
     RECT r{};
-    GetClientRect(form.hwnd, &r);
-    FillRect(dc, &r, look_.brush(look_.backColour(form)));
+    GetClientRect(m.w.hwnd, &r);
+    FillRect(reinterpret_cast<HDC>(m.wp), &r, look_.brush(look_.backColour(m.w)));
+    return 1;
 }
 
 LRESULT Painter::controlColour(HWND child, HDC dc, LRESULT fallback) {
@@ -51,11 +52,6 @@ void Painter::drawLabel(Widget& w, HDC target) {
         DrawTextW(dc, w.text.c_str(), static_cast<int>(w.text.size()), &box, kWrappedFormat);
     }
     BitBlt(target, 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
-}
-
-void Painter::paintLabel(Widget& w) {
-    const PaintDc paint(w.hwnd);
-    if (paint.get()) drawLabel(w, paint.get());
 }
 
 // A label nothing of which can be seen (hidden, rolled up out of view, placed beyond its window's edge like
@@ -138,10 +134,7 @@ void Painter::registerMessages(FormMessages& messages) {
         return controlColour(reinterpret_cast<HWND>(m.lp), reinterpret_cast<HDC>(m.wp),
                              DefWindowProcW(m.w.hwnd, m.msg, m.wp, m.lp));
     });
-    messages.on(WM_ERASEBKGND, [this](const FormMessage& m) -> FormAnswer {
-        eraseForm(m.w, reinterpret_cast<HDC>(m.wp));
-        return 1;
-    });
+    messages.on(WM_ERASEBKGND, std::bind_front(&Painter::eraseForm, this));
 }
 
 } // namespace kx::win32

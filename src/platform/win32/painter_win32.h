@@ -18,15 +18,14 @@ class Painter {
         : table_(table), look_(look), dpi_(dpi), classes_(classes) {}
     void registerMessages(FormMessages& messages); // the forms' messages it handles
 
-    void eraseForm(const Widget& form, HDC dc);
+    FormAnswer eraseForm(const FormMessage& m); // WM_ERASEBKGND of a form
     // WM_CTLCOLOR*: the design's colours for a standard control; `fallback` for a window not of the program.
     LRESULT controlColour(HWND child, HDC dc, LRESULT fallback);
-    void paintLabel(Widget& w);     // WM_PAINT
-    void redrawLabelNow(Widget& w); // a new caption or font, drawn without a trip through WM_PAINT
-    void paintPanel(Widget& w);     // WM_PAINT
+    void drawLabel(Widget& w, HDC target); // the caption whole, onto the label's DC (WM_PAINT's too)
+    void redrawLabelNow(Widget& w);        // a new caption or font, drawn without a trip through WM_PAINT
+    void paintPanel(Widget& w);            // WM_PAINT
 
   private:
-    void drawLabel(Widget& w, HDC target);
     const CaptionFit& fittedCaption(Widget& w, HDC dc, SIZE size);
     SIZE visibleSize(const Widget& w, SIZE size) const; // of a control, within its top-level window
 

@@ -6,8 +6,8 @@
 namespace kx::win32 {
 
 void PlaceWatch::registerMessages(FormMessages& messages) {
-    messages.on(WM_DPICHANGED, [this](const FormMessage& m) { return onDpiChanged(m); });
-    messages.on(kDpiCheckMessage, [this](const FormMessage& m) { return onDpiCheck(m); });
+    messages.on(WM_DPICHANGED, std::bind_front(&PlaceWatch::onDpiChanged, this));
+    messages.on(kDpiCheckMessage, std::bind_front(&PlaceWatch::onDpiCheck, this));
     // A move the program did not make (Windows after a display change, another program) is the logic's to
     // know: looked at once this move, and whatever handler made it, have ended.
     messages.on(WM_WINDOWPOSCHANGED, [](const FormMessage& m) -> FormAnswer {
@@ -17,9 +17,9 @@ void PlaceWatch::registerMessages(FormMessages& messages) {
             PostMessageW(m.w.hwnd, kMoveCheckMessage, 0, 0);
         return std::nullopt;
     });
-    messages.on(kMoveCheckMessage, [this](const FormMessage& m) { return onMoveCheck(m); });
+    messages.on(kMoveCheckMessage, std::bind_front(&PlaceWatch::onMoveCheck, this));
     messages.on(WM_DISPLAYCHANGE, [this](const FormMessage& m) -> FormAnswer {
-        if (m.main()) events_.report(Event(EventKind::DisplayChanged));
+        if (m.main()) events_.sink().deliver(Event(EventKind::DisplayChanged));
         return std::nullopt;
     });
 }
@@ -37,7 +37,7 @@ FormAnswer PlaceWatch::onDpiChanged(const FormMessage& m) {
 FormAnswer PlaceWatch::onDpiCheck(const FormMessage& m) {
     if (!m.main()) return std::nullopt;
     if (const UINT dpi = Dpi::ofWindow(m.w.hwnd); dpi && !widgets_.laidOutFor(static_cast<int>(dpi)))
-        events_.report(Event(EventKind::DpiChanged));
+        events_.sink().deliver(Event(EventKind::DpiChanged));
     return 0;
 }
 
@@ -46,7 +46,7 @@ FormAnswer PlaceWatch::onMoveCheck(const FormMessage& m) {
     if (const auto rect = widgets_.movedFromOutside(m.w)) {
         Event moved(EventKind::WindowMoved);
         moved.rect = *rect;
-        events_.report(moved);
+        events_.sink().deliver(moved);
         timers_.tickWatches(TimerWake::OutsideMove);
         timers_.panelMayHaveMoved();
     }

@@ -38,14 +38,14 @@ unsigned msToNextSecondStart() {
 Timers::Timers(const WidgetTable& table, FramePacing& pacing, EventPort& events, KeyWatch& keys,
                WindowWatch& windows)
     : table_(table), pacing_(pacing), events_(events), keys_(keys), windows_(windows) {
-    keys_.afterEachChange([this] { lookSoon(TimerWake::KeyChange, 0); });
+    keys_.afterEachChange(std::bind_front(&Timers::lookSoon, this, TimerWake::KeyChange, 0u));
 }
 
 void Timers::start(const TimerControl& timer) {
     const HWND main = table_.mainHwnd();
     if (!main) return;
     const TimerId id = timer.id();
-    pacing_.timerStarted(id, timer.interval());
+    pacing_.forgetRate(); // the panel may have moved since the rate was read
     Running& t = running_[id] = Running{timer.interval(), timer.wake()};
     switch (t.wake) {
     case TimerWake::Interval:
@@ -64,8 +64,9 @@ void Timers::start(const TimerControl& timer) {
 void Timers::stop(TimerId id) {
     const auto it = running_.find(id);
     if (it != running_.end()) {
-        disarm(id, it->second);
-        if (it->second.wake == TimerWake::KeyChange) keys_.listen(table_.mainHwnd(), false);
+        const HWND main = table_.mainHwnd();
+        if (it->second.armedMs && main) KillTimer(main, timerIdOf(id)); // its record goes with it
+        if (it->second.wake == TimerWake::KeyChange) keys_.listen(main, false);
         if (it->second.wake == TimerWake::NewWindow) windows_.stop();
         running_.erase(it);
     }
@@ -84,11 +85,12 @@ void Timers::disarm(TimerId id, Running& timer) {
     timer.armedMs = 0;
 }
 
-void Timers::onTimer(WPARAM timer) {
-    if (timer < timerIdOf(TimerId::Timer1) || timer > timerIdOf(TimerId::usbtimer)) return;
+FormAnswer Timers::onTimer(const FormMessage& m) {
+    const WPARAM timer = m.wp;
+    if (!m.main() || timer < timerIdOf(TimerId::Timer1) || timer > timerIdOf(TimerId::usbtimer)) return 0;
     const auto id = static_cast<TimerId>(timer - 1);
     const auto it = running_.find(id);
-    if (it == running_.end()) return;
+    if (it == running_.end()) return 0;
     Running& t = it->second;
     const TimerWake wake = t.wake;
     switch (wake) {
@@ -117,6 +119,7 @@ void Timers::onTimer(WPARAM timer) {
             cursorNearPanel())
             cursorArrived();
     }
+    return 0;
 }
 
 bool Timers::cursorPollAsleep() const {
@@ -137,17 +140,15 @@ void Timers::keepToSecondStarts(TimerId id, Running& timer) {
 }
 
 void Timers::tick(TimerId id) {
+    const Running& timer = running_.at(id); // both callers found it running
     const bool outer = ticking_;
     ticking_ = true;
-    const bool outerPaced = pacing_.beginTick(id);
     ++tick_;
     Event tick(EventKind::TimerTick);
     tick.timer = id;
     // The key watch's look reads the keys as the last change left them; no other tick asks the keyboard.
-    if (const auto it = running_.find(id); it != running_.end() && it->second.wake == TimerWake::KeyChange)
-        tick.keys = keys_.held();
-    events_.report(tick);
-    pacing_.endTick(outerPaced);
+    if (timer.wake == TimerWake::KeyChange) tick.keys = keys_.held();
+    pacing_.deliverTick(timer.interval, tick, events_.sink());
     ticking_ = outer;
     ++tick_; // a handler that was interrupted by this one reads the titles again
 }
@@ -161,8 +162,9 @@ bool Timers::cursorNearPanel() const {
     return PtInRect(&r, p) != FALSE;
 }
 
-void Timers::panelPlaced(HWND main) {
-    panelShown_ = IsWindowVisible(main) && GetWindowRect(main, &panelRect_);
+FormAnswer Timers::panelPlaced(const FormMessage& m) {
+    if (m.main()) panelShown_ = IsWindowVisible(m.w.hwnd) && GetWindowRect(m.w.hwnd, &panelRect_);
+    return std::nullopt;
 }
 
 void Timers::cursorArrived() {
@@ -204,10 +206,7 @@ void Timers::registerMessages(FormMessages& messages) {
         if (m.main()) mouseOnWindow(m.w.hwnd, m.msg);
         return std::nullopt;
     });
-    messages.on(WM_TIMER, [this](const FormMessage& m) -> FormAnswer {
-        if (m.main()) onTimer(m.wp);
-        return 0;
-    });
+    messages.on(WM_TIMER, std::bind_front(&Timers::onTimer, this));
     // Sent for a move over any of the panel's controls too, the buttons and text boxes included.
     messages.on(WM_SETCURSOR, [this](const FormMessage& m) -> FormAnswer {
         if (m.main()) cursorArrived();
@@ -217,10 +216,7 @@ void Timers::registerMessages(FormMessages& messages) {
         if (m.main()) lookSoon(TimerWake::NewWindow, static_cast<unsigned>(m.wp));
         return 0;
     });
-    messages.on(WM_WINDOWPOSCHANGED, [this](const FormMessage& m) -> FormAnswer {
-        if (m.main()) panelPlaced(m.w.hwnd);
-        return std::nullopt;
-    });
+    messages.on(WM_WINDOWPOSCHANGED, std::bind_front(&Timers::panelPlaced, this));
 }
 
 } // namespace kx::win32

@@ -26,11 +26,11 @@ class Timers {
     void registerMessages(FormMessages& messages); // the forms' messages it handles
     void start(const TimerControl& timer);
     void stop(TimerId id);
-    void onTimer(WPARAM timer); // WM_TIMER of the main window
+    FormAnswer onTimer(const FormMessage& m); // WM_TIMER of the main window
 
     // What the watches wait for.
-    void panelPlaced(HWND main); // the main window moved, sized, shown or hidden: where it is now
-    void cursorArrived();        // the mouse moved over one of the program's windows: the poll looks now
+    FormAnswer panelPlaced(const FormMessage& m); // WM_WINDOWPOSCHANGED: where the main window is now
+    void cursorArrived(); // the mouse moved over one of the program's windows: the poll looks now
     // A mouse message of one of the program's windows: a move over the panel wakes the cursor poll at once, a
     // button coming up lets it look again.
     void mouseOnWindow(HWND window, UINT msg);

@@ -138,10 +138,12 @@ TrayPick Win32Tray::popupMenu(const std::vector<TrayMenuItem>& items) {
     return chosen >= 1 && chosen <= picks.size() ? picks[chosen - 1] : TrayPick{};
 }
 
-void Win32Tray::onCallback(LPARAM lp) {
+FormAnswer Win32Tray::onCallback(const FormMessage& m) {
+    if (!m.main()) return 0; // the icon belongs to the main window
     Event tray(EventKind::TrayIcon);
-    tray.tray = trayMouse(LOWORD(lp));
-    events_.report(tray);
+    tray.tray = trayMouse(LOWORD(m.lp));
+    events_.sink().deliver(tray);
+    return 0;
 }
 
 bool Win32Tray::onTaskbarCreated(UINT message) {
@@ -154,10 +156,7 @@ bool Win32Tray::onTaskbarCreated(UINT message) {
 }
 
 void Win32Tray::registerMessages(FormMessages& messages) {
-    messages.on(kTrayCallbackMessage, [this](const FormMessage& m) -> FormAnswer {
-        if (m.main()) onCallback(m.lp);
-        return 0;
-    });
+    messages.on(kTrayCallbackMessage, std::bind_front(&Win32Tray::onCallback, this));
     messages.on(taskbarCreated_, [this](const FormMessage& m) -> FormAnswer {
         if (m.main() && onTaskbarCreated(m.msg)) return 0;
         return std::nullopt;

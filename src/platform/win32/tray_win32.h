@@ -27,7 +27,7 @@ class Win32Tray final : public Tray {
     TrayPick popupMenu(const std::vector<TrayMenuItem>& items) override;
 
     void registerMessages(FormMessages& messages); // the forms' messages it handles
-    void onCallback(LPARAM lp);                    // kTrayCallbackMessage: the mouse on the icon
+    FormAnswer onCallback(const FormMessage& m);   // kTrayCallbackMessage: the mouse on the icon
     bool onTaskbarCreated(UINT message);           // true: it was Explorer's restart, and the icon is back
 
   private:

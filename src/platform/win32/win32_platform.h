@@ -46,7 +46,7 @@ class Win32Platform {
 
     Platform& platform() { return platform_; }
     void attach(EventSink& sink) { events_.attach(sink); }
-    void report(const Event& event) { events_.report(event); } // to the program, once attached
+    void report(const Event& event) { events_.sink().deliver(event); } // to the program, once attached
     int runMessageLoop() { return loop_.run(); }
 
   private:

@@ -1,5 +1,6 @@
 #include "platform/win32/window_procs_win32.h"
 
+#include "platform/win32/gdi_win32.h"
 #include "platform/win32/win32_shared.h"
 
 #include <algorithm>
@@ -47,36 +48,37 @@ WindowProcedures WindowProcs::procedures() {
     return WindowProcedures{formProc, labelProc, panelProc};
 }
 
-LRESULT WindowProcs::dispatch(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, Handler handler) {
+// The widget a message is for, its window handle kept as the window is made and destroyed; null when the
+// window has none (before WM_NCCREATE, from WM_NCDESTROY on): DefWindowProc has the message.
+Widget* WindowProcs::liveWidget(HWND hwnd, UINT msg, LPARAM lp) {
     Widget* w = userData<Widget>(hwnd, msg, lp);
-    if (!w || !w->procs) return DefWindowProcW(hwnd, msg, wp, lp);
+    if (!w || !w->procs) return nullptr;
     if (msg == WM_NCCREATE) w->hwnd = hwnd;
     if (msg == WM_NCDESTROY) {
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         w->hwnd = nullptr;
-        return DefWindowProcW(hwnd, msg, wp, lp);
+        return nullptr;
     }
-    return (w->procs->*handler)(*w, msg, wp, lp);
+    return w;
 }
 
+// A form's message goes to the handlers its parts registered for it (win32_platform.cpp), in their order,
+// until one answers; what none answers goes to DefWindowProc.
 LRESULT CALLBACK WindowProcs::formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    return dispatch(hwnd, msg, wp, lp, &WindowProcs::onForm);
+    if (Widget* w = liveWidget(hwnd, msg, lp))
+        for (const FormHandler& handler : w->procs->p_.formMessages.handlersOf(msg))
+            if (const FormAnswer answer = handler({*w, msg, wp, lp})) return *answer;
+    return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 LRESULT CALLBACK WindowProcs::labelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    return dispatch(hwnd, msg, wp, lp, &WindowProcs::onLabel);
+    if (Widget* w = liveWidget(hwnd, msg, lp)) return w->procs->onLabel(*w, msg, wp, lp);
+    return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 LRESULT CALLBACK WindowProcs::panelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    return dispatch(hwnd, msg, wp, lp, &WindowProcs::onPanel);
-}
-
-// ---------------------------------------------------------------- forms
-
-// Each part of the backend has registered the messages it handles (win32_platform.cpp).
-LRESULT WindowProcs::onForm(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
-    if (const FormAnswer answer = p_.formMessages.handle({w, msg, wp, lp})) return *answer;
-    return DefWindowProcW(w.hwnd, msg, wp, lp);
+    if (Widget* w = liveWidget(hwnd, msg, lp)) return w->procs->onPanel(*w, msg, wp, lp);
+    return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 // ---------------------------------------------------------------- labels and panels
@@ -98,7 +100,11 @@ LRESULT WindowProcs::onLabel(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
     }
     switch (msg) {
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: p_.painter.paintLabel(w); return 0;
+    case WM_PAINT: {
+        const PaintDc paint(w.hwnd);
+        if (paint.get()) p_.painter.drawLabel(w, paint.get());
+        return 0;
+    }
     case WM_SETTEXT: {
         const auto* text = reinterpret_cast<const wchar_t*>(lp);
         p_.pacing.showCaption(w, text ? text : L"");

@@ -33,13 +33,11 @@ class WindowProcs {
     static WindowProcedures procedures(); // for the window classes
 
   private:
-    using Handler = LRESULT (WindowProcs::*)(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
-    static LRESULT dispatch(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, Handler handler);
+    static Widget* liveWidget(HWND hwnd, UINT msg, LPARAM lp);
     static LRESULT CALLBACK formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     static LRESULT CALLBACK labelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     static LRESULT CALLBACK panelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
-    LRESULT onForm(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT onLabel(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT onPanel(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
     void onPanelMouse(Widget& w, UINT msg);
