@@ -57,7 +57,7 @@ void showStopped(Form1& f) {
 }
 
 void continueRolling(Form1& f) {
-    names::clearName(f);
+    if (!f.studentName.text().empty()) f.studentName.setText(""); // no name beside digits that roll
     f.Timer1.setEnabled(true);
     f.Text1.setEnabled(false);
     f.Command1.setText(std::string(kCaptionStop));
@@ -76,7 +76,8 @@ void recordDraw(Form1& f, const std::optional<std::string>& name) {
     const auto limit = f.typedLimit().usable;
     const int drawnUnder = limit ? static_cast<int>(*limit) : 0;
     const store::RecordedName recorded = name ? store::RecordedName(*name) : std::nullopt;
-    if (store::appendDrawRecord(f.storeFolder(), f.os.clock.now(), f.current, drawnUnder, recorded))
+    if (store::appendToRecord(f.storeFolder(),
+                              store::recordLine(f.os.clock.now(), f.current, drawnUnder, recorded)))
         form::showRecordWritten(f);
     else
         form::showRecordFailed(f);

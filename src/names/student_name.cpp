@@ -57,10 +57,6 @@ std::string historyLine(std::string_view digits, const std::optional<std::string
     return std::string(digits) + " " + store::firstCharacters(*name, kPanelNameLength);
 }
 
-void clearName(Form1& f) {
-    if (!f.studentName.text().empty()) f.studentName.setText("");
-}
-
 void editClassList(Form1& f) {
     const std::string path = f.stores.inUse().folder + std::string(store::kClassListFile);
     if (!f.os.files.fileExists(path)) {

@@ -36,9 +36,6 @@ std::optional<std::string> nameAtCommit(Form1& f, int number);
 // The history's line of a committed number: "17 张三" (the panel's part of the name), "17" without one.
 std::string historyLine(std::string_view digits, const std::optional<std::string>& name);
 
-// The digits roll again: no name stands beside them.
-void clearName(Form1& f);
-
 // 编辑名单: opens the class list of the store in use with the program Windows opens a .txt with; a list
 // that is not there yet is first made, with a header and the numbers 1 to the limit without names.
 void editClassList(Form1& f);
