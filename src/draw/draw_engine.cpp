@@ -101,7 +101,9 @@ bool candidateDraw(Form1& f) {
 
 void commit(Form1& f) {
     f.Timer1.setEnabled(false);
-    const auto name = names::nameAtCommit(f, f.current);
+    names::lookAtClassList(f); // a list saved a moment ago counts
+    const auto name = names::nameOf(f, f.current);
+    if (name) f.studentName.setText(names::panelName(*name));
     f.Text2.setText(f.Text2.text() + "\r\n" + names::historyLine(f.Label3.text(), name));
     f.Text2.setSelStart(utf16Length(f.Text2.text()));
     // 31 means slot 30 was written last; a damaged store can bring any other value, which restarts
