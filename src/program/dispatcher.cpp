@@ -32,7 +32,7 @@ void Dispatcher::deliver(const Event& e) {
     case EventKind::MouseDown:
     case EventKind::MouseMove:
     case EventKind::MouseUp: window::mouseOnPanel(f_, e); break;
-    case EventKind::TrayIcon: trayIcon(e.tray); break;
+    case EventKind::TrayIcon: tray::iconEvent(f_, e.tray, rows()); break;
     case EventKind::TimerTick:
         // A tick already queued when the timer was switched off does nothing. The key watch's tick brings
         // the keys as the last change left them (at the switch-on: as they are), which its look reads.
@@ -56,21 +56,6 @@ void Dispatcher::deliver(const Event& e) {
     }
     if (!trigger) return;
     if (const Row* row = rowFor(*trigger)) row->handle(f_);
-}
-
-// What the teacher opens from the tray opens on the monitor where the cursor picked it. A row that names one
-// of several (a class of the 班级 submenu) is told which.
-void Dispatcher::trayIcon(TrayMouse what) {
-    const TrayPick pick = tray::iconEvent(f_, what, rows());
-    if (!pick.chosen()) return;
-    const Row* row = rowFor(Trigger::trayItem(pick.row));
-    if (!row) return;
-    f_.trayPickAt = f_.os.desktop.cursorPos();
-    if (row->handlePick)
-        row->handlePick(f_, pick.tag);
-    else
-        row->handle(f_);
-    f_.trayPickAt.reset();
 }
 
 } // namespace kx::program
