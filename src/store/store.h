@@ -26,7 +26,7 @@ void noteLoadedStore(Folder d, const Values& values);
 
 // Writes every store file whose content changed, as one step (see store_files.h), and hides the folder.
 // False when something this lesson changed could not be stored; a file that cannot be stored but still
-// holds what start-up found loses nothing. What could not be stored stays owed, as after saveCommit.
+// holds what start-up found loses nothing. What could not be stored stays owed, as after writeWithOwed.
 bool saveStore(Folder d, const Values& values);
 
 // Writes the files (none: only what is owed) with whatever this store still owes the disk from writes that
