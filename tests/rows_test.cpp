@@ -153,7 +153,7 @@ TEST(Actions, AnInputWithoutARowDoesNothing) {
     ASSERT_TRUE(s.click(ControlId::Label4));
     s.sim.trayChoices = {TrayPick{}};
     ASSERT_TRUE(s.rightClickTray());
-    program::act(s.f, Trigger::cursor(window::CursorMove::None));
+    EXPECT_EQ(program::rowFor(Trigger::cursor(window::CursorMove::None)), nullptr);
     EXPECT_TRUE(s.sim.messages.empty());
     EXPECT_FALSE(s.sim.processEnded);
     EXPECT_EQ(s.sim.timeline.size(), timeline);

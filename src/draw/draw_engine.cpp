@@ -57,7 +57,7 @@ void showStopped(Form1& f) {
 }
 
 void continueRolling(Form1& f) {
-    names::clearName(f);
+    if (!f.studentName.text().empty()) f.studentName.setText(""); // no name beside digits that roll
     f.Timer1.setEnabled(true);
     f.Text1.setEnabled(false);
     f.Command1.setText(std::string(kCaptionStop));
@@ -76,7 +76,8 @@ void recordDraw(Form1& f, const std::optional<std::string>& name) {
     const auto limit = f.typedLimit().usable;
     const int drawnUnder = limit ? static_cast<int>(*limit) : 0;
     const store::RecordedName recorded = name ? store::RecordedName(*name) : std::nullopt;
-    if (store::appendDrawRecord(f.storeFolder(), f.os.clock.now(), f.current, drawnUnder, recorded))
+    if (store::appendToRecord(f.storeFolder(),
+                              store::recordLine(f.os.clock.now(), f.current, drawnUnder, recorded)))
         form::showRecordWritten(f);
     else
         form::showRecordFailed(f);
@@ -100,7 +101,9 @@ bool candidateDraw(Form1& f) {
 
 void commit(Form1& f) {
     f.Timer1.setEnabled(false);
-    const auto name = names::nameAtCommit(f, f.current);
+    names::lookAtClassList(f); // a list saved a moment ago counts
+    const auto name = names::nameOf(f, f.current);
+    if (name) f.studentName.setText(names::panelName(*name));
     f.Text2.setText(f.Text2.text() + "\r\n" + names::historyLine(f.Label3.text(), name));
     f.Text2.setSelStart(utf16Length(f.Text2.text()));
     // 31 means slot 30 was written last; a damaged store can bring any other value, which restarts

@@ -71,4 +71,11 @@ struct Row {
     void (*handlePick)(Form1& f, int which) = nullptr;
 };
 
+// The row of this trigger in the table; none: the trigger does nothing there.
+inline const Row* findRow(std::span<const Row> table, Trigger trigger) {
+    for (const Row& row : table)
+        if (row.trigger == trigger) return &row;
+    return nullptr;
+}
+
 } // namespace kx

@@ -79,16 +79,6 @@ inline std::string unsavedHint(const Form1& f) {
     return cannotSaveHint(f.stores.inUse().folder);
 }
 
-// The clicker's hint over the number it drew, with the warning while the store cannot be written.
-inline void showClickerDrawnHint(Form1& f) {
-    f.Label6.setText(std::string(f.storeUnwritable ? kHintDrawnUnsaved : kHintDrawn));
-}
-
-// SetTranslucency: layered window at the given opacity; true when the platform reported no error.
-inline bool SetTranslucency(Form1& f, WindowHandle window, std::uint8_t alpha) {
-    return f.os.widgets.setTranslucency(window, alpha);
-}
-
 // Puts a hint on the hint line, unless the line is telling that the store cannot be written: that stays
 // in view until a commit is saved again.
 inline void showHint(Form1& f, std::string_view hint) {

@@ -42,23 +42,20 @@ void lookAtClassList(Form1& f) {
     fitPanelToList(f, unrolledBefore);
 }
 
-std::optional<std::string> nameAtCommit(Form1& f, int number) {
-    lookAtClassList(f);
+std::optional<std::string> nameOf(const Form1& f, int number) {
     if (!form::namesInUse(f)) return std::nullopt;
     const auto& names = f.classList.list.names;
     const auto found = names.find(number);
-    std::string name = found != names.end() ? found->second : std::string();
-    f.studentName.setText(store::firstCharacters(name, kPanelNameLength));
-    return name;
+    return found != names.end() ? found->second : std::string();
+}
+
+std::string panelName(std::string_view name) {
+    return store::firstCharacters(name, kPanelNameLength);
 }
 
 std::string historyLine(std::string_view digits, const std::optional<std::string>& name) {
     if (!name || name->empty()) return std::string(digits);
-    return std::string(digits) + " " + store::firstCharacters(*name, kPanelNameLength);
-}
-
-void clearName(Form1& f) {
-    if (!f.studentName.text().empty()) f.studentName.setText("");
+    return std::string(digits) + " " + panelName(*name);
 }
 
 void editClassList(Form1& f) {

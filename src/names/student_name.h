@@ -28,16 +28,15 @@ constexpr std::string_view kClassListCannotOpen = "无法打开名单文件：";
 // clock's tick: a look asks only the file's stamp.
 void lookAtClassList(Form1& f);
 
-// At the commit of a number: the list looked at first, so that a list saved a moment ago counts; the name
-// shown under the digits. Gives the name for the history and the record: nothing while the list names no
-// student, else the number's name, empty when it has none.
-std::optional<std::string> nameAtCommit(Form1& f, int number);
+// The number's name in the class list as last looked at, for the panel, the history and the record: nothing
+// while the list names no student, else the name, empty when the number has none.
+std::optional<std::string> nameOf(const Form1& f, int number);
+
+// A name as the panel and the history show it (kPanelNameLength).
+std::string panelName(std::string_view name);
 
 // The history's line of a committed number: "17 张三" (the panel's part of the name), "17" without one.
 std::string historyLine(std::string_view digits, const std::optional<std::string>& name);
-
-// The digits roll again: no name stands beside them.
-void clearName(Form1& f);
 
 // 编辑名单: opens the class list of the store in use with the program Windows opens a .txt with; a list
 // that is not there yet is first made, with a header and the numbers 1 to the limit without names.

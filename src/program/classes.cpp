@@ -19,20 +19,6 @@
 namespace kx::program {
 namespace {
 
-// The store just taken into use, after a switch: loaded as at start-up, this lesson's list emptied, and the
-// hint line telling whether this store takes writes and whether its record took its last line, not what was
-// true of the store left. What this run still owes its folder goes first.
-void enterStoreInUse(Form1& f) {
-    loadStoreInUse(f);
-    f.Text2.setText("");
-    f.Text2.setSelStart(0);
-    form::showClassName(f);
-    const bool writable = store::dataFolderWritable(f.storeFolder()) && store::saveOwed(f.storeFolder());
-    store::writeUnwrittenLines(f.storeFolder());
-    names::lookAtClassList(f);
-    form::showStoreInUse(f, writable, f.storeFolder().notes.recordFailed);
-}
-
 // A name or limit refused: the message, over the dialog, which stays open.
 void refuse(Form1& f, std::string_view message) {
     form::showMessageAt(f, f.newClass->openedAt, message);
@@ -74,10 +60,21 @@ void saveStoreInUse(Form1& f) {
     if (!f.stores.save(f.storeValues())) form::showCannotSave(f);
 }
 
+// The store taken into use is loaded as at start-up, this lesson's list emptied, and the hint line tells
+// whether this store takes writes and whether its record took its last line, not what was true of the store
+// left. What this run still owes its folder goes first.
 void takeStoreInUse(Form1& f, const std::optional<std::string>& name) {
     f.stores.use(name);
     store::saveCurrentClass(f.dataFolder(), name);
-    enterStoreInUse(f);
+    loadStoreInUse(f);
+    f.Text2.setText("");
+    f.Text2.setSelStart(0);
+    form::showClassName(f);
+    const bool writable =
+        store::dataFolderWritable(f.storeFolder()) && store::writeWithOwed(f.storeFolder(), {});
+    store::appendToRecord(f.storeFolder());
+    names::lookAtClassList(f);
+    form::showStoreInUse(f, writable, f.storeFolder().notes.recordFailed);
     // The panel as a start-up leaves it for this class: a number rolling on it was drawn for the class
     // before, and is neither committed into this one nor shown beside its empty list.
     draw::rollAfresh(f);

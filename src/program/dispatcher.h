@@ -14,8 +14,6 @@ class Dispatcher final : public EventSink {
     void deliver(const Event& event) override;
 
   private:
-    void timerTick(const Event& e);
-    void trayIcon(TrayMouse what);
     Form1& f_;
 };
 

@@ -12,15 +12,6 @@ namespace {
 
 using remote::Gesture;
 
-// `quick`: the focus remembered, a number drawn and committed at once, the panel more opaque. A limit the
-// draw cannot use takes the draw's error path; the opacity then stays as it was.
-void quick(Form1& f) {
-    window::rememberFocusOwner(f); // once, before any draw attempt
-    if (!draw::candidateDraw(f)) return draw::drawErrorPath(f);
-    draw::commit(f);
-    form::SetTranslucency(f, f.os.widgets.mainWindow(), window::kExpandedOpacity);
-}
-
 constexpr Row kRows[] = {
     {Trigger::clicker(Gesture::Completed), quickDraw},
     {Trigger::clicker(Gesture::Returned), returnFromQuickDraw},
@@ -28,14 +19,23 @@ constexpr Row kRows[] = {
 
 } // namespace
 
-// The number stays in full view over the slideshow whatever the mouse does, until the return key.
+// The focus remembered, a number drawn and committed at once, the panel more opaque. A limit the draw cannot
+// use takes the draw's error path; the opacity then stays as it was. The number stays in full view over the
+// slideshow whatever the mouse does, until the return key, with the clicker's hint over it (and the warning
+// while the store cannot be written).
 void quickDraw(Form1& f) {
-    f.heldDownSince.reset(); // the clicker's return rolls the panel up, as ever
-    quick(f);
+    f.heldDownSince.reset();       // the clicker's return rolls the panel up, as ever
+    window::rememberFocusOwner(f); // once, before any draw attempt
+    if (draw::candidateDraw(f)) {
+        draw::commit(f);
+        f.os.widgets.setTranslucency(f.os.widgets.mainWindow(), window::kExpandedOpacity);
+    } else {
+        draw::drawErrorPath(f);
+    }
     f.Timer.setEnabled(false);
     f.quicktimer.setEnabled(false);
     f.self.setHeight(form::expandedHeight(f)); // at once, without rolling; nothing else of the window changes
-    form::showClickerDrawnHint(f);
+    f.Label6.setText(std::string(f.storeUnwritable ? form::kHintDrawnUnsaved : form::kHintDrawn));
 }
 
 void returnFromQuickDraw(Form1& f) {

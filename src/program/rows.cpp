@@ -17,7 +17,6 @@
 #include "window/monitor_place.h"
 #include "window/roll.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace kx::program {
@@ -25,7 +24,7 @@ namespace {
 
 // The polls report what they found, and the table says what that does.
 void pollCursor(Form1& f) {
-    act(f, Trigger::cursor(window::pollTick(f)));
+    if (const Row* row = rowFor(Trigger::cursor(window::pollTick(f)))) row->handle(f);
 }
 
 // The clock's tick is also the one that finds the start-up hold over: the cursor watch sleeps while the
@@ -36,10 +35,10 @@ void clockTick(Form1& f) {
     if (window::startHoldRunsOut(f)) pollCursor(f);
 }
 
-// The clicker's gesture is reported in the middle of the look at the keys: what it does is seen by the rest
-// of the look. A look as each key goes down or up, and once more a moment later (Timer2's tick).
+// The clicker's gesture is handled by its row in the middle of the look at the keys: what it does is seen by
+// the rest of the look. A look as each key goes down or up, and once more a moment later (Timer2's tick).
 void lookAtKeys(Form1& f) {
-    remote::timer2Tick(f, [&f](remote::Gesture gesture) { act(f, Trigger::clicker(gesture)); });
+    remote::timer2Tick(f, rows());
 }
 
 constexpr Row kPolls[] = {
@@ -68,13 +67,8 @@ std::span<const Row> rows() {
     return table;
 }
 
-void act(Form1& f, Trigger trigger, int which) {
-    const auto table = rows();
-    const auto row =
-        std::find_if(table.begin(), table.end(), [&](const Row& r) { return r.trigger == trigger; });
-    if (row == table.end()) return;
-    if (row->handlePick) return row->handlePick(f, which);
-    row->handle(f);
+const Row* rowFor(Trigger trigger) {
+    return findRow(rows(), trigger);
 }
 
 } // namespace kx::program

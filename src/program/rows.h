@@ -10,8 +10,8 @@ namespace kx::program {
 // Every row, in the order the tray menu shows its items.
 std::span<const Row> rows();
 
-// The row of this trigger, handled; a trigger without a row does nothing. `which`: the one of several an
-// item names (the class picked in the 班级 submenu).
-void act(Form1& f, Trigger trigger, int which = 0);
+// The row of this trigger; none: the trigger does nothing. The caller runs the row's handler itself, so an
+// event goes from the dispatcher straight to the function that handles it.
+const Row* rowFor(Trigger trigger);
 
 } // namespace kx::program

@@ -70,7 +70,7 @@ void startUp(Form1& f) {
     }
 
     f.os.widgets.makeTopmost();
-    form::SetTranslucency(f, f.os.widgets.mainWindow(), kStartOpacity);
+    f.os.widgets.setTranslucency(f.os.widgets.mainWindow(), kStartOpacity);
     f.dragging = false;
 
     f.Label6.setText(std::string(form::startHint(f)));

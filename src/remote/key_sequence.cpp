@@ -41,15 +41,9 @@ void setCheck1Value(Form1& f, int value) {
 // as it is at that moment, so transitions of different groups chain within one tick (6 -> 7 on
 // Page Up down, then the return on Page Down up). A message box inside the draw actions lets further
 // ticks run on the same quickstep; the tests after it see what they left.
-void timer2Tick(Form1& f, const GestureReport& report) {
-    const auto completed = [&] {
-        f.quickstep = 6;
-        report(Gesture::Completed);
-    };
-    const auto returned = [&] {
-        f.quickstep = 0;
-        report(Gesture::Returned);
-    };
+void timer2Tick(Form1& f, std::span<const Row> table) {
+    const Row* completed = findRow(table, Trigger::clicker(Gesture::Completed));
+    const Row* returned = findRow(table, Trigger::clicker(Gesture::Returned));
     f.Label7.setText(std::to_string(f.quickstep));
 
     if (keyDown(f, VirtualKey::PageUp)) {
@@ -60,8 +54,14 @@ void timer2Tick(Form1& f, const GestureReport& report) {
     }
     if (keyUp(f, VirtualKey::PageUp)) {
         if (f.quickstep == 1) f.quickstep = 2;
-        if (f.quickstep == 5) completed();
-        if (f.quickstep == 7) returned();
+        if (f.quickstep == 5) {
+            f.quickstep = 6;
+            if (completed) completed->handle(f);
+        }
+        if (f.quickstep == 7) {
+            f.quickstep = 0;
+            if (returned) returned->handle(f);
+        }
     }
     if (keyDown(f, VirtualKey::PageDown)) {
         if (f.quickstep == 2) f.quickstep = 3;
@@ -70,7 +70,10 @@ void timer2Tick(Form1& f, const GestureReport& report) {
     }
     if (keyUp(f, VirtualKey::PageDown)) {
         if (f.quickstep == 3) f.quickstep = 4;
-        if (f.quickstep == 7) returned();
+        if (f.quickstep == 7) {
+            f.quickstep = 0;
+            if (returned) returned->handle(f);
+        }
     }
 }
 

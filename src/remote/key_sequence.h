@@ -7,7 +7,7 @@
 #include "form/rows.h"
 #include "form/window_look.h"
 
-#include <functional>
+#include <span>
 
 namespace kx::remote {
 
@@ -27,13 +27,12 @@ enum class Gesture {
     Completed, // ↑ ↓ ↑: the second Page Up came up (the step is 6 now)
     Returned,  // the page key after a completed gesture came up (the step is 0 now)
 };
-using GestureReport = std::function<void(Gesture)>;
 
 void check1Click(Form1& f);               // Timer2 follows the check box
 void setCheck1Value(Form1& f, int value); // sets the value and runs the click handler at once
-// One look at the keys. A gesture is reported the moment its step is taken, in the middle of the look: what
-// the report does (a message box, say) is seen by the rest of the look.
-void timer2Tick(Form1& f, const GestureReport& report);
+// One look at the keys. A gesture is handled by its row of `table` (Trigger::clicker) the moment its step is
+// taken, in the middle of the look: what the row does (a message box, say) is seen by the rest of the look.
+void timer2Tick(Form1& f, std::span<const Row> table);
 void quicktimerTick(Form1& f); // one second of the gesture's time gone
 
 // The clicker's switch (kept at once), its ？, and the gesture's seconds. What a gesture does is the quick

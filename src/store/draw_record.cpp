@@ -46,16 +46,11 @@ std::string recordLine(const LocalTime& when, int number, int limit, RecordedNam
     return std::string(line) + (name ? "," + csvField(*name) : std::string()) + "\r\n";
 }
 
-bool appendDrawRecord(Folder d, const LocalTime& when, int number, int limit, RecordedName name) {
+bool appendToRecord(Folder d, std::optional<std::string> drawLine) {
     auto& lines = d.notes.unwrittenLines;
-    lines.push_back(recordLine(when, number, limit, name));
+    if (drawLine) lines.push_back(std::move(*drawLine));
     while (lines.size() > kMaxUnwrittenLines)
         lines.pop_front();
-    return writeUnwrittenLines(d);
-}
-
-bool writeUnwrittenLines(Folder d) {
-    auto& lines = d.notes.unwrittenLines;
     if (lines.empty()) return true;
     bool appended = false;
     if (ensureDataFolder(d)) {

@@ -29,16 +29,13 @@ std::string recordLine(const LocalTime& when, int number, int limit, RecordedNam
 // quote or a line end.
 std::string csvField(std::string_view text);
 
-// Appends the line of one draw. A new record first gets the byte order mark and the header (with the names'
-// column when its first line has a name's field; an existing record keeps its header); a last line that
-// a power cut tore is ended first, so that this one starts whole. False when it could not be written (the
-// folder cannot be written, another program holds the file locked): that never stops the draw, and the line
-// is kept (StoreNotes::unwrittenLines) to go in, in its order and with its time, before the next that lands.
-bool appendDrawRecord(Folder d, const LocalTime& when, int number, int limit,
-                      RecordedName name = std::nullopt);
-
-// Writes the lines kept for this store's record, if any (at a switch and at the close). True when none is
-// left.
-bool writeUnwrittenLines(Folder d);
+// Appends the lines kept for this store's record from appends that failed, then `drawLine` (recordLine's, of
+// the draw just made; none at a switch and at the close), in one append. A new record first gets the byte
+// order mark and the header (with the names' column when its first line has a name's field; an existing
+// record keeps its header); a last line that a power cut tore is ended first, so that the next starts whole.
+// False when it could not be written (the folder cannot be written, another program holds the file locked):
+// that never stops the draw, and the lines are kept (StoreNotes::unwrittenLines) to go in, in their order and
+// with their time, before the next that lands. True when nothing is left to write.
+bool appendToRecord(Folder d, std::optional<std::string> drawLine = std::nullopt);
 
 } // namespace kx::store

@@ -39,22 +39,6 @@ std::int16_t countAfterRing(const Values& v) {
     return empty == v.recent.end() ? 1 : static_cast<std::int16_t>(empty - v.recent.begin());
 }
 
-// Loads one store file; the ring is loaded before `count`, whose fallback looks at it. A setting's file that
-// cannot be used gives its default.
-void loadFile(Folder d, const std::string& name, Values& v) {
-    if (const auto slot = ringSlot(name)) {
-        if (const auto number = storedNumber(d, name)) v.recent[*slot] = *number;
-    } else if (name == kCountFile) {
-        const auto count = storedNumber(d, name);
-        v.count = count && *count >= 1 && *count <= kRingSlots + 1 ? *count : countAfterRing(v);
-    } else {
-        forEachSetting([&](const auto& setting) {
-            if (name == setting.file)
-                v.*setting.held = storedSetting(d, setting).value_or(setting.defaultValue);
-        });
-    }
-}
-
 // The text a save writes into a store file.
 std::string fileText(const Values& v, const std::string& name) {
     if (const auto slot = ringSlot(name)) return numberForm(v.recent[*slot]);
@@ -91,8 +75,8 @@ std::vector<StoreFile> withOwed(Folder d, const std::vector<StoreFile>& files) {
     return ordered;
 }
 
-// Writes the files and whatever this store still owes the disk, in one step: a set that holds `count` with
-// the one-step replace of the store, a setting alone (`max`, `key`) with its own. False when any failed.
+} // namespace
+
 bool writeWithOwed(Folder d, const std::vector<StoreFile>& files) {
     const auto ordered = withOwed(d, files);
     if (ordered.empty()) return true;
@@ -109,6 +93,8 @@ bool writeWithOwed(Folder d, const std::vector<StoreFile>& files) {
     noteWritten(d, ordered, failed);
     return failed.empty();
 }
+
+namespace {
 
 // A save that could not even reach the folder: what the lesson changed is owed to the disk.
 void oweChanged(Folder d, const Values& v) {
@@ -146,8 +132,10 @@ bool holdsAnyDraw(Folder d) {
 }
 
 Values loadStore(Folder d, Values start) {
-    for (const auto& name : storeFileNames(d))
-        loadFile(d, name, start);
+    for (int slot = 1; slot <= kRingSlots; ++slot)
+        if (const auto number = storedNumber(d, std::to_string(slot))) start.recent[slot] = *number;
+    const auto count = storedNumber(d, kCountFile); // after the ring, which its fallback looks at
+    start.count = count && *count >= 1 && *count <= kRingSlots + 1 ? *count : countAfterRing(start);
     return start;
 }
 
@@ -179,13 +167,6 @@ bool saveStore(Folder d, const Values& v) {
     return lessonKept(d, v, notStored);
 }
 
-bool saveCommit(Folder d, const Values& v) {
-    const int slot = v.count - 1; // the commit has just written it and moved count on
-    if (slot < 1 || slot > kRingSlots) return false;
-    return writeWithOwed(d, {{std::to_string(slot), numberForm(v.recent[slot])},
-                             {std::string(kCountFile), numberForm(v.count)}});
-}
-
 void saveSetting(Folder d, const Values& v, std::string_view name) {
     const StoreFile file{std::string(name), fileText(v, std::string(name))};
     if (ensureDataFolder(d) && unchangedOnDisk(d, file)) {
@@ -194,10 +175,6 @@ void saveSetting(Folder d, const Values& v, std::string_view name) {
     } else {
         writeWithOwed(d, {file});
     }
-}
-
-bool saveOwed(Folder d) {
-    return writeWithOwed(d, {});
 }
 
 } // namespace kx::store

@@ -15,10 +15,10 @@
 
 namespace kx::store {
 
-// Loads every store file over `start`. A file that is missing or damaged costs only itself: its value stays
-// as in `start` and the others still load. A stored limit that the draw cannot use gives the default limit;
-// a `count` that cannot be used goes on after the ring as it stands (its first empty slot). A file still
-// owed to the disk (StoreNotes::unsaved) loads as this run last held it.
+// Loads the ring and `count` over `start` (the settings are loaded each from the store that keeps it, by
+// Stores::load). A file that is missing or damaged costs only itself: its value stays as in `start` and the
+// others still load; a `count` that cannot be used goes on after the ring as it stands (its first empty
+// slot). A file still owed to the disk (StoreNotes::unsaved) loads as this run last held it.
 Values loadStore(Folder d, Values start);
 
 // Remembers each store file's text as start-up leaves it (after loading and switching the clicker).
@@ -26,25 +26,20 @@ void noteLoadedStore(Folder d, const Values& values);
 
 // Writes every store file whose content changed, as one step (see store_files.h), and hides the folder.
 // False when something this lesson changed could not be stored; a file that cannot be stored but still
-// holds what start-up found loses nothing. What could not be stored stays owed, as after saveCommit.
+// holds what start-up found loses nothing. What could not be stored stays owed, as after writeWithOwed.
 bool saveStore(Folder d, const Values& values);
 
-// Writes what a commit changed: the ring slot just written (the one before `count`) and `count`, so that a
-// crash or a power cut loses at most the draw in progress. After a write that failed (the folder read-only,
-// the stick pulled) the files it could not store go with them, in the same one step: the first commit that
+// Writes the files (none: only what is owed) with whatever this store still owes the disk from writes that
+// failed (the folder read-only, the stick pulled), in one step: a set that holds `count` with the one-step
+// replace of the store (store_files.h), a setting alone (`max`, `key`) with its own. So the first write that
 // lands puts everything on disk that was not yet. False when any of it failed; what failed stays owed
 // (StoreNotes::unsaved), and a load reads it rather than the older text on disk.
-bool saveCommit(Folder d, const Values& values);
+bool writeWithOwed(Folder d, const std::vector<StoreFile>& files);
 
 // Writes a setting the teacher has just changed at once (`name`: its Setting::file), with whatever else this
-// store still owes the disk (as saveCommit), so that a power cut or a kill keeps it. Quiet when it fails: no
-// draw is lost, the next save that lands writes it, and the close says so if it still cannot.
+// store still owes the disk (as writeWithOwed), so that a power cut or a kill keeps it. Quiet when it fails:
+// no draw is lost, the next save that lands writes it, and the close says so if it still cannot.
 void saveSetting(Folder d, const Values& values, std::string_view name);
-
-// Writes what this store still owes the disk from writes that failed, with the texts it could not store
-// then: for a store not in use, or the data folder's `key` while a class is in use. True when nothing is
-// owed any more.
-bool saveOwed(Folder d);
 
 // The lines of a store file as this run last held it: the text a write could not put on disk (newer than the
 // disk's), else the file's. Nothing when it is missing, unreadable or too large.

@@ -19,13 +19,14 @@ bool wholeStoreLine(const std::optional<std::string>& text) {
 }
 
 // Deletes the ".new" files of the names, count.new first: without it, whatever a cut leaves of the rest
-// is an incomplete set that the next start throws away, never one it completes. False when one is left.
-bool discardPending(Folder d, std::vector<std::string> names) {
+// is an incomplete set that the next start throws away, never one it completes. So that none waits to be
+// taken for part of a later save, one that cannot even be deleted is tried again before the next save.
+void discardPending(Folder d, std::vector<std::string> names) {
     std::stable_partition(names.begin(), names.end(), [](const std::string& n) { return n == kCountFile; });
     bool allGone = true;
     for (const auto& name : names)
         allGone = d.files.deleteFile(pendingPath(d, name)) && allGone;
-    return allGone;
+    if (!allGone) d.notes.staleNewFiles = true;
 }
 
 // Replaces each target by its ".new" in the given order (count last); a replace that fails costs only
@@ -35,12 +36,6 @@ std::vector<std::string> replaceEach(Folder d, const std::vector<std::string>& n
     for (const auto& name : names)
         if (!d.files.replaceFile(pendingPath(d, name), d.savedir + name)) failed.push_back(name);
     return failed;
-}
-
-// After the replaces: the ".new" files that could not be moved go, so that none waits to be taken for part
-// of a later save. One that cannot even be deleted is tried again before the next save.
-void clearLeftovers(Folder d, const std::vector<std::string>& names) {
-    if (!discardPending(d, names)) d.notes.staleNewFiles = true;
 }
 
 std::vector<std::string> namesOf(const std::vector<StoreFile>& files) {
@@ -64,17 +59,20 @@ std::vector<std::string> storeFileNames(bool dataFolderStore) {
 }
 
 std::vector<std::string> writeStoreFiles(Folder d, const std::vector<StoreFile>& files) {
-    if (d.notes.staleNewFiles) d.notes.staleNewFiles = !discardPending(d, storeFileNames(d));
+    if (d.notes.staleNewFiles) {
+        d.notes.staleNewFiles = false; // until one is left again
+        discardPending(d, storeFileNames(d));
+    }
     std::vector<std::string> written, failed;
     for (const auto& file : files)
         (d.files.writeTextFlushed(pendingPath(d, file.name), file.text) ? written : failed)
             .push_back(file.name);
     if (written.empty() || written.back() != kCountFile) {
-        clearLeftovers(d, written); // the set cannot be closed: nothing replaced, the store stays all-old
+        discardPending(d, written); // the set cannot be closed: nothing replaced, the store stays all-old
         return namesOf(files);
     }
     const auto notReplaced = replaceEach(d, written);
-    clearLeftovers(d, notReplaced);
+    discardPending(d, notReplaced); // the ".new" files that could not be moved
     failed.insert(failed.end(), notReplaced.begin(), notReplaced.end());
     return failed;
 }
@@ -100,7 +98,7 @@ void finishInterruptedSave(Folder d) {
     if (pending.empty()) return;
     // Without count.new the save was cut before its last write: the set is incomplete.
     if (allWhole && pending.back() == kCountFile) pending = replaceEach(d, pending);
-    clearLeftovers(d, pending);
+    discardPending(d, pending);
 }
 
 bool clearFoldersInTheWay(Folder d) {

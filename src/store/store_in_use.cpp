@@ -4,6 +4,7 @@
 #include "store/data_folder.h"
 #include "store/draw_record.h"
 #include "store/store_files.h"
+#include "values/number_text.h"
 
 namespace kx::store {
 
@@ -56,9 +57,11 @@ Values Stores::load(bool finishCutSave) {
         removeLeftoverProbe(inUseFolder()); // a switch looks whether a class's folder takes writes
     }
     Values loaded = loadStore(inUseFolder(), Values{});
+    // A setting's file that is missing or cannot be used gives its default (a stored limit the draw cannot
+    // use, the default limit).
     forEachSetting([&](const auto& setting) {
-        if (!keptBy(setting, inUse_.keepsDataFolderSettings()))
-            loaded.*setting.held = storedSetting(setting).value_or(setting.defaultValue);
+        loaded.*setting.held =
+            store::storedSetting(settingFolder(setting.home), setting).value_or(setting.defaultValue);
     });
     noteLoadedStore(inUseFolder(), loaded);
     return loaded;
@@ -66,7 +69,7 @@ Values Stores::load(bool finishCutSave) {
 
 bool Stores::save(const Values& values) {
     const bool saved = saveStore(inUseFolder(), values);
-    writeUnwrittenLines(inUseFolder());
+    appendToRecord(inUseFolder());
     return saved;
 }
 
@@ -78,15 +81,19 @@ bool Stores::saveAtClose(const Values& values) {
     // The stores left during the lesson while they could not be written: what they still owe goes now.
     for (auto& [folder, notes] : left_) {
         const Folder left{files_, folder, notes, folder == savedir_};
-        saved = saveOwed(left) && saved;
-        writeUnwrittenLines(left);
+        saved = writeWithOwed(left, {}) && saved;
+        appendToRecord(left);
     }
     return saved;
 }
 
 bool Stores::saveCommit(const Values& values) {
-    if (!store::saveCommit(inUseFolder(), values)) return false;
-    if (!inUse_.keepsDataFolderSettings()) saveOwed(dataFolder());
+    const int slot = values.count - 1; // the commit has just written it and moved count on
+    if (slot < 1 || slot > kRingSlots) return false;
+    if (!writeWithOwed(inUseFolder(), {{std::to_string(slot), numberForm(values.recent[slot])},
+                                       {std::string(kCountFile), numberForm(values.count)}}))
+        return false;
+    if (!inUse_.keepsDataFolderSettings()) writeWithOwed(dataFolder(), {});
     return true;
 }
 

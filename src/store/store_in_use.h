@@ -67,8 +67,10 @@ class Stores {
     // The close: the store in use as save() does, the settings it does not keep into their own store, and
     // what the stores left still owe. False when something this lesson changed could not be stored.
     bool saveAtClose(const Values& values);
-    // A commit into the store in use (store::saveCommit). While a class is in use, one that lands also
-    // writes what the data folder's own store still owes (a clicker switch that could not be written).
+    // A commit into the store in use: the ring slot just written (the one before `count`) and `count`, with
+    // what the store still owes (store::writeWithOwed), so that a crash or a power cut loses at most the draw
+    // in progress. While a class is in use, one that lands also writes what the data folder's own store
+    // still owes (a clicker switch that could not be written). False when any of it failed.
     bool saveCommit(const Values& values);
 
     // A setting as its store keeps it; nothing when its file is missing or cannot be used.

@@ -30,13 +30,22 @@ std::vector<TrayMenuItem> itemsUnder(Form1& f, std::span<const Row> rows, std::s
 
 } // namespace
 
-TrayPick iconEvent(Form1& f, TrayMouse what, std::span<const Row> rows) {
+void iconEvent(Form1& f, TrayMouse what, std::span<const Row> rows) {
     // Only the right button's release opens the menu; a left click, a double click or anything else does
     // nothing.
-    if (what != TrayMouse::RightUp) return {};
+    if (what != TrayMouse::RightUp) return;
     // With the main window in front, the menu closes when the teacher clicks anywhere outside it.
     f.os.desktop.setForegroundWindow(f.os.widgets.mainWindow());
-    return f.os.tray.popupMenu(itemsUnder(f, rows, {}));
+    const TrayPick pick = f.os.tray.popupMenu(itemsUnder(f, rows, {}));
+    const Row* row = pick.chosen() ? findRow(rows, Trigger::trayItem(pick.row)) : nullptr;
+    if (!row) return;
+    // What the teacher opens from the tray opens on the monitor where the cursor picked it.
+    f.trayPickAt = f.os.desktop.cursorPos();
+    if (row->handlePick)
+        row->handlePick(f, pick.tag); // the one of several the item names (a class of the 班级 submenu)
+    else
+        row->handle(f);
+    f.trayPickAt.reset();
 }
 
 } // namespace kx::tray

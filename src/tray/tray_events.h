@@ -7,8 +7,7 @@
 namespace kx::tray {
 
 // A right click opens the menu: every tray item of `rows` that is shown, in the table's order, ticked and
-// greyed as its row says, a submenu with the items under it. Returns what was chosen, for the program to
-// carry out; no pick when nothing was.
-TrayPick iconEvent(Form1& f, TrayMouse what, std::span<const Row> rows);
+// greyed as its row says, a submenu with the items under it. The item picked, if any, is handled by its row.
+void iconEvent(Form1& f, TrayMouse what, std::span<const Row> rows);
 
 } // namespace kx::tray

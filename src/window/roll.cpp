@@ -108,7 +108,7 @@ void rollDownTick(Form1& f) {
         setTitleButtonsVisible(f, true);
         showWindow(f);
         cachePixelRect(f);
-        form::SetTranslucency(f, f.os.widgets.mainWindow(), kExpandedOpacity);
+        f.os.widgets.setTranslucency(f.os.widgets.mainWindow(), kExpandedOpacity);
         // A hand that pressed on the strip and is carrying the panel keeps it: losing the capture would end
         // the drag halfway.
         if (!f.dragging) f.os.desktop.releaseCapture();
@@ -124,7 +124,7 @@ void rollUpTick(Form1& f) {
     if (f.self.height() > kCollapsedHeight) {
         showWindow(f);
         cachePixelRect(f); // the height before this step
-        form::SetTranslucency(f, f.os.widgets.mainWindow(), kCollapsedOpacity);
+        f.os.widgets.setTranslucency(f.os.widgets.mainWindow(), kCollapsedOpacity);
         f.self.setHeight(f.self.height() - kRollStepTwips);
         return;
     }
