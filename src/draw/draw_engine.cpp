@@ -76,11 +76,10 @@ void recordDraw(Form1& f, const std::optional<std::string>& name) {
     const auto limit = f.typedLimit().usable;
     const int drawnUnder = limit ? static_cast<int>(*limit) : 0;
     const store::RecordedName recorded = name ? store::RecordedName(*name) : std::nullopt;
-    if (store::appendToRecord(f.storeFolder(),
-                              store::recordLine(f.os.clock.now(), f.current, drawnUnder, recorded)))
-        form::showRecordWritten(f);
-    else
-        form::showRecordFailed(f);
+    const bool written = store::appendToRecord(
+        f.storeFolder(), store::recordLine(f.os.clock.now(), f.current, drawnUnder, recorded));
+    if (!written) return form::showRecordFailed(f);
+    if (f.recordUnwritable) form::showRecordWritten(f); // the warning of a line that failed before goes
 }
 
 } // namespace
@@ -114,11 +113,9 @@ void commit(Form1& f) {
     f.drawnSinceCommit = false;
     showStopped(f);
     // At once: a crash or a power cut must not take this draw with it. The hint line tells whether it could.
-    if (f.stores.saveCommit(f.storeValues())) {
-        form::showCanSaveAgain(f);
-    } else {
-        form::showCannotSave(f);
-    }
+    const bool saved = f.stores.saveCommit(f.storeValues());
+    if (!saved) form::showCannotSave(f);
+    if (saved && f.storeUnwritable) form::showCanSaveAgain(f); // the store took a write again
     recordDraw(f, name);
 }
 

@@ -95,9 +95,8 @@ inline void showCannotSave(Form1& f) {
 
 // A commit was saved after the store could not be written (a USB stick put back): the hint line shows its
 // start-up text again, the strip the name alone. Only the warning goes: the clicker's hint over a number on
-// display stays until its return.
+// display stays until its return. Called only while the warning is up.
 inline void showCanSaveAgain(Form1& f) {
-    if (!f.storeUnwritable) return;
     f.storeUnwritable = false;
     if (f.Label6.text() == unsavedHint(f)) f.Label6.setText(std::string(writableHint(f)));
     if (f.Label6.text() == kHintDrawnUnsaved) f.Label6.setText(std::string(kHintDrawn));
@@ -119,9 +118,9 @@ inline void showRecordFailed(Form1& f) {
     if (!f.storeUnwritable) f.Label6.setText(std::string(kHintRecordUnwritable));
 }
 
-// A line of the record was written after one that could not be: only that warning goes.
+// A line of the record was written after one that could not be: only that warning goes (called only while
+// it is up).
 inline void showRecordWritten(Form1& f) {
-    if (!f.recordUnwritable) return;
     f.recordUnwritable = false;
     if (f.Label6.text() == kHintRecordUnwritable) f.Label6.setText(std::string(startHint(f)));
 }

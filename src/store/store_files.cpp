@@ -72,7 +72,7 @@ std::vector<std::string> writeStoreFiles(Folder d, const std::vector<StoreFile>&
         return namesOf(files);
     }
     const auto notReplaced = replaceEach(d, written);
-    discardPending(d, notReplaced); // the ".new" files that could not be moved
+    if (!notReplaced.empty()) discardPending(d, notReplaced); // the ".new" files that could not be moved
     failed.insert(failed.end(), notReplaced.begin(), notReplaced.end());
     return failed;
 }
