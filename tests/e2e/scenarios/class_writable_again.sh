@@ -17,13 +17,14 @@ class="$E2E_DATA/班级/四年一班"
 mkdir -p "$class"
 for i in $(seq 1 30); do e2e_number_form 0 >"$class/$i"; done
 e2e_number_form 1 >"$class/count"
-printf '5\r\n' >"$class/max"
+printf '7\r\n' >"$class/max" # 7 students: a draw avoids the last 2
 printf '四年一班\r\n' | iconv -f UTF-8 -t GBK >"$E2E_DATA/class"
-names=("" 王小明 李华 张伟 刘洋 陈静)
+names=("" 王小明 李华 张伟 刘洋 陈静 杨帆 赵磊)
 {
   printf '\xef\xbb\xbf学号\t姓名\r\n'
-  for n in 1 2 3 4 5; do printf '%d\t%s\r\n' "$n" "${names[n]}"; done
+  for n in 1 2 3 4 5 6 7; do printf '%d\t%s\r\n' "$n" "${names[n]}"; done
 } >"$class/名单.txt"
+E2E_EXPANDED_PX=240 # 3600 twips at 96 DPI: the name's row under the digits
 e2e_mount_readonly "$class"
 
 strip_is() { e2e_control "$1" >/dev/null; }
@@ -56,7 +57,7 @@ e2e_expect_no_leftovers "$class"
 time_re='[0-2][0-9]:[0-5][0-9]:[0-5][0-9]'
 today="$(date +%F)"
 record="$(cat "$class/抽取记录.csv"; printf x)"
-[[ "${record%x}" =~ ^$'\xef\xbb\xbf'日期,时间,号码,上限,姓名$'\r\n'$today,$time_re,$first,5,${names[first]}$'\r\n'$today,$time_re,$second,5,${names[second]}$'\r\n'$ ]] ||
+[[ "${record%x}" =~ ^$'\xef\xbb\xbf'日期,时间,号码,上限,姓名$'\r\n'$today,$time_re,$first,7,${names[first]}$'\r\n'$today,$time_re,$second,7,${names[second]}$'\r\n'$ ]] ||
   e2e_fail "the class's record: [$(printf '%s' "${record%x}" | tr -d '\r')]"
 e2e_log "ok: the class's record holds both draws, the one that could not be written first"
 
