@@ -17,8 +17,7 @@ std::vector<TrayMenuItem> itemsUnder(Form1& f, std::span<const Row> rows, std::s
         TrayMenuItem item{caption, std::string(caption)};
         item.checked = holds(row.tray.checked, f, false);
         item.enabled = holds(row.tray.enabled, f, true);
-        if (row.tray.submenu) {
-            item.row = {}; // it opens its submenu and is no choice itself
+        if (row.tray.submenu) { // it opens its submenu and is no choice itself: both backends see to that
             item.submenu = row.tray.submenu(f);
             for (auto& under : itemsUnder(f, rows, caption))
                 item.submenu.push_back(std::move(under));
