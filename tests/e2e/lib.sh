@@ -709,6 +709,19 @@ e2e_store_write() {
   printf '%s\r\n' "$E2E_KEY" >"$dir/key"
 }
 
+# e2e_class_store_write NAME LIMIT: the class NAME with a store as a new class has (every slot 0, count 1, the
+# limit, no `key`: the clicker switch is the data folder's), and NAME the class in use (`class`, in code page
+# 936 as the program writes it). Prints the class's folder.
+e2e_class_store_write() {
+  local dir="$E2E_DATA/班级/$1" i
+  mkdir -p "$dir"
+  for i in $(seq 1 30); do e2e_number_form 0 >"$dir/$i"; done
+  e2e_number_form 1 >"$dir/count"
+  printf '%s\r\n' "$2" >"$dir/max"
+  printf '%s\r\n' "$1" | iconv -f UTF-8 -t GBK >"$E2E_DATA/class"
+  printf '%s' "$dir"
+}
+
 # e2e_expect_bytes DESCRIPTION FILE EXPECTED: FILE holds exactly the bytes EXPECTED (CR included).
 e2e_expect_bytes() {
   local desc="$1" file="$2" expected="$3" actual

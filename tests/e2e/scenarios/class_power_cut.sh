@@ -18,12 +18,7 @@ e2e_log "seed $seed (KX_CLASS_CUT_SEED=$seed repeats these rounds)"
 E2E_RING=(7 8 9 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0)
 E2E_COUNT=4 E2E_MAX=60 E2E_KEY=0
 e2e_store_write
-class="$E2E_DATA/班级/四年一班"
-mkdir -p "$class"
-for i in $(seq 1 30); do e2e_number_form 0 >"$class/$i"; done
-e2e_number_form 1 >"$class/count"
-printf '52\r\n' >"$class/max"
-printf '四年一班\r\n' | iconv -f UTF-8 -t GBK >"$E2E_DATA/class"
+class="$(e2e_class_store_write 四年一班 52)"
 record="$class/抽取记录.csv"
 
 number_in() { tr -d ' \r\n' <"$1"; }

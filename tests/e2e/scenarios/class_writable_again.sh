@@ -13,12 +13,7 @@ own_ring=(3 4 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0)
 E2E_RING=("${own_ring[@]}")
 E2E_COUNT=3 E2E_MAX=60 E2E_KEY=0
 e2e_store_write
-class="$E2E_DATA/班级/四年一班"
-mkdir -p "$class"
-for i in $(seq 1 30); do e2e_number_form 0 >"$class/$i"; done
-e2e_number_form 1 >"$class/count"
-printf '7\r\n' >"$class/max" # 7 students: a draw avoids the last 2
-printf '四年一班\r\n' | iconv -f UTF-8 -t GBK >"$E2E_DATA/class"
+class="$(e2e_class_store_write 四年一班 7)" # 7 students: a draw avoids the last 2
 names=("" 王小明 李华 张伟 刘洋 陈静 杨帆 赵磊)
 {
   printf '\xef\xbb\xbf学号\t姓名\r\n'
