@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ namespace kx {
 
 struct FrmAbout;
 struct FrmNewClass;
+struct Row;
 
 constexpr int kAppRevision = 71; // version 1.7.0.71
 
@@ -104,6 +106,9 @@ struct Form1 {
     // The classes as the tray's 班级 submenu last showed them: a pick names one by its place there, whatever
     // was added, removed or renamed on the disk while the menu was open.
     std::vector<std::string> classesInMenu;
+    // Every feature's rows, gathered once (program/rows.cpp): a handler that runs rows of its own (the
+    // clicker's look, which hands a gesture to its row) finds them here.
+    std::span<const Row> rows;
 
     TimerControl& timer(TimerId id);
     // The text boxes the teacher types into: the limit box, and the new class dialog's while it is open;

@@ -12,6 +12,10 @@
 
 namespace kx::program {
 
+Dispatcher::Dispatcher(Form1& form) : f_(form) {
+    f_.rows = rows();
+}
+
 // An event that is a trigger of the rows goes straight to its row's handler; the few that carry more than a
 // trigger go to their one handler.
 void Dispatcher::deliver(const Event& e) {
@@ -32,7 +36,7 @@ void Dispatcher::deliver(const Event& e) {
     case EventKind::MouseDown:
     case EventKind::MouseMove:
     case EventKind::MouseUp: window::mouseOnPanel(f_, e); break;
-    case EventKind::TrayIcon: tray::iconEvent(f_, e.tray, rows()); break;
+    case EventKind::TrayIcon: tray::iconEvent(f_, e.tray, f_.rows); break;
     case EventKind::TimerTick:
         // A tick already queued when the timer was switched off does nothing. The key watch's tick brings
         // the keys as the last change left them (at the switch-on: as they are), which its look reads.

@@ -10,7 +10,7 @@ namespace kx::program {
 
 class Dispatcher final : public EventSink {
   public:
-    explicit Dispatcher(Form1& form) : f_(form) {}
+    explicit Dispatcher(Form1& form);
     void deliver(const Event& event) override;
 
   private:

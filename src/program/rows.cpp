@@ -35,15 +35,7 @@ void clockTick(Form1& f) {
     if (window::startHoldRunsOut(f)) pollCursor(f);
 }
 
-// The clicker's gesture is handled by its row in the middle of the look at the keys: what it does is seen by
-// the rest of the look. A look as each key goes down or up, and once more a moment later (Timer2's tick).
-void lookAtKeys(Form1& f) {
-    remote::timer2Tick(f, rows());
-}
-
 constexpr Row kPolls[] = {
-    {Trigger::keysChanged(), lookAtKeys},
-    {Trigger::tick(TimerId::Timer2), lookAtKeys},
     {Trigger::tick(TimerId::Timer), pollCursor},
     {Trigger::tick(TimerId::timetimer), clockTick},
 };

@@ -41,9 +41,9 @@ void setCheck1Value(Form1& f, int value) {
 // as it is at that moment, so transitions of different groups chain within one tick (6 -> 7 on
 // Page Up down, then the return on Page Down up). A message box inside the draw actions lets further
 // ticks run on the same quickstep; the tests after it see what they left.
-void timer2Tick(Form1& f, std::span<const Row> table) {
-    const Row* completed = findRow(table, Trigger::clicker(Gesture::Completed));
-    const Row* returned = findRow(table, Trigger::clicker(Gesture::Returned));
+void timer2Tick(Form1& f) {
+    const Row* completed = findRow(f.rows, Trigger::clicker(Gesture::Completed));
+    const Row* returned = findRow(f.rows, Trigger::clicker(Gesture::Returned));
     f.Label7.setText(std::to_string(f.quickstep));
 
     if (keyDown(f, VirtualKey::PageUp)) {
@@ -97,6 +97,8 @@ constexpr Row kRows[] = {
     {Trigger::toggled(ControlId::Check1), switchClicker},
     {Trigger::click(ControlId::Command4), [](Form1& f) { form::showMessage(f, kRemoteHelp); }},
     {Trigger::tick(TimerId::quicktimer), quicktimerTick},
+    {Trigger::keysChanged(), timer2Tick},
+    {Trigger::tick(TimerId::Timer2), timer2Tick},
 };
 
 } // namespace

@@ -30,9 +30,10 @@ enum class Gesture {
 
 void check1Click(Form1& f);               // Timer2 follows the check box
 void setCheck1Value(Form1& f, int value); // sets the value and runs the click handler at once
-// One look at the keys. A gesture is handled by its row of `table` (Trigger::clicker) the moment its step is
-// taken, in the middle of the look: what the row does (a message box, say) is seen by the rest of the look.
-void timer2Tick(Form1& f, std::span<const Row> table);
+// One look at the keys, as each key goes down or up and once more a moment later (Timer2's tick). A gesture
+// is handled by its row of the program's table (Trigger::clicker) the moment its step is taken, in the middle
+// of the look: what the row does (a message box, say) is seen by the rest of the look.
+void timer2Tick(Form1& f);
 void quicktimerTick(Form1& f); // one second of the gesture's time gone
 
 // The clicker's switch (kept at once), its ？, and the gesture's seconds. What a gesture does is the quick
