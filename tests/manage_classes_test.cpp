@@ -470,9 +470,11 @@ TEST(ManageClasses, APowerCutAtAnyFileOperationLeavesTheClassWholeUnderOneNameOr
             for (const std::string name : {"4班", "3班", "三年二班"}) {
                 if (!next->classThere(name)) continue;
                 next->classMenu();
-                const auto& shownList = next->f.classesInMenu;
-                ASSERT_TRUE(next->chooseClass(static_cast<int>(
-                    std::find(shownList.begin(), shownList.end(), name) - shownList.begin())));
+                const auto& shownList = next->sim.trayMenu.front().submenu;
+                const auto shown = std::find_if(shownList.begin(), shownList.end(),
+                                                [&](const TrayMenuItem& item) { return item.text == name; });
+                ASSERT_NE(shown, shownList.end());
+                ASSERT_TRUE(next->chooseClass(shown->tag));
                 EXPECT_EQ(next->f.Label1.text(), name);
                 if (name == "4班") {
                     EXPECT_EQ(next->f.Text1.text(), "30");

@@ -103,9 +103,6 @@ struct Form1 {
     std::unique_ptr<FrmAbout> about;
     // The dialog that makes a new class, while it is open.
     std::unique_ptr<FrmNewClass> newClass;
-    // The classes as the tray's 班级 submenu last showed them: a pick names one by its place there, whatever
-    // was added, removed or renamed on the disk while the menu was open.
-    std::vector<std::string> classesInMenu;
     // Every feature's rows, gathered once (program/rows.cpp): a handler that runs rows of its own (the
     // clicker's look, which hands a gesture to its row) finds them here.
     std::span<const Row> rows;

@@ -66,9 +66,9 @@ struct Row {
     Trigger trigger;
     void (*handle)(Form1& f) = nullptr;
     TrayItemLook tray{};
-    // A row whose trigger names one of several (the class picked in the 班级 submenu, by its place there)
-    // handles it here instead of in `handle`.
-    void (*handlePick)(Form1& f, int which) = nullptr;
+    // A row whose trigger names one of several (a class of the 班级 submenu) handles it here instead of in
+    // `handle`: the item picked, as the menu showed it.
+    void (*handlePick)(Form1& f, const TrayMenuItem& picked) = nullptr;
 };
 
 // The row of this trigger in the table; none: the trigger does nothing there.

@@ -34,11 +34,10 @@ store::Values loadStoreInUse(Form1& f) {
     return loaded;
 }
 
-void chooseClass(Form1& f, int which) {
+void chooseClass(Form1& f, const TrayMenuItem& picked) {
     std::optional<std::string> name;
-    if (which >= 0) {
-        if (which >= static_cast<int>(f.classesInMenu.size())) return;
-        name = f.classesInMenu[static_cast<std::size_t>(which)];
+    if (picked.tag != kOwnStoreTag) {
+        name = picked.text;
         // The menu showed the list as it was when it opened; the folder may have gone since.
         const auto classes = store::listClasses(f.os.files, f.stores.savedir());
         if (std::find(classes.begin(), classes.end(), *name) == classes.end())
@@ -141,17 +140,17 @@ namespace {
 // own store is there when it is in use or holds a draw, so that its draws are never out of reach.
 std::vector<TrayMenuItem> classItems(Form1& f) {
     std::vector<TrayMenuItem> items;
-    f.classesInMenu = store::listClasses(f.os.files, f.stores.savedir());
-    for (std::size_t i = 0; i < f.classesInMenu.size(); ++i) {
-        TrayMenuItem item{kClassesItem, f.classesInMenu[i]};
-        item.checked = f.stores.className() == f.classesInMenu[i];
+    const auto classes = store::listClasses(f.os.files, f.stores.savedir());
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        TrayMenuItem item{kClassesItem, classes[i]};
+        item.checked = f.stores.className() == classes[i];
         item.tag = static_cast<int>(i);
         items.push_back(std::move(item));
     }
     if (!f.stores.className() || store::holdsAnyDraw(f.dataFolder())) {
         TrayMenuItem own{kClassesItem, std::string(kDefaultStoreItem)};
         own.checked = !f.stores.className();
-        own.tag = -1;
+        own.tag = kOwnStoreTag;
         items.push_back(std::move(own));
     }
     return items;

@@ -13,6 +13,8 @@ namespace kx::program {
 constexpr std::string_view kClassesItem = "班级";
 constexpr std::string_view kDefaultStoreItem = "（默认）";
 constexpr std::string_view kNewClassItem = "新建班级…";
+// The tag of the （默认） item; a class's item is tagged with its place in the list.
+constexpr int kOwnStoreTag = -1;
 
 // A number of students the draw cannot use, said in the dialog's own word (its box is "学生人数").
 constexpr std::string_view kBadClassSize = "你输入的 学生人数 不当，请重新输入一个";
@@ -22,9 +24,9 @@ constexpr std::string_view kClassGone = "这个班级已经不在了，请重新
 // `count` and limit into the state record and the limit box. Returns what was loaded.
 store::Values loadStoreInUse(Form1& f);
 
-// The tray's class submenu: the class at this place of the list as the menu showed it, or -1 for the data
-// folder's own store; a class that is gone since the menu was shown is not chosen (a message says so).
-void chooseClass(Form1& f, int which);
+// The tray's class submenu: the class of the item picked, as the menu showed it, or the data folder's own
+// store (kOwnStoreTag); a class that is gone since the menu was shown is not chosen (a message says so).
+void chooseClass(Form1& f, const TrayMenuItem& picked);
 
 // Switches to this class (nothing: the data folder's own store): the store in use is written as at close,
 // the class remembered, its store loaded as at start (its limit in the box, its ring, the list of this

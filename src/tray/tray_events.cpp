@@ -27,6 +27,15 @@ std::vector<TrayMenuItem> itemsUnder(Form1& f, std::span<const Row> rows, std::s
     return items;
 }
 
+// The item of the menu that the pick names (its row and tag), in a submenu too; none: no such item.
+const TrayMenuItem* pickedItem(const std::vector<TrayMenuItem>& items, const TrayPick& pick) {
+    for (const TrayMenuItem& item : items) {
+        if (item.submenu.empty() && item.row == pick.row && item.tag == pick.tag) return &item;
+        if (const TrayMenuItem* under = pickedItem(item.submenu, pick)) return under;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void iconEvent(Form1& f, TrayMouse what, std::span<const Row> rows) {
@@ -35,13 +44,17 @@ void iconEvent(Form1& f, TrayMouse what, std::span<const Row> rows) {
     if (what != TrayMouse::RightUp) return;
     // With the main window in front, the menu closes when the teacher clicks anywhere outside it.
     f.os.desktop.setForegroundWindow(f.os.widgets.mainWindow());
-    const TrayPick pick = f.os.tray.popupMenu(itemsUnder(f, rows, {}));
+    // The menu as it opens is kept until the pick is handled: a pick names the class the teacher saw,
+    // whatever was added, removed or renamed on the disk while the menu was open.
+    const std::vector<TrayMenuItem> menu = itemsUnder(f, rows, {});
+    const TrayPick pick = f.os.tray.popupMenu(menu);
     const Row* row = pick.chosen() ? findRow(rows, Trigger::trayItem(pick.row)) : nullptr;
-    if (!row) return;
+    const TrayMenuItem* picked = row ? pickedItem(menu, pick) : nullptr;
+    if (!picked) return;
     // What the teacher opens from the tray opens on the monitor where the cursor picked it.
     f.trayPickAt = f.os.desktop.cursorPos();
     if (row->handlePick)
-        row->handlePick(f, pick.tag); // the one of several the item names (a class of the 班级 submenu)
+        row->handlePick(f, *picked); // the one of several the item names (a class of the 班级 submenu)
     else
         row->handle(f);
     f.trayPickAt.reset();
