@@ -539,6 +539,23 @@ TEST(KeySequence, AReturnDuringTheMessageOfAFailedDrawIsSeenByTheRestOfTheTick) 
     EXPECT_EQ(s.f.Label6.text(), remote::kHintDrawn);
 }
 
+// A dialog open over the panel keeps the cursor poll resting: the clicker's return does not wake it, and the
+// dialog's close does.
+TEST(KeySequence, AReturnWhileTheAboutDialogIsOpenLeavesThePollResting) {
+    Remote s;
+    ASSERT_TRUE(s.clickAbout());
+    ASSERT_NE(s.f.about, nullptr);
+    ASSERT_FALSE(s.f.Timer.enabled());
+    ASSERT_TRUE(s.clickerDraw());
+    ASSERT_EQ(s.f.quickstep, 6);
+    s.press(kDown);
+    EXPECT_EQ(s.f.quickstep, 0);
+    EXPECT_FALSE(s.f.Timer.enabled()) << "the dialog is still open";
+    ASSERT_TRUE(s.click(ControlId::frmAbout_cmdOK));
+    EXPECT_EQ(s.f.about, nullptr);
+    EXPECT_TRUE(s.f.Timer.enabled());
+}
+
 // The look reads the keys that the key watch told with the change, not the keyboard as it is when the look
 // runs: here the keyboard never changes, and only the changes told move the gesture.
 TEST(KeySequence, AChangeIsLookedAtWithTheKeysItCarries) {
