@@ -24,8 +24,8 @@ constexpr Row kRows[] = {
 // slideshow whatever the mouse does, until the return key, with the clicker's hint over it (and the warning
 // while the store cannot be written).
 void quickDraw(Form1& f) {
-    f.heldDownSince.reset();       // the clicker's return rolls the panel up, as ever
-    window::rememberFocusOwner(f); // once, before any draw attempt
+    f.heldDownSince.reset();                 // the clicker's return rolls the panel up, as ever
+    f.win = window::focusOwnerToReturnTo(f); // once, before any draw attempt
     if (draw::candidateDraw(f)) {
         draw::commit(f);
         f.os.widgets.setTranslucency(f.os.widgets.mainWindow(), window::kExpandedOpacity);

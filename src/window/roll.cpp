@@ -78,7 +78,7 @@ CursorMove pollTick(Form1& f) {
 
     // Every poll: the window the teacher works in, should a press activate the panel before a poll has seen
     // the cursor on its strip.
-    rememberFocusOwner(f);
+    f.win = focusOwnerToReturnTo(f);
 
     const bool inside = cursorInside(f, cursor);
     endStartHoldIf(f, inside);
@@ -140,11 +140,11 @@ void topPinTick(Form1& f) {
     pinToOwnMonitor(f);
 }
 
-void rememberFocusOwner(Form1& f) {
+WindowHandle focusOwnerToReturnTo(const Form1& f) {
     // A press on the panel activates it, and may come before the poll has seen the cursor: the panel is
     // never where the focus goes back to, the window that had it before is.
     const WindowHandle owner = f.os.desktop.foregroundWindow();
-    if (owner != f.os.widgets.mainWindow()) f.win = owner;
+    return owner != f.os.widgets.mainWindow() ? owner : f.win;
 }
 
 void cachePixelRect(Form1& f) {

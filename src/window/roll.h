@@ -32,9 +32,9 @@ bool startHoldRunsOut(Form1& f);
 // A press on the panel: the cursor has been on it, so the hold is over.
 void endStartHold(Form1& f);
 
-// `win` becomes the window that has the focus now, where the focus goes back after the next roll-up;
-// unless that is the panel itself, when `win` keeps the window that had it before.
-void rememberFocusOwner(Form1& f);
+// Where the focus goes back after the next roll-up (`win`), as the teacher's work stands now: the window that
+// has the focus, unless that is the panel itself, when it is still the window that had it before.
+WindowHandle focusOwnerToReturnTo(const Form1& f);
 
 // The window's geometry in pixels into pxLeft, pxTop, pxWidth, pxHeight.
 void cachePixelRect(Form1& f);
