@@ -20,14 +20,12 @@ class NotedWidgets final : public Widgets {
         std::string seen; // the changed value as the control gave it when the change came
     };
     std::vector<Change> changes;
-    std::vector<bool> timerSwitches; // the timer's state at each switch heard
 
     void createForm(FormModel&) override {}
     void destroyForm(FormModel&) override {}
     void controlChanged(const Control& c, ControlProperty property) override {
         changes.push_back({property, valueOf(c, property)});
     }
-    void timerChanged(const TimerControl& timer) override { timerSwitches.push_back(timer.enabled()); }
     void showForm(FormModel&, std::optional<CursorPos>) override {}
     WindowHandle mainWindow() override { return {}; }
     void makeTopmost() override {}
@@ -49,6 +47,14 @@ class NotedWidgets final : public Widgets {
         }
         return "?";
     }
+};
+
+// Timers that only note each switch: the state the timer held when its start came, false for a stop.
+class NotedTimers final : public TimerSwitch {
+  public:
+    std::vector<bool> switches;
+    void startTimer(const TimerControl& timer) override { switches.push_back(timer.enabled()); }
+    void stopTimer(TimerId) override { switches.push_back(false); }
 };
 
 ControlDesign labelDesign() {
@@ -104,13 +110,13 @@ TEST(ControlModel, WhatTheUserDidIsStoredWithoutEchoingItBack) {
 }
 
 TEST(ControlModel, ATimerIsSwitchedOnlyWhenItsStateChanges) {
-    NotedWidgets widgets;
-    TimerControl timer(TimerId::Timer1, 3, false, widgets);
+    NotedTimers timers;
+    TimerControl timer(TimerId::Timer1, 3, false, timers);
     timer.setEnabled(false); // already off
     timer.setEnabled(true);
     timer.setEnabled(true); // running: its interval is not restarted
     timer.setEnabled(false);
-    EXPECT_EQ(widgets.timerSwitches, (std::vector<bool>{true, false}));
+    EXPECT_EQ(timers.switches, (std::vector<bool>{true, false}));
 }
 
 } // namespace

@@ -7,15 +7,15 @@
 namespace kx {
 namespace {
 
-TimerControl makeTimer(TimerId id, Widgets& widgets) {
+TimerControl makeTimer(TimerId id, TimerSwitch& timers) {
     const auto& d = layout::timerDesign(id);
-    return TimerControl(d.id, d.interval, d.enabled, widgets, d.wake);
+    return TimerControl(d.id, d.interval, d.enabled, timers, d.wake);
 }
 
 } // namespace
 
 #define KX_TABLE_CONTROL(name) name(layout::mainWindowDesign(ControlId::name), platform.widgets)
-#define KX_TIMER(name) name(makeTimer(TimerId::name, platform.widgets))
+#define KX_TIMER(name) name(makeTimer(TimerId::name, platform.timers))
 
 Form1::Form1(Platform& platform)
     : os(platform),

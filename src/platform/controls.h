@@ -144,9 +144,9 @@ enum class TimerWake {
 
 class TimerControl {
   public:
-    TimerControl(TimerId id, unsigned interval, bool enabled, Widgets& widgets,
+    TimerControl(TimerId id, unsigned interval, bool enabled, TimerSwitch& timers,
                  TimerWake wake = TimerWake::Interval)
-        : id_(id), interval_(interval), enabled_(enabled), wake_(wake), widgets_(widgets) {}
+        : id_(id), interval_(interval), enabled_(enabled), wake_(wake), timers_(timers) {}
     TimerControl(const TimerControl&) = delete;
     TimerControl& operator=(const TimerControl&) = delete;
 
@@ -159,7 +159,10 @@ class TimerControl {
     void setEnabled(bool on) {
         if (on == enabled_) return;
         enabled_ = on;
-        widgets_.timerChanged(*this);
+        if (on)
+            timers_.startTimer(*this);
+        else
+            timers_.stopTimer(id_);
     }
 
   private:
@@ -167,7 +170,7 @@ class TimerControl {
     unsigned interval_;
     bool enabled_;
     TimerWake wake_;
-    Widgets& widgets_;
+    TimerSwitch& timers_;
 };
 
 // A form as the widgets see it: the form's own control first, then its controls in stacking order.

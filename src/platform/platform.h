@@ -131,7 +131,6 @@ class Widgets {
     virtual void createForm(FormModel& form) = 0;  // builds the window and all its controls
     virtual void destroyForm(FormModel& form) = 0; // removes them again (unload)
     virtual void controlChanged(const Control& control, ControlProperty property) = 0;
-    virtual void timerChanged(const TimerControl& timer) = 0;
     // Visible; activated only when it was hidden. A dialog opens centred on the monitor of `onMonitorOf`, a
     // point of the desktop; none: on the panel's monitor.
     virtual void showForm(FormModel& form, std::optional<CursorPos> onMonitorOf) = 0;
@@ -141,6 +140,15 @@ class Widgets {
     // The scale of the program's windows: fonts and sizes are laid out anew at this DPI, and twips convert
     // at 1440 per inch of it. The main window keeps its place in pixels until the program moves it.
     virtual void useDpi(int dpi) = 0;
+};
+
+// The real timers behind the form's timers (TimerControl), told of each switch: switched on, a timer ticks as
+// its wake asks (TimerWake) until it is switched off.
+class TimerSwitch {
+  public:
+    virtual ~TimerSwitch() = default;
+    virtual void startTimer(const TimerControl& timer) = 0;
+    virtual void stopTimer(TimerId id) = 0;
 };
 
 // The program's title: the caption of its message boxes and of its main window.
@@ -373,6 +381,7 @@ struct Platform {
     RandomSource& random;
     Desktop& desktop;
     Widgets& widgets;
+    TimerSwitch& timers;
     Dialogs& dialogs;
     Files& files;
     Shell& shell;

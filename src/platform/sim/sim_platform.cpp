@@ -6,7 +6,8 @@
 
 namespace kx::sim {
 
-SimPlatform::SimPlatform() : platform_{*this, *this, *this, *this, *this, *this, *this, *this, *this, *this} {
+SimPlatform::SimPlatform()
+    : platform_{*this, *this, *this, *this, *this, *this, *this, *this, *this, *this, *this} {
     setDate(2026, 12, 14);
 }
 

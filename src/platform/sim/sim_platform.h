@@ -54,6 +54,7 @@ class SimPlatform final : public Clock,
                           public RandomSource,
                           public Desktop,
                           public Widgets,
+                          public TimerSwitch,
                           public Dialogs,
                           public Files,
                           public Shell,
@@ -268,12 +269,14 @@ class SimPlatform final : public Clock,
     void createForm(FormModel& form) override;
     void destroyForm(FormModel& form) override;
     void controlChanged(const Control& control, ControlProperty property) override;
-    void timerChanged(const TimerControl& timer) override;
     void showForm(FormModel& form, std::optional<CursorPos> onMonitorOf) override;
     WindowHandle mainWindow() override { return kMainWindow; }
     void makeTopmost() override { topmost = true; }
     bool setTranslucency(WindowHandle window, std::uint8_t alpha) override;
     void useDpi(int dpi) override;
+    // TimerSwitch
+    void startTimer(const TimerControl& timer) override;
+    void stopTimer(TimerId id) override;
     // Dialogs
     MessageAnswer messageBox(std::string_view text, MessageButtons buttons, MessageIcon icon,
                              std::optional<CursorPos> onMonitorOf) override;

@@ -88,13 +88,12 @@ bool SimPlatform::timerAsleep(TimerId id) const {
     return it != timers_.end() && it->second.enabled && it->second.asleep;
 }
 
-void SimPlatform::timerChanged(const TimerControl& timer) {
+void SimPlatform::startTimer(const TimerControl& timer) {
     auto& t = timers_[timer.id()];
-    t.enabled = timer.enabled();
+    t.enabled = true;
     t.interval = timer.interval();
     t.wake = timer.wake();
-    log(std::string(timerName(timer.id())) + (timer.enabled() ? " on" : " off"));
-    if (!timer.enabled()) return; // the model reports changes only
+    log(std::string(timerName(timer.id())) + " on");
     t.asleep = false;
     switch (t.wake) {
     case TimerWake::Interval:
@@ -104,6 +103,11 @@ void SimPlatform::timerChanged(const TimerControl& timer) {
     case TimerWake::SecondStart: t.due = nextSecondStart(); break;
     case TimerWake::OutsideMove: t.asleep = true; break;
     }
+}
+
+void SimPlatform::stopTimer(TimerId id) {
+    timers_[id].enabled = false;
+    log(std::string(timerName(id)) + " off");
 }
 
 bool SimPlatform::cursorNearMain() const {

@@ -44,7 +44,10 @@ void SimPlatform::createForm(FormModel& form) {
             mainControls_.insert(c->id());
     }
     for (const TimerControl* t : form.timers)
-        timerChanged(*t);
+        if (t->enabled())
+            startTimer(*t);
+        else
+            stopTimer(t->id()); // known, not running
     log("create form " + std::string(form.self().design().name));
 }
 

@@ -72,7 +72,7 @@ void Win32Desktop::releaseCapture() {
 // letters compared without case. Within one timer tick the titles are read in one pass, so that looking for
 // two titles in one tick costs one walk over the windows rather than two.
 bool Win32Desktop::topLevelWindowTitled(std::string_view title) {
-    const unsigned tick = timers_.tickUnderWay();
+    const unsigned tick = pacing_.tickUnderWay();
     if (tick == 0 || titlesTick_ != tick) {
         titles_.clear();
         // The windows FindWindowW walks (EnumWindows would also ask the window manager whether each still

@@ -4,8 +4,8 @@
 
 #include "platform/platform.h"
 #include "platform/win32/dpi_win32.h"
+#include "platform/win32/frame_pacing_win32.h"
 #include "platform/win32/hotkey_win32.h"
-#include "platform/win32/timers_win32.h"
 
 #include <string>
 #include <vector>
@@ -19,8 +19,8 @@ class Win32Clock final : public Clock {
 
 class Win32Desktop final : public Desktop {
   public:
-    Win32Desktop(const Dpi& dpi, const Timers& timers, Hotkeys& hotkeys)
-        : dpi_(dpi), timers_(timers), hotkeys_(hotkeys) {}
+    Win32Desktop(const Dpi& dpi, const FramePacing& pacing, Hotkeys& hotkeys)
+        : dpi_(dpi), pacing_(pacing), hotkeys_(hotkeys) {}
 
     CursorPos cursorPos() override;
     WindowHandle foregroundWindow() override;
@@ -36,7 +36,7 @@ class Win32Desktop final : public Desktop {
 
   private:
     const Dpi& dpi_;
-    const Timers& timers_;
+    const FramePacing& pacing_; // delivers the ticks: which one is under way
     Hotkeys& hotkeys_;
     // Titles of the top-level windows, read once per timer tick (both eject titles are looked up in one
     // tick).

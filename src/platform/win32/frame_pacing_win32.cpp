@@ -29,11 +29,15 @@ int refreshRateOf(HWND hwnd) {
 } // namespace
 
 void FramePacing::deliverTick(unsigned interval, const Event& tick, EventSink& sink) {
-    const bool outerPaced = pacedTick_;
+    const bool outerTicking = ticking_, outerPaced = pacedTick_;
+    ticking_ = true;
+    ++tick_;
     pacedTick_ = interval * refreshRate() < 1000; // a tick faster than the monitor refreshes
     sink.deliver(tick);
     if (pacedTick_) drawPendingCaptions(false); // captions that waited, once their refresh is over
     pacedTick_ = outerPaced;
+    ticking_ = outerTicking;
+    ++tick_; // a handler that was interrupted by this one reads the titles again
 }
 
 int FramePacing::refreshRate() {
@@ -63,7 +67,7 @@ void FramePacing::showCaption(Widget& w, std::wstring text) {
     }
     w.drawnFrame = frame;
     w.captionPending = false;
-    painter_.redrawLabelNow(w);
+    painter_.drawLabel(w);
 }
 
 void FramePacing::drawPendingCaptions(bool now) {
@@ -78,7 +82,7 @@ void FramePacing::drawPendingCaptions(bool now) {
         }
         w->captionPending = false;
         w->drawnFrame = frame;
-        painter_.redrawLabelNow(*w);
+        painter_.drawLabel(*w);
     }
 }
 

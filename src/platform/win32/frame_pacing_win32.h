@@ -4,6 +4,7 @@
 // caption of a label that was already drawn in the current refresh only marks the label as waiting; it is
 // drawn by the first tick of the next refresh, or at once when a fast timer stops, so that the number the
 // digits stop on is always shown. Captions set by anything else (a click, a slower timer) are drawn at once.
+// Every tick reaches the program through here, so the tick under way is known here too.
 #pragma once
 
 #include "platform/platform.h"
@@ -28,6 +29,9 @@ class FramePacing {
     // `interval` is shorter than a refresh runs, its captions are paced. Ticks can nest in a message box's
     // loop.
     void deliverTick(unsigned interval, const Event& tick, EventSink& sink);
+    // While a timer's handler runs: a number that is the same for everything the handler asks and different
+    // for every other tick. 0 outside a handler.
+    unsigned tickUnderWay() const { return ticking_ ? tick_ : 0; }
 
     // A label's new caption, kept in its record (which answers WM_GETTEXT) and drawn now, or at the next
     // refresh while a fast timer ticks.
@@ -43,6 +47,8 @@ class FramePacing {
     int refreshHz_ = 0;            // of the panel's monitor; 0: read it again before the next use
     bool captionsPending_ = false; // some label's caption waits for the next refresh
     bool pacedTick_ = false;       // the innermost timer handler running is a fast timer's
+    unsigned tick_ = 1;            // counts the timer ticks handled
+    bool ticking_ = false;         // a timer's handler is running
 };
 
 } // namespace kx::win32

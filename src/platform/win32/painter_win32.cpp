@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kx::win32 {
 
@@ -28,7 +29,18 @@ LRESULT Painter::controlColour(HWND child, HDC dc, LRESULT fallback) {
 // background and text together, as DrawTextW would place it but without its line layout: the rolling digits
 // are drawn up to 60 times a second, and so each frame spares a fill and a copy of the whole label. A wrapped
 // caption is drawn off-screen and copied.
+// Without a target (a new caption or font, drawn at once with no trip through WM_PAINT), onto the label's own
+// DC; a label nothing of which can be seen (hidden, rolled up out of view, placed beyond its window's edge
+// like the cursor read-out) draws nothing then: it is painted when it comes into view.
 void Painter::drawLabel(Widget& w, HDC target) {
+    std::optional<WindowDc> own;
+    if (!target) {
+        if (!w.hwnd || !IsWindowVisible(w.hwnd)) return;
+        own.emplace(w.hwnd);
+        RECT shown{};
+        if (!own->get() || GetClipBox(own->get(), &shown) == NULLREGION) return;
+        target = own->get();
+    }
     RECT r{};
     GetClientRect(w.hwnd, &r);
     if (oneLineOnly(w.text)) {
@@ -52,15 +64,6 @@ void Painter::drawLabel(Widget& w, HDC target) {
         DrawTextW(dc, w.text.c_str(), static_cast<int>(w.text.size()), &box, kWrappedFormat);
     }
     BitBlt(target, 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
-}
-
-// A label nothing of which can be seen (hidden, rolled up out of view, placed beyond its window's edge like
-// the cursor read-out) draws nothing: it is painted when it comes into view.
-void Painter::redrawLabelNow(Widget& w) {
-    if (!w.hwnd || !IsWindowVisible(w.hwnd)) return;
-    const WindowDc dc(w.hwnd);
-    RECT shown{};
-    if (dc.get() && GetClipBox(dc.get(), &shown) != NULLREGION) drawLabel(w, dc.get());
 }
 
 void Painter::paintPanel(Widget& w) {

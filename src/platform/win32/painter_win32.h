@@ -21,9 +21,9 @@ class Painter {
     FormAnswer eraseForm(const FormMessage& m); // WM_ERASEBKGND of a form
     // WM_CTLCOLOR*: the design's colours for a standard control; `fallback` for a window not of the program.
     LRESULT controlColour(HWND child, HDC dc, LRESULT fallback);
-    void drawLabel(Widget& w, HDC target); // the caption whole, onto the label's DC (WM_PAINT's too)
-    void redrawLabelNow(Widget& w);        // a new caption or font, drawn without a trip through WM_PAINT
-    void paintPanel(Widget& w);            // WM_PAINT
+    // The caption whole: onto WM_PAINT's DC, or with none (a new caption or font) at once onto the label's.
+    void drawLabel(Widget& w, HDC target = nullptr);
+    void paintPanel(Widget& w); // WM_PAINT
 
   private:
     const CaptionFit& fittedCaption(Widget& w, HDC dc, SIZE size);

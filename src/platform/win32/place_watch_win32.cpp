@@ -9,14 +9,7 @@ void PlaceWatch::registerMessages(FormMessages& messages) {
     messages.on(WM_DPICHANGED, std::bind_front(&PlaceWatch::onDpiChanged, this));
     messages.on(kDpiCheckMessage, std::bind_front(&PlaceWatch::onDpiCheck, this));
     // A move the program did not make (Windows after a display change, another program) is the logic's to
-    // know: looked at once this move, and whatever handler made it, have ended.
-    messages.on(WM_WINDOWPOSCHANGED, [](const FormMessage& m) -> FormAnswer {
-        if (!m.main()) return std::nullopt;
-        if (const auto* pos = reinterpret_cast<const WINDOWPOS*>(m.lp);
-            (pos->flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE))
-            PostMessageW(m.w.hwnd, kMoveCheckMessage, 0, 0);
-        return std::nullopt;
-    });
+    // know: Timers::panelPlaced, which hears every WM_WINDOWPOSCHANGED of the panel, asks for this look.
     messages.on(kMoveCheckMessage, std::bind_front(&PlaceWatch::onMoveCheck, this));
     messages.on(WM_DISPLAYCHANGE, [this](const FormMessage& m) -> FormAnswer {
         if (m.main()) events_.sink().deliver(Event(EventKind::DisplayChanged));

@@ -41,27 +41,27 @@ Timers::Timers(const WidgetTable& table, FramePacing& pacing, EventPort& events,
     keys_.afterEachChange(std::bind_front(&Timers::lookSoon, this, TimerWake::KeyChange, 0u));
 }
 
-void Timers::start(const TimerControl& timer) {
+void Timers::startTimer(const TimerControl& timer) {
     const HWND main = table_.mainHwnd();
     if (!main) return;
     const TimerId id = timer.id();
     pacing_.forgetRate(); // the panel may have moved since the rate was read
     Running& t = running_[id] = Running{timer.interval(), timer.wake()};
+    unsigned first = 0; // the Win32 timer's first period; 0: none until a move (the top pin)
     switch (t.wake) {
     case TimerWake::Interval:
     case TimerWake::CursorNearPanel:
     case TimerWake::KeyChange:
-    case TimerWake::NewWindow:
-        arm(id, t, t.interval);
-        break; // the watches: a first look at what is so already
-    case TimerWake::SecondStart: arm(id, t, msToNextSecondStart()); break;
+    case TimerWake::NewWindow: first = t.interval; break; // the watches: a first look at what is so already
+    case TimerWake::SecondStart: first = msToNextSecondStart(); break;
     case TimerWake::OutsideMove: break;
     }
+    if (first && SetTimer(main, timerIdOf(id), first, nullptr)) t.armedMs = first;
     if (t.wake == TimerWake::KeyChange) keys_.listen(main, true);
     if (t.wake == TimerWake::NewWindow) windows_.start();
 }
 
-void Timers::stop(TimerId id) {
+void Timers::stopTimer(TimerId id) {
     const auto it = running_.find(id);
     if (it != running_.end()) {
         const HWND main = table_.mainHwnd();
@@ -74,15 +74,16 @@ void Timers::stop(TimerId id) {
     pacing_.drawPendingCaptions(true);
 }
 
-void Timers::arm(TimerId id, Running& timer, unsigned ms) {
+// The Win32 timer set to tick every `ms` ms, or killed at 0 (a watch asleep until its next wake): armedMs
+// says which.
+void Timers::setPeriod(TimerId id, Running& timer, unsigned ms) {
     const HWND main = table_.mainHwnd();
-    ms = std::max(ms, 1u);
+    if (ms == 0) {
+        if (timer.armedMs && main) KillTimer(main, timerIdOf(id));
+        timer.armedMs = 0;
+        return;
+    }
     timer.armedMs = main && SetTimer(main, timerIdOf(id), ms, nullptr) ? ms : 0;
-}
-
-void Timers::disarm(TimerId id, Running& timer) {
-    if (timer.armedMs && table_.mainHwnd()) KillTimer(table_.mainHwnd(), timerIdOf(id));
-    timer.armedMs = 0;
 }
 
 FormAnswer Timers::onTimer(const FormMessage& m) {
@@ -96,18 +97,18 @@ FormAnswer Timers::onTimer(const FormMessage& m) {
     switch (wake) {
     case TimerWake::Interval: break;
     case TimerWake::CursorNearPanel:
-        if (t.armedMs != t.interval) arm(id, t, t.interval); // the quick look after a move over the window
+        if (t.armedMs != t.interval) setPeriod(id, t, t.interval); // the quick look after a move over it
         break;
     case TimerWake::SecondStart: keepToSecondStarts(id, t); break;
     case TimerWake::NewWindow:
     case TimerWake::KeyChange:
-    case TimerWake::OutsideMove: disarm(id, t); break; // one look per wake
+    case TimerWake::OutsideMove: setPeriod(id, t, 0); break; // one look per wake
     }
-    tick(id);
+    pacing_.deliverTick(t.interval, tickEvent(id, wake), events_.sink());
     // The poll that found the cursor away from the panel sleeps until something brings them together.
     if (const auto after = running_.find(id);
         after != running_.end() && after->second.wake == TimerWake::CursorNearPanel && !cursorNearPanel()) {
-        disarm(id, after->second);
+        setPeriod(id, after->second, 0);
         secondsAsleep_ = 0;
     }
     // Wine hears the cursor only over its own windows: a cursor that left for the bare desktop and comes back
@@ -134,23 +135,17 @@ void Timers::keepToSecondStarts(TimerId id, Running& timer) {
     const unsigned wait = msToNextSecondStart();
     const unsigned late = 1000 - wait; // ms since the aim, 0 when exactly on it
     if (late >= kSecondSlackMs)
-        arm(id, timer, wait);
+        setPeriod(id, timer, wait);
     else if (timer.armedMs != 1000)
-        arm(id, timer, 1000);
+        setPeriod(id, timer, 1000);
 }
 
-void Timers::tick(TimerId id) {
-    const Running& timer = running_.at(id); // both callers found it running
-    const bool outer = ticking_;
-    ticking_ = true;
-    ++tick_;
+Event Timers::tickEvent(TimerId id, TimerWake wake) const {
     Event tick(EventKind::TimerTick);
     tick.timer = id;
     // The key watch's look reads the keys as the last change left them; no other tick asks the keyboard.
-    if (timer.wake == TimerWake::KeyChange) tick.keys = keys_.held();
-    pacing_.deliverTick(timer.interval, tick, events_.sink());
-    ticking_ = outer;
-    ++tick_; // a handler that was interrupted by this one reads the titles again
+    if (wake == TimerWake::KeyChange) tick.keys = keys_.held();
+    return tick;
 }
 
 // Compared with the panel's place as its last move left it: the cursor is the only thing asked of Windows.
@@ -162,19 +157,26 @@ bool Timers::cursorNearPanel() const {
     return PtInRect(&r, p) != FALSE;
 }
 
+// The panel's place is kept for the cursor watch. A move or size may be one the program did not make (Windows
+// after a display change, another program): PlaceWatch looks at it once this move, and whatever handler
+// made it, have ended.
 FormAnswer Timers::panelPlaced(const FormMessage& m) {
-    if (m.main()) panelShown_ = IsWindowVisible(m.w.hwnd) && GetWindowRect(m.w.hwnd, &panelRect_);
+    if (!m.main()) return std::nullopt;
+    panelShown_ = IsWindowVisible(m.w.hwnd) && GetWindowRect(m.w.hwnd, &panelRect_);
+    if (const auto* pos = reinterpret_cast<const WINDOWPOS*>(m.lp);
+        (pos->flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE))
+        PostMessageW(m.w.hwnd, kMoveCheckMessage, 0, 0);
     return std::nullopt;
 }
 
 void Timers::cursorArrived() {
     for (auto& [id, t] : running_)
-        if (t.wake == TimerWake::CursorNearPanel && t.armedMs == 0) arm(id, t, 1); // as soon as can be
+        if (t.wake == TimerWake::CursorNearPanel && t.armedMs == 0) setPeriod(id, t, 1); // as soon as can be
 }
 
 void Timers::panelMayHaveMoved() {
     for (auto& [id, t] : running_)
-        if (t.wake == TimerWake::CursorNearPanel && t.armedMs == 0) arm(id, t, t.interval);
+        if (t.wake == TimerWake::CursorNearPanel && t.armedMs == 0) setPeriod(id, t, t.interval);
 }
 
 void Timers::tickWatches(TimerWake wake) {
@@ -182,13 +184,15 @@ void Timers::tickWatches(TimerWake wake) {
     for (const auto& [id, t] : running_)
         if (t.wake == wake) due.push_back(id);
     for (const TimerId id : due)
-        if (running_.count(id)) tick(id); // an earlier tick may have switched it off
+        if (const auto it = running_.find(id);
+            it != running_.end()) // an earlier tick may have switched it off
+            pacing_.deliverTick(it->second.interval, tickEvent(id, wake), events_.sink());
 }
 
 void Timers::lookSoon(TimerWake wake, unsigned ms) {
     for (auto& [id, t] : running_) {
         const unsigned wait = ms == 0 ? t.interval : ms;
-        if (t.wake == wake && (t.armedMs == 0 || t.armedMs > wait)) arm(id, t, wait);
+        if (t.wake == wake && (t.armedMs == 0 || t.armedMs > wait)) setPeriod(id, t, wait);
     }
 }
 

@@ -1,6 +1,7 @@
-// The form's timers as Win32 timers of the main window, and their ticks handed to the program. A plain timer
-// ticks at its interval; a watch (TimerWake) is armed only when what it watches may have changed, so that a
-// program at rest has no timer set but the clock's, once a second.
+// The form's timers as Win32 timers of the main window (each switch of a TimerControl comes here), and their
+// ticks handed to the program through FramePacing. A plain timer ticks at its interval; a watch (TimerWake)
+// is armed only when what it watches may have changed, so that a program at rest has no timer set but the
+// clock's, once a second.
 #pragma once
 
 #include "platform/controls.h"
@@ -18,18 +19,20 @@
 
 namespace kx::win32 {
 
-class Timers {
+class Timers final : public TimerSwitch {
   public:
     Timers(const WidgetTable& table, FramePacing& pacing, EventPort& events, KeyWatch& keys,
            WindowWatch& windows);
 
     void registerMessages(FormMessages& messages); // the forms' messages it handles
-    void start(const TimerControl& timer);
-    void stop(TimerId id);
+    void startTimer(const TimerControl& timer) override;
+    void stopTimer(TimerId id) override;
     FormAnswer onTimer(const FormMessage& m); // WM_TIMER of the main window
 
     // What the watches wait for.
-    FormAnswer panelPlaced(const FormMessage& m); // WM_WINDOWPOSCHANGED: where the main window is now
+    // WM_WINDOWPOSCHANGED: where the main window is now; a move or size also asks PlaceWatch to look whether
+    // the program made it (kMoveCheckMessage).
+    FormAnswer panelPlaced(const FormMessage& m);
     void cursorArrived(); // the mouse moved over one of the program's windows: the poll looks now
     // A mouse message of one of the program's windows: a move over the panel wakes the cursor poll at once, a
     // button coming up lets it look again.
@@ -39,20 +42,15 @@ class Timers {
     // A window appeared, a key changed: a tick in `ms` (0: the timer's interval), unless one comes sooner.
     void lookSoon(TimerWake wake, unsigned ms);
 
-    // While a timer's handler runs: a number that is the same for everything the handler asks and different
-    // for every other tick. 0 outside a handler.
-    unsigned tickUnderWay() const { return ticking_ ? tick_ : 0; }
-
   private:
     struct Running {
         unsigned interval;
         TimerWake wake;
         unsigned armedMs = 0; // the Win32 timer's period now; 0: not set (a watch asleep)
     };
-    void arm(TimerId id, Running& timer, unsigned ms);
-    void disarm(TimerId id, Running& timer);
+    void setPeriod(TimerId id, Running& timer, unsigned ms);
     void keepToSecondStarts(TimerId id, Running& timer);
-    void tick(TimerId id); // the program's handler, now
+    Event tickEvent(TimerId id, TimerWake wake) const;
     bool cursorNearPanel() const;
     bool cursorPollAsleep() const;
 
@@ -65,8 +63,6 @@ class Timers {
     RECT panelRect_{};           // the main window on the desktop, pixels
     bool panelShown_ = false;    // it is visible
     unsigned secondsAsleep_ = 0; // clock ticks since the cursor poll fell asleep
-    unsigned tick_ = 1;          // counts the timer ticks handled
-    bool ticking_ = false;       // a timer's handler is running
 };
 
 } // namespace kx::win32

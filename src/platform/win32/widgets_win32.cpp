@@ -63,7 +63,7 @@ void Win32Widgets::createForm(FormModel& form) {
     applyGeometry(fw);
     createControls(form, fw);
     for (const TimerControl* t : form.timers)
-        if (t->enabled()) p_.timers.start(*t);
+        if (t->enabled()) p_.timers.startTimer(*t);
 }
 
 void Win32Widgets::createFormWindow(Widget& fw) {
@@ -186,7 +186,7 @@ void Win32Widgets::destroyForm(FormModel& form) {
     const HWND hwnd = p_.table.hwndOf(form.self().id());
     p_.table.retire(form); // a handler of this form may still be on the stack
     for (const TimerControl* t : form.timers)
-        p_.timers.stop(t->id());
+        p_.timers.stopTimer(t->id());
     if (hwnd) DestroyWindow(hwnd);
     p_.focus.forget(form.self().id()); // after the window went: its deactivation may have stored a control
 }
@@ -246,13 +246,6 @@ void Win32Widgets::controlChanged(const Control& control, ControlProperty proper
     if (w->kind == ControlKind::Form &&
         (property == ControlProperty::Geometry || property == ControlProperty::Visible))
         p_.timers.panelMayHaveMoved();
-}
-
-void Win32Widgets::timerChanged(const TimerControl& timer) {
-    if (timer.enabled())
-        p_.timers.start(timer);
-    else
-        p_.timers.stop(timer.id());
 }
 
 // ---------------------------------------------------------------- showing the forms

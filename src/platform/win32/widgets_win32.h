@@ -39,7 +39,6 @@ class Win32Widgets final : public Widgets {
     void createForm(FormModel& form) override;
     void destroyForm(FormModel& form) override;
     void controlChanged(const Control& control, ControlProperty property) override;
-    void timerChanged(const TimerControl& timer) override;
     void showForm(FormModel& form, std::optional<CursorPos> onMonitorOf) override;
     WindowHandle mainWindow() override;
     void makeTopmost() override;

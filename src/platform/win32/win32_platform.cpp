@@ -20,8 +20,8 @@ Win32Platform::Win32Platform(HINSTANCE instance)
       input_(table_, pacing_, events_), tray_(table_, classes_, events_),
       placeWatch_(widgets_, timers_, events_), formLife_(events_),
       procs_({table_, formMessages_, painter_, pacing_, timers_, input_}), loop_(table_, focus_),
-      desktop_(dpi_, timers_, hotkeys_), dialogs_(table_), shell_(table_),
-      random_(initialSeed()), platform_{clock_, random_, desktop_,  widgets_, dialogs_,
+      desktop_(dpi_, pacing_, hotkeys_), dialogs_(table_), shell_(table_),
+      random_(initialSeed()), platform_{clock_, random_, desktop_,  widgets_, timers_, dialogs_,
                                         files_, shell_,  registry_, tray_,    fetcher_} {
     // The forms' messages, each to the parts that handle it; where two parts hear one message, in this order.
     painter_.registerMessages(formMessages_);

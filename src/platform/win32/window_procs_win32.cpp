@@ -71,16 +71,6 @@ LRESULT CALLBACK WindowProcs::formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
     return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
-LRESULT CALLBACK WindowProcs::labelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (Widget* w = liveWidget(hwnd, msg, lp)) return w->procs->onLabel(*w, msg, wp, lp);
-    return DefWindowProcW(hwnd, msg, wp, lp);
-}
-
-LRESULT CALLBACK WindowProcs::panelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (Widget* w = liveWidget(hwnd, msg, lp)) return w->procs->onPanel(*w, msg, wp, lp);
-    return DefWindowProcW(hwnd, msg, wp, lp);
-}
-
 // ---------------------------------------------------------------- labels and panels
 
 LRESULT WindowProcs::getLabelText(const Widget& w, WPARAM wp, LPARAM lp) {
@@ -92,29 +82,34 @@ LRESULT WindowProcs::getLabelText(const Widget& w, WPARAM wp, LPARAM lp) {
     return static_cast<LRESULT>(n);
 }
 
-LRESULT WindowProcs::onLabel(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
+// A label's own messages: its caption kept and drawn here (no window text), the mouse over it.
+LRESULT CALLBACK WindowProcs::labelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    Widget* live = liveWidget(hwnd, msg, lp);
+    if (!live) return DefWindowProcW(hwnd, msg, wp, lp);
+    Widget& w = *live;
+    const ProcsParts& parts = w.procs->p_;
     if (isMouseMessage(msg)) {
-        p_.timers.mouseOnWindow(w.hwnd, msg);
-        p_.input.onLabelMouse(w, msg, lp);
+        parts.timers.mouseOnWindow(w.hwnd, msg);
+        parts.input.onLabelMouse(w, msg, lp);
         return 0;
     }
     switch (msg) {
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
         const PaintDc paint(w.hwnd);
-        if (paint.get()) p_.painter.drawLabel(w, paint.get());
+        if (paint.get()) parts.painter.drawLabel(w, paint.get());
         return 0;
     }
     case WM_SETTEXT: {
         const auto* text = reinterpret_cast<const wchar_t*>(lp);
-        p_.pacing.showCaption(w, text ? text : L"");
+        parts.pacing.showCaption(w, text ? text : L"");
         return TRUE;
     }
     case WM_GETTEXT: return getLabelText(w, wp, lp);
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w.text.size());
     case WM_SETFONT:
         w.font = reinterpret_cast<HFONT>(wp);
-        if (LOWORD(lp)) p_.painter.redrawLabelNow(w);
+        if (LOWORD(lp)) parts.painter.drawLabel(w);
         return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(w.font);
     case WM_SETCURSOR:
@@ -125,7 +120,7 @@ LRESULT WindowProcs::onLabel(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
         break;
     case WM_CAPTURECHANGED:
         w.pressed = false;
-        p_.input.onCaptureLost(w);
+        parts.input.onCaptureLost(w);
         break;
     default: break;
     }
@@ -142,21 +137,25 @@ void WindowProcs::onPanelMouse(Widget& w, UINT msg) {
     p_.input.onMouse(w, msg);
 }
 
-LRESULT WindowProcs::onPanel(Widget& w, UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT CALLBACK WindowProcs::panelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    Widget* live = liveWidget(hwnd, msg, lp);
+    if (!live) return DefWindowProcW(hwnd, msg, wp, lp);
+    Widget& w = *live;
+    const ProcsParts& parts = w.procs->p_;
     if (isControlColour(msg))
-        return p_.painter.controlColour(reinterpret_cast<HWND>(lp), reinterpret_cast<HDC>(wp),
-                                        DefWindowProcW(w.hwnd, msg, wp, lp));
-    const bool onMain = GetAncestor(w.hwnd, GA_ROOT) == p_.table.mainHwnd();
+        return parts.painter.controlColour(reinterpret_cast<HWND>(lp), reinterpret_cast<HDC>(wp),
+                                           DefWindowProcW(w.hwnd, msg, wp, lp));
+    const bool onMain = GetAncestor(w.hwnd, GA_ROOT) == parts.table.mainHwnd();
     if (isMouseMessage(msg) && onMain) {
-        p_.timers.mouseOnWindow(w.hwnd, msg);
-        onPanelMouse(w, msg);
+        parts.timers.mouseOnWindow(w.hwnd, msg);
+        w.procs->onPanelMouse(w, msg);
         return 0;
     }
     switch (msg) {
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: p_.painter.paintPanel(w); return 0;
+    case WM_PAINT: parts.painter.paintPanel(w); return 0;
     case WM_CAPTURECHANGED:
-        if (onMain) p_.input.onCaptureLost(w);
+        if (onMain) parts.input.onCaptureLost(w);
         return 0;
     default: return DefWindowProcW(w.hwnd, msg, wp, lp);
     }

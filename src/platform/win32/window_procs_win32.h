@@ -38,8 +38,6 @@ class WindowProcs {
     static LRESULT CALLBACK labelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     static LRESULT CALLBACK panelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
-    LRESULT onLabel(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
-    LRESULT onPanel(Widget& w, UINT msg, WPARAM wp, LPARAM lp);
     void onPanelMouse(Widget& w, UINT msg);
     static LRESULT getLabelText(const Widget& w, WPARAM wp, LPARAM lp);
 
