@@ -57,7 +57,7 @@ void switchToClass(Form1& f, const std::optional<std::string>& name) {
 
 void saveStoreInUse(Form1& f) {
     // What it cannot write stays owed in its notes, for its next save or the close.
-    if (!f.stores.save(f.storeValues())) form::showCannotSave(f);
+    if (!store::saveStore(f.storeFolder(), f.storeValues())) form::showCannotSave(f);
 }
 
 // The store taken into use is loaded as at start-up, this lesson's list emptied, and the hint line tells

@@ -41,8 +41,16 @@ struct StoreFile {
 
 // Writes the files into savedir; `files` must end with `count`. Returns the names of the files that
 // could not be stored, each costing only itself. When count.new cannot be written, nothing is replaced
-// and every name is returned.
+// and every name is returned. Each file is owed to the disk (StoreNotes::unsaved, with its text) until its
+// replace lands.
 std::vector<std::string> writeStoreFiles(Folder d, const std::vector<StoreFile>& files);
+
+// Writes the files (none: only what is owed) with whatever this store still owes the disk from writes that
+// failed (the folder read-only, the stick pulled), in one step: a set that holds `count` with the one-step
+// replace of the store, a setting alone (`max`, `key`) with its own. So the first write that lands puts
+// everything on disk that was not yet. False when any of it failed; what failed stays owed
+// (StoreNotes::unsaved), and a load reads it rather than the older text on disk.
+bool writeWithOwed(Folder d, const std::vector<StoreFile>& files);
 
 // One file of the data folder on its own (the panel's place, or a setting the teacher has just changed), in
 // the same one step: written whole as "<name>.new", then replacing the file. A cut before the replace

@@ -56,25 +56,23 @@ Values Stores::load(bool finishCutSave) {
         finishInterruptedSave(inUseFolder());
         removeLeftoverProbe(inUseFolder()); // a switch looks whether a class's folder takes writes
     }
-    Values loaded = loadStore(inUseFolder(), Values{});
-    // A setting's file that is missing or cannot be used gives its default (a stored limit the draw cannot
-    // use, the default limit).
-    forEachSetting([&](const auto& setting) {
-        loaded.*setting.held =
-            store::storedSetting(settingFolder(setting.home), setting).value_or(setting.defaultValue);
-    });
-    noteLoadedStore(inUseFolder(), loaded);
+    const Values loaded = storedValues();
+    inUse_.notes.asLoaded = storeFileTexts(inUseFolder(), loaded);
     return loaded;
 }
 
-bool Stores::save(const Values& values) {
-    const bool saved = saveStore(inUseFolder(), values);
-    appendToRecord(inUseFolder());
-    return saved;
+Values Stores::storedValues() {
+    Values stored = loadStore(inUseFolder(), Values{});
+    // A setting's file that is missing or cannot be used gives its default (a stored limit the draw cannot
+    // use, the default limit).
+    forEachSetting([&](const auto& setting) {
+        stored.*setting.held = storedSetting(setting).value_or(setting.defaultValue);
+    });
+    return stored;
 }
 
 bool Stores::saveAtClose(const Values& values) {
-    bool saved = save(values);
+    bool saved = saveStore(inUseFolder(), values);
     forEachSetting([&](const auto& setting) {
         if (!keptBy(setting, inUse_.keepsDataFolderSettings())) saveSetting(values, setting);
     });
