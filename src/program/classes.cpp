@@ -7,6 +7,7 @@
 #include "form/window_look.h"
 #include "names/student_name.h"
 #include "platform/file_names.h"
+#include "store/class_list.h"
 #include "store/classes.h"
 #include "store/data_folder.h"
 #include "store/draw_record.h"
@@ -44,10 +45,6 @@ void chooseClass(Form1& f, int which) {
         if (std::find(classes.begin(), classes.end(), *name) == classes.end())
             return form::showMessage(f, kClassGone);
     }
-    switchToClass(f, name);
-}
-
-void switchToClass(Form1& f, const std::optional<std::string>& name) {
     if (name == f.stores.className()) return;
     // All-old or all-new, each store: the one in use is written whole, then the choice remembered in one
     // step.
@@ -73,11 +70,12 @@ void takeStoreInUse(Form1& f, const std::optional<std::string>& name) {
     const bool writable =
         store::dataFolderWritable(f.storeFolder()) && store::writeWithOwed(f.storeFolder(), {});
     store::appendToRecord(f.storeFolder());
-    names::lookAtClassList(f);
+    if (auto read = store::changedClassList(f.os.files, f.stores.inUse().folder, f.classList))
+        names::takeClassList(f, std::move(*read));
     form::showStoreInUse(f, writable, f.storeFolder().notes.recordFailed);
     // The panel as a start-up leaves it for this class: a number rolling on it was drawn for the class
     // before, and is neither committed into this one nor shown beside its empty list.
-    draw::rollAfresh(f);
+    draw::rollDigits(f, true);
 }
 
 void openNewClass(Form1& f) {
@@ -131,8 +129,8 @@ void createClass(Form1& f) {
     // The class in use made again after its folder was deleted: the new store is the one in use, and the
     // old one, gone with its folder, is not written over it.
     const auto& inUse = f.stores.className();
-    if (inUse && sameFileName(*at, *inUse)) return takeStoreInUse(f, *at);
-    switchToClass(f, *at);
+    if (!inUse || !sameFileName(*at, *inUse)) saveStoreInUse(f);
+    takeStoreInUse(f, *at);
 }
 
 namespace {
