@@ -59,7 +59,7 @@ void saveStoreInUse(Form1& f) {
 
 // The store taken into use is loaded as at start-up, this lesson's list emptied, and the hint line tells
 // whether this store takes writes and whether its record took its last line, not what was true of the store
-// left. What this run still owes its folder goes first.
+// left. What this run still owes its folder goes first (after a lesson whose writes all landed, nothing).
 void takeStoreInUse(Form1& f, const std::optional<std::string>& name) {
     f.stores.use(name);
     store::saveCurrentClass(f.dataFolder(), name);
@@ -67,12 +67,13 @@ void takeStoreInUse(Form1& f, const std::optional<std::string>& name) {
     f.Text2.setText("");
     f.Text2.setSelStart(0);
     form::showClassName(f);
-    const bool writable =
-        store::dataFolderWritable(f.storeFolder()) && store::writeWithOwed(f.storeFolder(), {});
-    store::appendToRecord(f.storeFolder());
+    const auto& notes = f.stores.inUse().notes;
+    const bool writable = store::dataFolderWritable(f.storeFolder()) &&
+                          (!notes.owesFiles() || store::writeWithOwed(f.storeFolder(), {}));
+    if (notes.owesRecordLines()) store::appendToRecord(f.storeFolder());
     if (auto read = store::changedClassList(f.os.files, f.stores.inUse().folder, f.classList))
         names::takeClassList(f, std::move(*read));
-    form::showStoreInUse(f, writable, f.storeFolder().notes.recordFailed);
+    form::showStoreInUse(f, writable, notes.recordFailed);
     // The panel as a start-up leaves it for this class: a number rolling on it was drawn for the class
     // before, and is neither committed into this one nor shown beside its empty list.
     draw::rollDigits(f, true);

@@ -123,7 +123,7 @@ bool saveStore(Folder d, const Values& v) {
     } else {
         oweChanged(d, v); // the folder cannot even be reached
     }
-    appendToRecord(d);
+    if (d.notes.owesRecordLines()) appendToRecord(d);
     return lessonKept(d, v, notStored);
 }
 

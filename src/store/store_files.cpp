@@ -113,18 +113,20 @@ bool writeOneFile(Folder d, const StoreFile& file) {
     return false;
 }
 
-void finishInterruptedSave(Folder d) {
+std::vector<std::string> pendingFiles(Folder d) {
     std::vector<std::string> pending;
-    bool allWhole = true;
-    for (const auto& name : storeFileNames(d)) {
-        if (!d.files.fileExists(pendingPath(d, name))) continue;
-        pending.push_back(name);
-        allWhole = allWhole && wholeStoreLine(d.files.readText(pendingPath(d, name), kMaxStoreFileBytes));
-    }
-    if (pending.empty()) return;
+    for (const auto& name : storeFileNames(d))
+        if (d.files.fileExists(pendingPath(d, name))) pending.push_back(name);
+    return pending;
+}
+
+void finishInterruptedSave(Folder d, std::vector<std::string> pending) {
+    const bool allWhole = std::all_of(pending.begin(), pending.end(), [&](const std::string& name) {
+        return wholeStoreLine(d.files.readText(pendingPath(d, name), kMaxStoreFileBytes));
+    });
     // Without count.new the save was cut before its last write: the set is incomplete. A complete one is
     // replaced in its order (count last); what cannot be replaced is thrown away.
-    if (allWhole && pending.back() == kCountFile) {
+    if (allWhole && !pending.empty() && pending.back() == kCountFile) {
         std::vector<std::string> notReplaced;
         for (const auto& name : pending)
             if (!d.files.replaceFile(pendingPath(d, name), d.savedir + name)) notReplaced.push_back(name);

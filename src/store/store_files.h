@@ -59,9 +59,14 @@ bool writeWithOwed(Folder d, const std::vector<StoreFile>& files);
 // replaced.
 bool writeOneFile(Folder d, const StoreFile& file);
 
-// At start-up, before loading: finishes a save that was cut during its replaces, or throws away one that
-// was cut while its ".new" files were written. Afterwards no ".new" file is left that could be removed.
-void finishInterruptedSave(Folder d);
+// The store files whose ".new" a save cut short left in this folder, in the order of a save; none after a
+// save that ended (the usual case), which asks only whether each is there.
+std::vector<std::string> pendingFiles(Folder d);
+
+// At start-up and at a switch, before loading, with what pendingFiles found: finishes a save that was cut
+// during its replaces, or throws away one that was cut while its ".new" files were written. Afterwards no
+// ".new" file is left that could be removed.
+void finishInterruptedSave(Folder d, std::vector<std::string> pending);
 
 // At start-up: removes an empty folder that bears the name of a store file's ".new" (which would stop
 // that file from ever being saved). False when such a folder is still there.

@@ -52,9 +52,12 @@ void Stores::forget(const std::string& folder) {
 }
 
 Values Stores::load(bool finishCutSave) {
+    // A run that ended left nothing to finish (the usual case): only whether each file is there is asked.
     if (finishCutSave) {
-        finishInterruptedSave(inUseFolder());
-        removeLeftoverProbe(inUseFolder()); // a switch looks whether a class's folder takes writes
+        if (auto pending = pendingFiles(inUseFolder()); !pending.empty())
+            finishInterruptedSave(inUseFolder(), std::move(pending));
+        // a switch looks whether a class's folder takes writes
+        if (probeLeft(inUseFolder())) removeLeftoverProbe(inUseFolder());
     }
     const Values loaded = storedValues();
     inUse_.notes.asLoaded = storeFileTexts(inUseFolder(), loaded);
