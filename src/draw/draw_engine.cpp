@@ -63,17 +63,13 @@ void refuseLimit(Form1& f, std::string_view message) {
     form::showMessage(f, message);
 }
 
-// The draw's line in the record, right after the store's write, with the limit it was drawn under and the
-// student's name while the class list names students. A record that cannot be written never stops or fails
-// the draw.
-void recordDraw(Form1& f, const std::optional<std::string>& name) {
+// The draw's line in the record, with the limit it was drawn under and the student's name while the class
+// list names students.
+std::string recordLineOfDraw(Form1& f, const std::optional<std::string>& name) {
     const auto limit = f.typedLimit().usable;
     const int drawnUnder = limit ? static_cast<int>(*limit) : 0;
     const store::RecordedName recorded = name ? store::RecordedName(*name) : std::nullopt;
-    const bool written = store::appendToRecord(
-        f.storeFolder(), store::recordLine(f.os.clock.now(), f.current, drawnUnder, recorded));
-    if (!written) return form::showRecordFailed(f);
-    if (f.recordUnwritable) form::showRecordWritten(f); // the warning of a line that failed before goes
+    return store::recordLine(f.os.clock.now(), f.current, drawnUnder, recorded);
 }
 
 } // namespace
@@ -112,7 +108,10 @@ void commit(Form1& f) {
     const bool saved = f.stores.saveCommit(f.storeValues());
     if (!saved) form::showCannotSave(f);
     if (saved && f.storeUnwritable) form::showCanSaveAgain(f); // the store took a write again
-    recordDraw(f, name);
+    // Its line in the record, right after the store's write: a record that cannot be written never stops or
+    // fails the draw.
+    if (!store::appendToRecord(f.storeFolder(), recordLineOfDraw(f, name))) return form::showRecordFailed(f);
+    if (f.recordUnwritable) form::showRecordWritten(f); // the warning of a line that failed before goes
 }
 
 void rollDigits(Form1& f, bool afresh) {
