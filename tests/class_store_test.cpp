@@ -2,6 +2,7 @@
 // draws whole whatever the order of switches and draws, what a failed write could not keep written by the
 // next save that lands, its settings kept at once, and the hint line speaking of it.
 #include "program/classes.h"
+#include "program/shutdown.h"
 #include "scenario.h"
 
 #include "form/window_look.h"
@@ -384,6 +385,22 @@ TEST(SettingsInAClass, ASettingThatFailedIsWrittenByTheCloseAndRestoredMeanwhile
     }
 }
 
+// The clicker switch changed in a class while the data folder's `key` cannot be written: quiet then, the
+// close tries it again and says so when it still cannot.
+TEST(SettingsInAClass, TheCloseSaysSoWhenTheClickerSwitchStillCannotBeWritten) {
+    Lessons s;
+    s.putStore({}, 1, "60", 0);
+    s.putClass("四年一班", {}, 1, "52");
+    s.putStoreFile("class", kMark + "四年一班\r\n");
+    ASSERT_TRUE(s.start());
+    s.sim.lockedPaths.insert(sim::SimPlatform::normalise(kDir + "key"));
+    ASSERT_TRUE(s.setRemoteBox(1));
+    EXPECT_TRUE(s.messageTexts().empty());
+    EXPECT_FALSE(s.clickClose());
+    ASSERT_EQ(s.messageTexts().size(), 1u);
+    EXPECT_EQ(s.messageTexts()[0].find(program::kSaveFailed), 0u) << s.messageTexts()[0];
+}
+
 // A limit that could not be written, then the limit on disk typed again once the folder takes writes: the
 // disk keeps the one typed last, not the one that failed.
 TEST(SettingsInAClass, ALimitTypedBackAfterAFailedWriteIsTheOneKept) {
@@ -428,6 +445,33 @@ TEST(SwitchingStores, AClassMadeAgainAfterItsFolderWentIsTheNewStore) {
     EXPECT_EQ(s.file("四年一班", "count"), numberForm(2));
     EXPECT_EQ(s.file("四年一班", "2"), numberForm(0));
     EXPECT_EQ(s.record("四年一班"), kHeader + line);
+}
+
+// A class left while it could not be written (its store or its record), and freed while another class is in
+// use: coming back writes what it still owes, and the hint line no longer warns.
+TEST(SwitchingStores, ComingBackWritesWhatTheClassStillOwes) {
+    const std::string classFolder = sim::SimPlatform::normalise(kClasses + "四年一班");
+    const std::string record = sim::SimPlatform::normalise(kClasses + "四年一班\\" + kRecord);
+    for (const bool folderReadOnly : {false, true}) {
+        SCOPED_TRACE(folderReadOnly ? "the folder read-only" : "the record locked");
+        auto& blocked = folderReadOnly ? classFolder : record;
+        Lessons s;
+        s.putStore({5}, 2, "60");
+        s.putClass("四年一班", {}, 1, "52");
+        s.putClass("五年二班", {}, 1, "45");
+        ASSERT_TRUE(s.start());
+        ASSERT_TRUE(s.choose("四年一班"));
+        (folderReadOnly ? s.sim.readOnlyFolders : s.sim.lockedPaths).insert(blocked);
+        const std::string missed = s.draw(9, 0, 0);
+        const int number = s.f.current;
+        ASSERT_TRUE(s.choose("五年二班"));
+        (folderReadOnly ? s.sim.readOnlyFolders : s.sim.lockedPaths).erase(blocked);
+        ASSERT_TRUE(s.choose("四年一班"));
+        EXPECT_EQ(s.record("四年一班"), kHeader + missed);
+        EXPECT_EQ(s.file("四年一班", "1"), numberForm(static_cast<std::int16_t>(number)));
+        EXPECT_EQ(s.file("四年一班", "count"), numberForm(2));
+        EXPECT_EQ(s.f.Label6.text(), form::kHintDefault);
+    }
 }
 
 // The hint line speaks of the store in use: a store that cannot be written, or whose record cannot, is said
