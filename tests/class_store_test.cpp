@@ -283,6 +283,22 @@ TEST(AfterAFailedSave, TheCloseWritesWhatAClassLeftStillOwes) {
     EXPECT_TRUE(s.sim.messages.empty());
 }
 
+// A limit typed into the box just before a switch that finds the class's drive gone: it stays owed with the
+// class, and comes back with it once the drive is back.
+TEST(AfterAFailedSave, ALimitTypedBeforeASwitchThatCouldNotSaveComesBackWithTheClass) {
+    Lessons s;
+    s.putStore({}, 1, "60");
+    s.putClass("四年一班", {}, 1, "52");
+    s.putStoreFile("class", kMark + "四年一班\r\n");
+    ASSERT_TRUE(s.start());
+    s.f.Text1.setText("47");
+    s.sim.pullDrive(kDir[0]);
+    ASSERT_TRUE(s.choose(""));
+    s.sim.putBackDrive(kDir[0]);
+    ASSERT_TRUE(s.choose("四年一班"));
+    EXPECT_EQ(s.f.Text1.text(), "47");
+}
+
 // The power fails at each file operation of the draw that lands after the failed one: at the next start the
 // store is all-old (as before the read-only lesson) or all-new, never a slot without its `count` or the new
 // limit without the draws.
