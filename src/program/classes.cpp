@@ -71,8 +71,14 @@ void takeStoreInUse(Form1& f, const std::optional<std::string>& name) {
     const bool writable = store::dataFolderWritable(f.storeFolder()) &&
                           (!notes.owesFiles() || store::writeWithOwed(f.storeFolder(), {}));
     if (notes.owesRecordLines()) store::appendToRecord(f.storeFolder());
-    if (auto read = store::changedClassList(f.os.files, f.stores.inUse().folder, f.classList))
-        names::takeClassList(f, std::move(*read));
+    // This store's class list: the panel follows it where it says other than the list before (no list after
+    // none, the usual switch, leaves the panel as it is; the hint line is set below).
+    if (auto read = store::changedClassList(f.os.files, f.stores.inUse().folder, f.classList)) {
+        if (read->list == f.classList.list)
+            f.classList = std::move(*read);
+        else
+            names::takeClassList(f, std::move(*read));
+    }
     form::showStoreInUse(f, writable, notes.recordFailed);
     // The panel as a start-up leaves it for this class: a number rolling on it was drawn for the class
     // before, and is neither committed into this one nor shown beside its empty list.
