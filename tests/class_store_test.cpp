@@ -47,6 +47,20 @@ struct Lessons : Scenario {
     }
     std::string record(const std::string& store) const { return file(store, kRecord); }
 
+    // The own store (limit 60, the clicker off) and 四年一班 (limit 52), started in the class.
+    bool startInAClass() {
+        putStore({}, 1, "60", 0);
+        putClass("四年一班", {}, 1, "52");
+        putStoreFile("class", kMark + "四年一班\r\n");
+        return start();
+    }
+    // The own store (a draw of 5, limit 60), 四年一班 (limit 52) and 五年二班 (limit 45), started in the own.
+    bool startWithTwoClasses() {
+        putStore({5}, 2, "60");
+        putClass("四年一班", {}, 1, "52");
+        putClass("五年二班", {}, 1, "45");
+        return start();
+    }
     // The tray's 班级 submenu: the class of that name, or the own store for "".
     bool choose(const std::string& store) {
         const auto classes = store::listClasses(f.os.files, f.stores.savedir());
@@ -357,10 +371,7 @@ TEST(AfterAFailedSave, APowerCutDuringTheSaveThatLandsLeavesItAllOldOrAllNew) {
 // the own store's.
 TEST(SettingsInAClass, AreKeptAtOnceEachInItsOwnStore) {
     Lessons s;
-    s.putStore({}, 1, "60", 0);
-    s.putClass("四年一班", {}, 1, "52");
-    s.putStoreFile("class", kMark + "四年一班\r\n");
-    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(s.startInAClass());
     s.setLimit("48");
     ASSERT_TRUE(s.setRemoteBox(1));
     EXPECT_EQ(s.file("四年一班", "max"), "48\r\n");
@@ -405,10 +416,7 @@ TEST(SettingsInAClass, ASettingThatFailedIsWrittenByTheCloseAndRestoredMeanwhile
 // close tries it again and says so when it still cannot.
 TEST(SettingsInAClass, TheCloseSaysSoWhenTheClickerSwitchStillCannotBeWritten) {
     Lessons s;
-    s.putStore({}, 1, "60", 0);
-    s.putClass("四年一班", {}, 1, "52");
-    s.putStoreFile("class", kMark + "四年一班\r\n");
-    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(s.startInAClass());
     s.sim.lockedPaths.insert(sim::SimPlatform::normalise(kDir + "key"));
     ASSERT_TRUE(s.setRemoteBox(1));
     EXPECT_TRUE(s.messageTexts().empty());
@@ -472,10 +480,7 @@ TEST(SwitchingStores, ComingBackWritesWhatTheClassStillOwes) {
         SCOPED_TRACE(folderReadOnly ? "the folder read-only" : "the record locked");
         auto& blocked = folderReadOnly ? classFolder : record;
         Lessons s;
-        s.putStore({5}, 2, "60");
-        s.putClass("四年一班", {}, 1, "52");
-        s.putClass("五年二班", {}, 1, "45");
-        ASSERT_TRUE(s.start());
+        ASSERT_TRUE(s.startWithTwoClasses());
         ASSERT_TRUE(s.choose("四年一班"));
         (folderReadOnly ? s.sim.readOnlyFolders : s.sim.lockedPaths).insert(blocked);
         const std::string missed = s.draw(9, 0, 0);
@@ -516,10 +521,7 @@ TEST(SwitchingStores, TheHintSpeaksOfTheStoreInUse) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Lessons s;
-        s.putStore({5}, 2, "60");
-        s.putClass("四年一班", {}, 1, "52");
-        s.putClass("五年二班", {}, 1, "45");
-        ASSERT_TRUE(s.start());
+        ASSERT_TRUE(s.startWithTwoClasses());
         ASSERT_TRUE(s.choose("四年一班"));
         c.block(s, true);
         const std::string missed = s.draw(9, 0, 0);
