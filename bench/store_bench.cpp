@@ -32,9 +32,9 @@ BENCHMARK(SaveCommit);
 // The close after a lesson whose draws were already written at each commit: only count changes hands.
 void SaveStoreNothingChanged(benchmark::State& state) {
     StoreBench b;
-    b.f.stores.save(b.f.storeValues());
+    kx::store::saveStore(b.f.storeFolder(), b.f.storeValues());
     for (auto _ : state)
-        benchmark::DoNotOptimize(b.f.stores.save(b.f.storeValues()));
+        benchmark::DoNotOptimize(kx::store::saveStore(b.f.storeFolder(), b.f.storeValues()));
 }
 BENCHMARK(SaveStoreNothingChanged);
 

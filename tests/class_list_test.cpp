@@ -377,6 +377,28 @@ TEST(NamesOnThePanel, EachClassHasItsOwnList) {
     EXPECT_EQ(s.f.studentName.text(), "张三");
 }
 
+// A list copied into another class keeps its time and its size, as Explorer copies it, and may name others
+// there: a switch reads the class's own list, whatever its stamp.
+TEST(NamesOnThePanel, AListWithTheStampOfTheOneBeforeIsReadAtASwitch) {
+    Listed s("1\t张三\r\n");
+    ASSERT_TRUE(s.drawAtOnce(2, 45)); // the own store holds a draw: the menu offers it
+    ASSERT_TRUE(s.newClass("三年二班", "40"));
+    s.sim.trayChoices = {TrayPick(program::kClassesItem, -1)};
+    ASSERT_TRUE(s.rightClickTray());
+    ASSERT_FALSE(s.f.stores.className());
+    const std::string own = std::string(Scenario::kDataDir) + kListFile;
+    const std::string copied = std::string(Scenario::kDataDir) + "班级\\三年二班\\" + kListFile;
+    s.sim.putFile(copied, "1\t李四\r\n");
+    s.sim.files[sim::SimPlatform::normalise(copied)].lastWrite =
+        s.sim.files[sim::SimPlatform::normalise(own)].lastWrite;
+    ASSERT_EQ(s.sim.fileStamp(copied), s.sim.fileStamp(own));
+    s.sim.trayChoices = {TrayPick(program::kClassesItem, 0)};
+    ASSERT_TRUE(s.rightClickTray());
+    ASSERT_EQ(s.f.stores.className(), "三年二班");
+    ASSERT_TRUE(s.drawAtOnce(1, 40));
+    EXPECT_EQ(s.f.studentName.text(), "李四");
+}
+
 // Without a list, or with a list that names nobody yet (as 编辑名单 makes it), the program writes the same
 // files, byte for byte, and shows the same panel as it always did.
 TEST(NamesOnThePanel, NothingChangesWithoutAList) {

@@ -2,6 +2,7 @@
 // draws whole whatever the order of switches and draws, what a failed write could not keep written by the
 // next save that lands, its settings kept at once, and the hint line speaking of it.
 #include "program/classes.h"
+#include "program/shutdown.h"
 #include "scenario.h"
 
 #include "form/window_look.h"
@@ -46,6 +47,20 @@ struct Lessons : Scenario {
     }
     std::string record(const std::string& store) const { return file(store, kRecord); }
 
+    // The own store (limit 60, the clicker off) and 四年一班 (limit 52), started in the class.
+    bool startInAClass() {
+        putStore({}, 1, "60", 0);
+        putClass("四年一班", {}, 1, "52");
+        putStoreFile("class", kMark + "四年一班\r\n");
+        return start();
+    }
+    // The own store (a draw of 5, limit 60), 四年一班 (limit 52) and 五年二班 (limit 45), started in the own.
+    bool startWithTwoClasses() {
+        putStore({5}, 2, "60");
+        putClass("四年一班", {}, 1, "52");
+        putClass("五年二班", {}, 1, "45");
+        return start();
+    }
     // The tray's 班级 submenu: the class of that name, or the own store for "".
     bool choose(const std::string& store) {
         const auto classes = store::listClasses(f.os.files, f.stores.savedir());
@@ -282,6 +297,22 @@ TEST(AfterAFailedSave, TheCloseWritesWhatAClassLeftStillOwes) {
     EXPECT_TRUE(s.sim.messages.empty());
 }
 
+// A limit typed into the box just before a switch that finds the class's drive gone: it stays owed with the
+// class, and comes back with it once the drive is back.
+TEST(AfterAFailedSave, ALimitTypedBeforeASwitchThatCouldNotSaveComesBackWithTheClass) {
+    Lessons s;
+    s.putStore({}, 1, "60");
+    s.putClass("四年一班", {}, 1, "52");
+    s.putStoreFile("class", kMark + "四年一班\r\n");
+    ASSERT_TRUE(s.start());
+    s.f.Text1.setText("47");
+    s.sim.pullDrive(kDir[0]);
+    ASSERT_TRUE(s.choose(""));
+    s.sim.putBackDrive(kDir[0]);
+    ASSERT_TRUE(s.choose("四年一班"));
+    EXPECT_EQ(s.f.Text1.text(), "47");
+}
+
 // The power fails at each file operation of the draw that lands after the failed one: at the next start the
 // store is all-old (as before the read-only lesson) or all-new, never a slot without its `count` or the new
 // limit without the draws.
@@ -340,10 +371,7 @@ TEST(AfterAFailedSave, APowerCutDuringTheSaveThatLandsLeavesItAllOldOrAllNew) {
 // the own store's.
 TEST(SettingsInAClass, AreKeptAtOnceEachInItsOwnStore) {
     Lessons s;
-    s.putStore({}, 1, "60", 0);
-    s.putClass("四年一班", {}, 1, "52");
-    s.putStoreFile("class", kMark + "四年一班\r\n");
-    ASSERT_TRUE(s.start());
+    ASSERT_TRUE(s.startInAClass());
     s.setLimit("48");
     ASSERT_TRUE(s.setRemoteBox(1));
     EXPECT_EQ(s.file("四年一班", "max"), "48\r\n");
@@ -382,6 +410,19 @@ TEST(SettingsInAClass, ASettingThatFailedIsWrittenByTheCloseAndRestoredMeanwhile
         EXPECT_EQ(s.file(store, "max"), "47\r\n");
         EXPECT_EQ(s.messageTexts().size(), 1u) << "only the refusal of the limit";
     }
+}
+
+// The clicker switch changed in a class while the data folder's `key` cannot be written: quiet then, the
+// close tries it again and says so when it still cannot.
+TEST(SettingsInAClass, TheCloseSaysSoWhenTheClickerSwitchStillCannotBeWritten) {
+    Lessons s;
+    ASSERT_TRUE(s.startInAClass());
+    s.sim.lockedPaths.insert(sim::SimPlatform::normalise(kDir + "key"));
+    ASSERT_TRUE(s.setRemoteBox(1));
+    EXPECT_TRUE(s.messageTexts().empty());
+    EXPECT_FALSE(s.clickClose());
+    ASSERT_EQ(s.messageTexts().size(), 1u);
+    EXPECT_EQ(s.messageTexts()[0].find(program::kSaveFailed), 0u) << s.messageTexts()[0];
 }
 
 // A limit that could not be written, then the limit on disk typed again once the folder takes writes: the
@@ -430,6 +471,30 @@ TEST(SwitchingStores, AClassMadeAgainAfterItsFolderWentIsTheNewStore) {
     EXPECT_EQ(s.record("四年一班"), kHeader + line);
 }
 
+// A class left while it could not be written (its store or its record), and freed while another class is in
+// use: coming back writes what it still owes, and the hint line no longer warns.
+TEST(SwitchingStores, ComingBackWritesWhatTheClassStillOwes) {
+    const std::string classFolder = sim::SimPlatform::normalise(kClasses + "四年一班");
+    const std::string record = sim::SimPlatform::normalise(kClasses + "四年一班\\" + kRecord);
+    for (const bool folderReadOnly : {false, true}) {
+        SCOPED_TRACE(folderReadOnly ? "the folder read-only" : "the record locked");
+        auto& blocked = folderReadOnly ? classFolder : record;
+        Lessons s;
+        ASSERT_TRUE(s.startWithTwoClasses());
+        ASSERT_TRUE(s.choose("四年一班"));
+        (folderReadOnly ? s.sim.readOnlyFolders : s.sim.lockedPaths).insert(blocked);
+        const std::string missed = s.draw(9, 0, 0);
+        const int number = s.f.current;
+        ASSERT_TRUE(s.choose("五年二班"));
+        (folderReadOnly ? s.sim.readOnlyFolders : s.sim.lockedPaths).erase(blocked);
+        ASSERT_TRUE(s.choose("四年一班"));
+        EXPECT_EQ(s.record("四年一班"), kHeader + missed);
+        EXPECT_EQ(s.file("四年一班", "1"), numberForm(static_cast<std::int16_t>(number)));
+        EXPECT_EQ(s.file("四年一班", "count"), numberForm(2));
+        EXPECT_EQ(s.f.Label6.text(), form::kHintDefault);
+    }
+}
+
 // The hint line speaks of the store in use: a store that cannot be written, or whose record cannot, is said
 // while it is in use, and no longer once another is chosen; coming back says it again.
 TEST(SwitchingStores, TheHintSpeaksOfTheStoreInUse) {
@@ -456,10 +521,7 @@ TEST(SwitchingStores, TheHintSpeaksOfTheStoreInUse) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Lessons s;
-        s.putStore({5}, 2, "60");
-        s.putClass("四年一班", {}, 1, "52");
-        s.putClass("五年二班", {}, 1, "45");
-        ASSERT_TRUE(s.start());
+        ASSERT_TRUE(s.startWithTwoClasses());
         ASSERT_TRUE(s.choose("四年一班"));
         c.block(s, true);
         const std::string missed = s.draw(9, 0, 0);

@@ -130,6 +130,7 @@ TEST(StopAndContinue, StopCommitsTheNumberOnDisplayAndContinueRollsAgain) {
     EXPECT_EQ(s.f.Command1.text(), "停止！");
     EXPECT_FALSE(s.f.Text1.enabled());
     EXPECT_EQ(s.f.count, 2) << "Continue commits nothing";
+    EXPECT_EQ(s.f.Label3.text(), shown) << "the digits roll on from the number, not from the design's 00";
 
     ASSERT_TRUE(s.advance(30));
     ASSERT_TRUE(s.clickStop());

@@ -4,6 +4,7 @@
 #include "form/message.h"
 #include "form/window_look.h"
 #include "names/student_name.h"
+#include "store/class_list.h"
 #include "store/draw_record.h"
 #include "store/store.h"
 #include "values/limit_rule.h"
@@ -56,30 +57,19 @@ void showStopped(Form1& f) {
     f.Text1.setEnabled(true);
 }
 
-void continueRolling(Form1& f) {
-    if (!f.studentName.text().empty()) f.studentName.setText(""); // no name beside digits that roll
-    f.Timer1.setEnabled(true);
-    f.Text1.setEnabled(false);
-    f.Command1.setText(std::string(kCaptionStop));
-}
-
 // Stops before the message, so that no tick runs behind it, and leaves the box open for a usable limit.
 void refuseLimit(Form1& f, std::string_view message) {
     showStopped(f);
     form::showMessage(f, message);
 }
 
-// The draw's line in the record, right after the store's write, with the limit it was drawn under and the
-// student's name while the class list names students. A record that cannot be written never stops or fails
-// the draw.
-void recordDraw(Form1& f, const std::optional<std::string>& name) {
+// The draw's line in the record, with the limit it was drawn under and the student's name while the class
+// list names students.
+std::string recordLineOfDraw(Form1& f, const std::optional<std::string>& name) {
     const auto limit = f.typedLimit().usable;
     const int drawnUnder = limit ? static_cast<int>(*limit) : 0;
     const store::RecordedName recorded = name ? store::RecordedName(*name) : std::nullopt;
-    const bool written = store::appendToRecord(
-        f.storeFolder(), store::recordLine(f.os.clock.now(), f.current, drawnUnder, recorded));
-    if (!written) return form::showRecordFailed(f);
-    if (f.recordUnwritable) form::showRecordWritten(f); // the warning of a line that failed before goes
+    return store::recordLine(f.os.clock.now(), f.current, drawnUnder, recorded);
 }
 
 } // namespace
@@ -100,7 +90,9 @@ bool candidateDraw(Form1& f) {
 
 void commit(Form1& f) {
     f.Timer1.setEnabled(false);
-    names::lookAtClassList(f); // a list saved a moment ago counts
+    // A list saved a moment ago counts; the usual commit finds it as it was, asking only its stamp.
+    if (auto read = store::changedClassList(f.os.files, f.stores.inUse().folder, f.classList))
+        names::takeClassList(f, std::move(*read));
     const auto name = names::nameOf(f, f.current);
     if (name) f.studentName.setText(names::panelName(*name));
     f.Text2.setText(f.Text2.text() + "\r\n" + names::historyLine(f.Label3.text(), name));
@@ -116,13 +108,21 @@ void commit(Form1& f) {
     const bool saved = f.stores.saveCommit(f.storeValues());
     if (!saved) form::showCannotSave(f);
     if (saved && f.storeUnwritable) form::showCanSaveAgain(f); // the store took a write again
-    recordDraw(f, name);
+    // Its line in the record, right after the store's write: a record that cannot be written never stops or
+    // fails the draw.
+    if (!store::appendToRecord(f.storeFolder(), recordLineOfDraw(f, name))) return form::showRecordFailed(f);
+    if (f.recordUnwritable) form::showRecordWritten(f); // the warning of a line that failed before goes
 }
 
-void rollAfresh(Form1& f) {
-    f.drawnSinceCommit = false;
-    f.Label3.setText(layout::mainWindowDesign(ControlId::Label3).text);
-    continueRolling(f);
+void rollDigits(Form1& f, bool afresh) {
+    if (afresh) {
+        f.drawnSinceCommit = false;
+        f.Label3.setText(layout::mainWindowDesign(ControlId::Label3).text);
+    }
+    if (!f.studentName.text().empty()) f.studentName.setText(""); // no name beside digits that roll
+    f.Timer1.setEnabled(true);
+    f.Text1.setEnabled(false);
+    f.Command1.setText(std::string(kCaptionStop));
 }
 
 void drawErrorPath(Form1& f) {
@@ -142,7 +142,7 @@ void command1Click(Form1& f) {
     if (!limit || *limit < values::kSmallestLimit)
         return refuseLimit(f,
                            limit ? kLimitBelowOne : values::kBadLimit); // not a number: nothing to draw from
-    if (!f.Timer1.enabled()) return continueRolling(f);
+    if (!f.Timer1.enabled()) return rollDigits(f, false);
     // No fresh number on display (nothing drawn yet after start-up, or clicks faster than the ticks): draw
     // now rather than commit the empty display or the number committed last.
     if (!displayCommittable(f) && !candidateDraw(f)) return drawErrorPath(f);

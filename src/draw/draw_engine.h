@@ -18,9 +18,10 @@ bool candidateDraw(Form1& f);
 // writes it into the ring.
 void commit(Form1& f);
 
-// The digits as start-up leaves them: rolling from the design's "00", with nothing drawn for this round yet,
-// so that a Stop before the next tick draws afresh rather than committing a number drawn for another store.
-void rollAfresh(Form1& f);
+// Rolling: the digits run, the button offers to stop, the limit waits. Afresh, as start-up leaves them: from
+// the design's "00" with nothing drawn for this round yet, so that a Stop before the next tick draws anew
+// rather than committing a number drawn for another store (a class switch).
+void rollDigits(Form1& f, bool afresh);
 
 // After a failed draw: stop, show the message with the window hidden, come back stopped.
 void drawErrorPath(Form1& f);

@@ -11,9 +11,22 @@
 namespace kx::names {
 namespace {
 
-// The name's row and the taller backdrop while the list names students; the unrolled panel takes the height
-// that goes with the list at once (a roll under way ends at it).
-void fitPanelToList(Form1& f, float unrolledBefore) {
+int templateLimit(Form1& f) {
+    const auto limit = f.typedLimit().usable;
+    return static_cast<int>(limit ? *limit : *values::usableLimit(values::kDefaultLimit));
+}
+
+} // namespace
+
+void takeClassList(Form1& f, store::ClassListInUse read) {
+    const std::string hintBefore = form::startHint(f);
+    const float unrolledBefore = form::expandedHeight(f);
+    f.classList = std::move(read);
+    // Only the hint that the list decided changes: a warning that the store or the record cannot be written,
+    // or the clicker's hint over a number, stays.
+    if (f.Label6.text() == hintBefore) f.Label6.setText(form::startHint(f));
+    // The name's row and the taller backdrop while the list names students; the unrolled panel takes the
+    // height that goes with the list at once (a roll under way ends at it).
     const bool inUse = form::namesInUse(f);
     if (f.studentName.visible() != inUse) f.studentName.setVisible(inUse);
     const float unrolled = form::expandedHeight(f);
@@ -25,21 +38,9 @@ void fitPanelToList(Form1& f, float unrolledBefore) {
     window::cachePixelRect(f); // the cursor poll judges the panel by its new size
 }
 
-int templateLimit(Form1& f) {
-    const auto limit = f.typedLimit().usable;
-    return static_cast<int>(limit ? *limit : *values::usableLimit(values::kDefaultLimit));
-}
-
-} // namespace
-
 void lookAtClassList(Form1& f) {
-    const std::string hintBefore = form::startHint(f);
-    const float unrolledBefore = form::expandedHeight(f);
-    if (!store::refreshClassList(f.os.files, f.stores.inUse().folder, f.classList)) return;
-    // Only the hint that the list decided changes: a warning that the store or the record cannot be written,
-    // or the clicker's hint over a number, stays.
-    if (f.Label6.text() == hintBefore) f.Label6.setText(form::startHint(f));
-    fitPanelToList(f, unrolledBefore);
+    if (auto read = store::changedClassList(f.os.files, f.stores.inUse().folder, f.classList))
+        takeClassList(f, std::move(*read));
 }
 
 std::optional<std::string> nameOf(const Form1& f, int number) {

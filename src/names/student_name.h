@@ -6,6 +6,7 @@
 
 #include "form/form1.h"
 #include "form/rows.h"
+#include "store/class_list.h"
 
 #include <cstddef>
 #include <optional>
@@ -22,10 +23,14 @@ constexpr std::size_t kPanelNameLength = 12;
 constexpr std::string_view kClassListCannotMake = "无法创建名单文件：";
 constexpr std::string_view kClassListCannotOpen = "无法打开名单文件：";
 
+// The class list of the store in use as store::changedClassList read it again: the hint line (when it shows
+// what the list before decided) and the panel's height follow it.
+void takeClassList(Form1& f, store::ClassListInUse read);
+
 // Reads the class list of the store in use again when it is another store's than the one read, or its file
-// was saved, made or removed since (its stamp or size); the hint line and the panel's height follow the
-// list. At start-up and after a class switch (before the hint line is set), and once a second, at the
-// clock's tick: a look asks only the file's stamp.
+// was saved, made or removed since (its stamp or size), and takes it (takeClassList). At start-up and once a
+// second, at the clock's tick: a look asks only the file's stamp. A commit and a class switch look as this
+// does, and go on to takeClassList only when the list changed.
 void lookAtClassList(Form1& f);
 
 // The number's name in the class list as last looked at, for the panel, the history and the record: nothing

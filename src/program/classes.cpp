@@ -7,6 +7,7 @@
 #include "form/window_look.h"
 #include "names/student_name.h"
 #include "platform/file_names.h"
+#include "store/class_list.h"
 #include "store/classes.h"
 #include "store/data_folder.h"
 #include "store/draw_record.h"
@@ -43,10 +44,6 @@ void chooseClass(Form1& f, const TrayMenuItem& picked) {
         if (std::find(classes.begin(), classes.end(), *name) == classes.end())
             return form::showMessage(f, kClassGone);
     }
-    switchToClass(f, name);
-}
-
-void switchToClass(Form1& f, const std::optional<std::string>& name) {
     if (name == f.stores.className()) return;
     // All-old or all-new, each store: the one in use is written whole, then the choice remembered in one
     // step.
@@ -56,12 +53,12 @@ void switchToClass(Form1& f, const std::optional<std::string>& name) {
 
 void saveStoreInUse(Form1& f) {
     // What it cannot write stays owed in its notes, for its next save or the close.
-    if (!f.stores.save(f.storeValues())) form::showCannotSave(f);
+    if (!store::saveStore(f.storeFolder(), f.storeValues())) form::showCannotSave(f);
 }
 
 // The store taken into use is loaded as at start-up, this lesson's list emptied, and the hint line tells
 // whether this store takes writes and whether its record took its last line, not what was true of the store
-// left. What this run still owes its folder goes first.
+// left. What this run still owes its folder goes first (after a lesson whose writes all landed, nothing).
 void takeStoreInUse(Form1& f, const std::optional<std::string>& name) {
     f.stores.use(name);
     store::saveCurrentClass(f.dataFolder(), name);
@@ -69,14 +66,22 @@ void takeStoreInUse(Form1& f, const std::optional<std::string>& name) {
     f.Text2.setText("");
     f.Text2.setSelStart(0);
     form::showClassName(f);
-    const bool writable =
-        store::dataFolderWritable(f.storeFolder()) && store::writeWithOwed(f.storeFolder(), {});
-    store::appendToRecord(f.storeFolder());
-    names::lookAtClassList(f);
-    form::showStoreInUse(f, writable, f.storeFolder().notes.recordFailed);
+    const auto& notes = f.stores.inUse().notes;
+    const bool writable = store::dataFolderWritable(f.storeFolder()) &&
+                          (!notes.owesFiles() || store::writeWithOwed(f.storeFolder(), {}));
+    if (notes.owesRecordLines()) store::appendToRecord(f.storeFolder());
+    // This store's class list: the panel follows it where it says other than the list before (no list after
+    // none, the usual switch, leaves the panel as it is; the hint line is set below).
+    if (auto read = store::changedClassList(f.os.files, f.stores.inUse().folder, f.classList)) {
+        if (read->list == f.classList.list)
+            f.classList = std::move(*read);
+        else
+            names::takeClassList(f, std::move(*read));
+    }
+    form::showStoreInUse(f, writable, notes.recordFailed);
     // The panel as a start-up leaves it for this class: a number rolling on it was drawn for the class
     // before, and is neither committed into this one nor shown beside its empty list.
-    draw::rollAfresh(f);
+    draw::rollDigits(f, true);
 }
 
 void openNewClass(Form1& f) {
@@ -130,8 +135,8 @@ void createClass(Form1& f) {
     // The class in use made again after its folder was deleted: the new store is the one in use, and the
     // old one, gone with its folder, is not written over it.
     const auto& inUse = f.stores.className();
-    if (inUse && sameFileName(*at, *inUse)) return takeStoreInUse(f, *at);
-    switchToClass(f, *at);
+    if (!inUse || !sameFileName(*at, *inUse)) saveStoreInUse(f);
+    takeStoreInUse(f, *at);
 }
 
 namespace {

@@ -26,12 +26,9 @@ store::Values loadStoreInUse(Form1& f);
 
 // The tray's class submenu: the class of the item picked, as the menu showed it, or the data folder's own
 // store (kOwnStoreTag); a class that is gone since the menu was shown is not chosen (a message says so).
+// Another than the one in use is switched to: the store in use is written as at close (saveStoreInUse),
+// then the class taken (takeStoreInUse); a rolling number is not committed.
 void chooseClass(Form1& f, const TrayMenuItem& picked);
-
-// Switches to this class (nothing: the data folder's own store): the store in use is written as at close,
-// the class remembered, its store loaded as at start (its limit in the box, its ring, the list of this
-// lesson's numbers emptied); a rolling number is not committed.
-void switchToClass(Form1& f, const std::optional<std::string>& name);
 
 // The store in use written as at close, before it is left; the hint line says when it cannot be.
 void saveStoreInUse(Form1& f);

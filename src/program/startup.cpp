@@ -35,8 +35,9 @@ void chooseStoreInUse(Form1& f) {
     const auto current =
         store::loadCurrentClass(f.dataFolder(), store::listClasses(f.os.files, f.stores.savedir()));
     if (current && !f.secondInstance) {
-        store::finishInterruptedSave(f.dataFolder());
-        store::removeLeftoverProbe(f.dataFolder());
+        if (auto pending = store::pendingFiles(f.dataFolder()); !pending.empty())
+            store::finishInterruptedSave(f.dataFolder(), std::move(pending));
+        if (store::probeLeft(f.dataFolder())) store::removeLeftoverProbe(f.dataFolder());
     }
     f.stores.use(current);
 }

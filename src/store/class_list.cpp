@@ -152,12 +152,12 @@ ClassList readClassList(Files& files, std::string_view folder) {
     return parseClassList(*text);
 }
 
-bool refreshClassList(Files& files, std::string_view folder, ClassListInUse& inUse) {
+std::optional<ClassListInUse> changedClassList(Files& files, std::string_view folder,
+                                               const ClassListInUse& inUse) {
     const std::string path = std::string(folder) + std::string(kClassListFile);
     const auto stamp = files.fileStamp(path);
-    if (path == inUse.path && stamp == inUse.stamp && !inUse.list.unreadable) return false;
-    inUse = {readClassList(files, folder), path, stamp};
-    return true;
+    if (path == inUse.path && stamp == inUse.stamp && !inUse.list.unreadable) return std::nullopt;
+    return ClassListInUse{readClassList(files, folder), path, stamp};
 }
 
 std::string classListTemplate(int limit) {

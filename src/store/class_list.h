@@ -52,10 +52,11 @@ ClassList parseClassList(std::string_view text);
 // The list in the folder (ending in a backslash): empty when there is no file.
 ClassList readClassList(Files& files, std::string_view folder);
 
-// Reads the list of the store in this folder again when it is another store's than the one read, its file
-// came, went or changed (its stamp or size), or it could not be read last time (a program held it); true
-// when it was read again. Only the file's stamp is asked otherwise: a look costs no read.
-bool refreshClassList(Files& files, std::string_view folder, ClassListInUse& inUse);
+// The list of the store in this folder read again when it is another store's than the one in use, its file
+// came, went or changed (its stamp or size), or it could not be read last time (a program held it); nothing
+// when the one in use is still the file's. Only the file's stamp is asked then: a look costs no read.
+std::optional<ClassListInUse> changedClassList(Files& files, std::string_view folder,
+                                               const ClassListInUse& inUse);
 
 // The file the teacher opens to write the list: a header and the numbers 1 to the limit (no more than the
 // reader reads), each with an empty name, in UTF-8 after its mark, CR LF, as Notepad shows it.

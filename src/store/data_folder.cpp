@@ -51,9 +51,12 @@ bool dataFolderWritable(Folder d) {
     return d.files.deleteFile(probe) && written;
 }
 
+bool probeLeft(Folder d) {
+    return d.files.fileExists(d.savedir + std::string(kProbeFile));
+}
+
 void removeLeftoverProbe(Folder d) {
-    const std::string probe = d.savedir + std::string(kProbeFile);
-    if (d.files.fileExists(probe)) d.files.deleteFile(probe);
+    d.files.deleteFile(d.savedir + std::string(kProbeFile));
 }
 
 } // namespace kx::store

@@ -25,8 +25,10 @@ FolderChoice chooseDataFolder(Shell& shell, Files& files);
 // removed there. Leaves no trace but the folder itself.
 bool dataFolderWritable(Folder d);
 
-// At start-up, with the interrupted save: removes the write check's file that a run killed during its
-// check left behind, so that nobody sees it once the panel is up.
+// The write check's file that a run killed during its check left behind is there.
+bool probeLeft(Folder d);
+// At start-up, with the interrupted save, when probeLeft: removes that file, so that nobody sees it once the
+// panel is up.
 void removeLeftoverProbe(Folder d);
 
 } // namespace kx::store

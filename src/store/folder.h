@@ -28,6 +28,9 @@ struct StoreNotes {
     // The lines of draws that the record could not take yet, oldest first, with their own times: they go
     // in before the next line that lands.
     std::deque<std::string> unwrittenLines;
+
+    bool owesFiles() const { return !unsaved.empty(); }
+    bool owesRecordLines() const { return !unwrittenLines.empty(); }
 };
 
 // The lines of draws kept for a record that cannot be written: more than a week of lessons. Past it the

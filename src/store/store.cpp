@@ -1,6 +1,7 @@
 #include "store/store.h"
 
 #include "store/data_folder.h"
+#include "store/draw_record.h"
 #include "store/store_files.h"
 #include "values/number_text.h"
 
@@ -53,49 +54,6 @@ bool unchangedOnDisk(Folder d, const StoreFile& file) {
     return d.files.readText(d.savedir + file.name, kMaxStoreFileBytes) == file.text;
 }
 
-// What a write left owed: the files that failed keep their text for the next save, the others are on disk.
-void noteWritten(Folder d, const std::vector<StoreFile>& files, const std::vector<std::string>& failed) {
-    for (const auto& file : files) {
-        if (std::find(failed.begin(), failed.end(), file.name) != failed.end())
-            d.notes.unsaved[file.name] = file.text;
-        else
-            d.notes.unsaved.erase(file.name);
-    }
-}
-
-// The files to write in one step, in the order of a save (count last): those given, with every text still
-// owed to the disk from a write that failed.
-std::vector<StoreFile> withOwed(Folder d, const std::vector<StoreFile>& files) {
-    std::map<std::string, std::string> texts = d.notes.unsaved;
-    for (const auto& file : files)
-        texts[file.name] = file.text;
-    std::vector<StoreFile> ordered;
-    for (const auto& name : storeFileNames(d))
-        if (const auto text = texts.find(name); text != texts.end()) ordered.push_back({name, text->second});
-    return ordered;
-}
-
-} // namespace
-
-bool writeWithOwed(Folder d, const std::vector<StoreFile>& files) {
-    const auto ordered = withOwed(d, files);
-    if (ordered.empty()) return true;
-    std::vector<std::string> failed;
-    if (!ensureDataFolder(d)) {
-        for (const auto& file : ordered)
-            failed.push_back(file.name);
-    } else if (ordered.back().name == kCountFile) {
-        failed = writeStoreFiles(d, ordered);
-    } else {
-        for (const auto& file : ordered)
-            if (!writeOneFile(d, file)) failed.push_back(file.name);
-    }
-    noteWritten(d, ordered, failed);
-    return failed.empty();
-}
-
-namespace {
-
 // A save that could not even reach the folder: what the lesson changed is owed to the disk.
 void oweChanged(Folder d, const Values& v) {
     for (const auto& name : storeFileNames(d)) {
@@ -139,31 +97,33 @@ Values loadStore(Folder d, Values start) {
     return start;
 }
 
-void noteLoadedStore(Folder d, const Values& v) {
-    d.notes.asLoaded.clear();
+std::map<std::string, std::string> storeFileTexts(Folder d, const Values& v) {
+    std::map<std::string, std::string> texts;
     for (const auto& name : storeFileNames(d))
-        d.notes.asLoaded[name] = fileText(v, name);
+        texts[name] = fileText(v, name);
+    return texts;
 }
 
 bool saveStore(Folder d, const Values& v) {
-    const std::string folder = dataFolderPath(d.savedir);
-    if (!ensureDataFolder(d)) {
-        oweChanged(d, v);
-        return lessonKept(d, v, storeFileNames(d));
+    std::vector<std::string> notStored = storeFileNames(d);
+    if (ensureDataFolder(d)) {
+        const std::string folder = dataFolderPath(d.savedir);
+        d.files.setFolderNormal(folder);
+        std::vector<StoreFile> files;
+        for (const auto& name : notStored) {
+            StoreFile file{name, fileText(v, name)};
+            // count always (it closes the set), the others when they changed
+            if (name == kCountFile || !unchangedOnDisk(d, file))
+                files.push_back(std::move(file));
+            else
+                d.notes.unsaved.erase(name);
+        }
+        notStored = writeStoreFiles(d, files);
+        d.files.setFolderHidden(folder);
+    } else {
+        oweChanged(d, v); // the folder cannot even be reached
     }
-    d.files.setFolderNormal(folder);
-    std::vector<StoreFile> files;
-    for (const auto& name : storeFileNames(d)) {
-        StoreFile file{name, fileText(v, name)};
-        // count always (it closes the set), the others when they changed
-        if (name == kCountFile || !unchangedOnDisk(d, file))
-            files.push_back(std::move(file));
-        else
-            d.notes.unsaved.erase(name);
-    }
-    const auto notStored = writeStoreFiles(d, files);
-    noteWritten(d, files, notStored);
-    d.files.setFolderHidden(folder);
+    if (d.notes.owesRecordLines()) appendToRecord(d);
     return lessonKept(d, v, notStored);
 }
 

@@ -8,6 +8,7 @@
 #include "store/store_files.h"
 #include "store/store_values.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,24 +22,19 @@ namespace kx::store {
 // slot). A file still owed to the disk (StoreNotes::unsaved) loads as this run last held it.
 Values loadStore(Folder d, Values start);
 
-// Remembers each store file's text as start-up leaves it (after loading and switching the clicker).
-void noteLoadedStore(Folder d, const Values& values);
+// Each store file's text as a save would write these values (StoreNotes::asLoaded, of the values loaded).
+std::map<std::string, std::string> storeFileTexts(Folder d, const Values& values);
 
-// Writes every store file whose content changed, as one step (see store_files.h), and hides the folder.
-// False when something this lesson changed could not be stored; a file that cannot be stored but still
-// holds what start-up found loses nothing. What could not be stored stays owed, as after writeWithOwed.
+// The one save, as a switch and the close write a store: every store file whose content changed, as one
+// step (see store_files.h), the folder hidden, and the lines its record still owes (appendToRecord). False
+// when something this lesson changed could not be stored; a file that cannot be stored but still holds what
+// start-up found loses nothing. What could not be stored stays owed, as after writeWithOwed (store_files.h).
 bool saveStore(Folder d, const Values& values);
 
-// Writes the files (none: only what is owed) with whatever this store still owes the disk from writes that
-// failed (the folder read-only, the stick pulled), in one step: a set that holds `count` with the one-step
-// replace of the store (store_files.h), a setting alone (`max`, `key`) with its own. So the first write that
-// lands puts everything on disk that was not yet. False when any of it failed; what failed stays owed
-// (StoreNotes::unsaved), and a load reads it rather than the older text on disk.
-bool writeWithOwed(Folder d, const std::vector<StoreFile>& files);
-
 // Writes a setting the teacher has just changed at once (`name`: its Setting::file), with whatever else this
-// store still owes the disk (as writeWithOwed), so that a power cut or a kill keeps it. Quiet when it fails:
-// no draw is lost, the next save that lands writes it, and the close says so if it still cannot.
+// store still owes the disk (as writeWithOwed, store_files.h), so that a power cut or a kill keeps it. Quiet
+// when it fails: no draw is lost, the next save that lands writes it, and the close says so if it still
+// cannot.
 void saveSetting(Folder d, const Values& values, std::string_view name);
 
 // The lines of a store file as this run last held it: the text a write could not put on disk (newer than the

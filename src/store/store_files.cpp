@@ -29,20 +29,20 @@ void discardPending(Folder d, std::vector<std::string> names) {
     if (!allGone) d.notes.staleNewFiles = true;
 }
 
-// Replaces each target by its ".new" in the given order (count last); a replace that fails costs only
-// its own file. Returns the names that could not be replaced.
-std::vector<std::string> replaceEach(Folder d, const std::vector<std::string>& names) {
-    std::vector<std::string> failed;
-    for (const auto& name : names)
-        if (!d.files.replaceFile(pendingPath(d, name), d.savedir + name)) failed.push_back(name);
-    return failed;
-}
-
 std::vector<std::string> namesOf(const std::vector<StoreFile>& files) {
     std::vector<std::string> names;
     for (const auto& file : files)
         names.push_back(file.name);
     return names;
+}
+
+// What this store still owes the disk from writes that failed, in the order of a save (count last).
+std::vector<StoreFile> owedFiles(Folder d) {
+    std::vector<StoreFile> owed;
+    for (const auto& name : storeFileNames(d))
+        if (const auto text = d.notes.unsaved.find(name); text != d.notes.unsaved.end())
+            owed.push_back({name, text->second});
+    return owed;
 }
 
 } // namespace
@@ -64,17 +64,43 @@ std::vector<std::string> writeStoreFiles(Folder d, const std::vector<StoreFile>&
         discardPending(d, storeFileNames(d));
     }
     std::vector<std::string> written, failed;
-    for (const auto& file : files)
+    for (const auto& file : files) {
+        d.notes.unsaved[file.name] = file.text; // owed until its replace lands
         (d.files.writeTextFlushed(pendingPath(d, file.name), file.text) ? written : failed)
             .push_back(file.name);
+    }
     if (written.empty() || written.back() != kCountFile) {
         discardPending(d, written); // the set cannot be closed: nothing replaced, the store stays all-old
         return namesOf(files);
     }
-    const auto notReplaced = replaceEach(d, written);
+    // In the order written, count last; a replace that fails costs only its own file.
+    std::vector<std::string> notReplaced;
+    for (const auto& name : written) {
+        if (d.files.replaceFile(pendingPath(d, name), d.savedir + name))
+            d.notes.unsaved.erase(name);
+        else
+            notReplaced.push_back(name);
+    }
     if (!notReplaced.empty()) discardPending(d, notReplaced); // the ".new" files that could not be moved
     failed.insert(failed.end(), notReplaced.begin(), notReplaced.end());
     return failed;
+}
+
+bool writeWithOwed(Folder d, const std::vector<StoreFile>& files) {
+    for (const auto& file : files)
+        d.notes.unsaved[file.name] = file.text; // owed until it lands
+    const auto owed = owedFiles(d);
+    if (owed.empty()) return true;
+    if (!ensureDataFolder(d)) return false;
+    if (owed.back().name == kCountFile) return writeStoreFiles(d, owed).empty();
+    bool allLanded = true; // settings alone: each in its own step
+    for (const auto& file : owed) {
+        if (writeOneFile(d, file))
+            d.notes.unsaved.erase(file.name);
+        else
+            allLanded = false;
+    }
+    return allLanded;
 }
 
 bool writeOneFile(Folder d, const StoreFile& file) {
@@ -87,17 +113,25 @@ bool writeOneFile(Folder d, const StoreFile& file) {
     return false;
 }
 
-void finishInterruptedSave(Folder d) {
+std::vector<std::string> pendingFiles(Folder d) {
     std::vector<std::string> pending;
-    bool allWhole = true;
-    for (const auto& name : storeFileNames(d)) {
-        if (!d.files.fileExists(pendingPath(d, name))) continue;
-        pending.push_back(name);
-        allWhole = allWhole && wholeStoreLine(d.files.readText(pendingPath(d, name), kMaxStoreFileBytes));
+    for (const auto& name : storeFileNames(d))
+        if (d.files.fileExists(pendingPath(d, name))) pending.push_back(name);
+    return pending;
+}
+
+void finishInterruptedSave(Folder d, std::vector<std::string> pending) {
+    const bool allWhole = std::all_of(pending.begin(), pending.end(), [&](const std::string& name) {
+        return wholeStoreLine(d.files.readText(pendingPath(d, name), kMaxStoreFileBytes));
+    });
+    // Without count.new the save was cut before its last write: the set is incomplete. A complete one is
+    // replaced in its order (count last); what cannot be replaced is thrown away.
+    if (allWhole && !pending.empty() && pending.back() == kCountFile) {
+        std::vector<std::string> notReplaced;
+        for (const auto& name : pending)
+            if (!d.files.replaceFile(pendingPath(d, name), d.savedir + name)) notReplaced.push_back(name);
+        pending = std::move(notReplaced);
     }
-    if (pending.empty()) return;
-    // Without count.new the save was cut before its last write: the set is incomplete.
-    if (allWhole && pending.back() == kCountFile) pending = replaceEach(d, pending);
     discardPending(d, pending);
 }
 

@@ -41,8 +41,16 @@ struct StoreFile {
 
 // Writes the files into savedir; `files` must end with `count`. Returns the names of the files that
 // could not be stored, each costing only itself. When count.new cannot be written, nothing is replaced
-// and every name is returned.
+// and every name is returned. Each file is owed to the disk (StoreNotes::unsaved, with its text) until its
+// replace lands.
 std::vector<std::string> writeStoreFiles(Folder d, const std::vector<StoreFile>& files);
+
+// Writes the files (none: only what is owed) with whatever this store still owes the disk from writes that
+// failed (the folder read-only, the stick pulled), in one step: a set that holds `count` with the one-step
+// replace of the store, a setting alone (`max`, `key`) with its own. So the first write that lands puts
+// everything on disk that was not yet. False when any of it failed; what failed stays owed
+// (StoreNotes::unsaved), and a load reads it rather than the older text on disk.
+bool writeWithOwed(Folder d, const std::vector<StoreFile>& files);
 
 // One file of the data folder on its own (the panel's place, or a setting the teacher has just changed), in
 // the same one step: written whole as "<name>.new", then replacing the file. A cut before the replace
@@ -51,9 +59,14 @@ std::vector<std::string> writeStoreFiles(Folder d, const std::vector<StoreFile>&
 // replaced.
 bool writeOneFile(Folder d, const StoreFile& file);
 
-// At start-up, before loading: finishes a save that was cut during its replaces, or throws away one that
-// was cut while its ".new" files were written. Afterwards no ".new" file is left that could be removed.
-void finishInterruptedSave(Folder d);
+// The store files whose ".new" a save cut short left in this folder, in the order of a save; none after a
+// save that ended (the usual case), which asks only whether each is there.
+std::vector<std::string> pendingFiles(Folder d);
+
+// At start-up and at a switch, before loading, with what pendingFiles found: finishes a save that was cut
+// during its replaces, or throws away one that was cut while its ".new" files were written. Afterwards no
+// ".new" file is left that could be removed.
+void finishInterruptedSave(Folder d, std::vector<std::string> pending);
 
 // At start-up: removes an empty folder that bears the name of a store file's ".new" (which would stop
 // that file from ever being saved). False when such a folder is still there.

@@ -52,29 +52,30 @@ void Stores::forget(const std::string& folder) {
 }
 
 Values Stores::load(bool finishCutSave) {
+    // A run that ended left nothing to finish (the usual case): only whether each file is there is asked.
     if (finishCutSave) {
-        finishInterruptedSave(inUseFolder());
-        removeLeftoverProbe(inUseFolder()); // a switch looks whether a class's folder takes writes
+        if (auto pending = pendingFiles(inUseFolder()); !pending.empty())
+            finishInterruptedSave(inUseFolder(), std::move(pending));
+        // a switch looks whether a class's folder takes writes
+        if (probeLeft(inUseFolder())) removeLeftoverProbe(inUseFolder());
     }
-    Values loaded = loadStore(inUseFolder(), Values{});
-    // A setting's file that is missing or cannot be used gives its default (a stored limit the draw cannot
-    // use, the default limit).
-    forEachSetting([&](const auto& setting) {
-        loaded.*setting.held =
-            store::storedSetting(settingFolder(setting.home), setting).value_or(setting.defaultValue);
-    });
-    noteLoadedStore(inUseFolder(), loaded);
+    const Values loaded = storedValues();
+    inUse_.notes.asLoaded = storeFileTexts(inUseFolder(), loaded);
     return loaded;
 }
 
-bool Stores::save(const Values& values) {
-    const bool saved = saveStore(inUseFolder(), values);
-    appendToRecord(inUseFolder());
-    return saved;
+Values Stores::storedValues() {
+    Values stored = loadStore(inUseFolder(), Values{});
+    // A setting's file that is missing or cannot be used gives its default (a stored limit the draw cannot
+    // use, the default limit).
+    forEachSetting([&](const auto& setting) {
+        stored.*setting.held = storedSetting(setting).value_or(setting.defaultValue);
+    });
+    return stored;
 }
 
 bool Stores::saveAtClose(const Values& values) {
-    bool saved = save(values);
+    bool saved = saveStore(inUseFolder(), values);
     forEachSetting([&](const auto& setting) {
         if (!keptBy(setting, inUse_.keepsDataFolderSettings())) saveSetting(values, setting);
     });

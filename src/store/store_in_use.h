@@ -1,6 +1,6 @@
 // The stores of the data folder as a run uses them: the store in use (the data folder's own, or a class's),
 // and what is remembered of each store this run used and left. One load brings a store into use, at start-up
-// and at a switch; one save writes it, at a switch and at the close.
+// and at a switch; one save (store::saveStore, of inUseFolder()) writes it, at a switch and at the close.
 #pragma once
 
 #include "platform/platform.h"
@@ -60,12 +60,9 @@ class Stores {
     // the store alone). A setting the store does not keep comes from its own store (the clicker switch from
     // the data folder while a class is in use). Remembered as loaded.
     Values load(bool finishCutSave);
-    // The one save, as a switch and the close write the store in use: all-old or all-new, and the lines its
-    // record still owes. False when something this lesson changed could not be stored; what failed stays
-    // owed.
-    bool save(const Values& values);
-    // The close: the store in use as save() does, the settings it does not keep into their own store, and
-    // what the stores left still owe. False when something this lesson changed could not be stored.
+    // The close: the store in use as a switch saves it (store::saveStore), the settings it does not keep into
+    // their own store, and what the stores left still owe. False when something this lesson changed could
+    // not be stored.
     bool saveAtClose(const Values& values);
     // A commit into the store in use: the ring slot just written (the one before `count`) and `count`, with
     // what the store still owes (store::writeWithOwed), so that a crash or a power cut loses at most the draw
@@ -84,6 +81,9 @@ class Stores {
 
   private:
     Folder settingFolder(SettingHome home);
+    // The values of the store in use as this run last held them: its ring and `count`, and each setting
+    // from the store that keeps it.
+    Values storedValues();
 
     Files& files_;
     std::string savedir_;
