@@ -12,6 +12,7 @@
 #include "store/data_folder.h"
 #include "store/draw_record.h"
 #include "store/store_files.h"
+#include "store/store_in_use.h"
 #include "values/limit_rule.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "form/window_look.h"
 #include "program/classes.h"
 #include "store/classes.h"
+#include "store/store_in_use.h"
 
 #include <algorithm>
 #include <optional>

@@ -12,6 +12,7 @@
 #include "store/place_file.h"
 #include "store/store.h"
 #include "store/store_files.h"
+#include "store/store_in_use.h"
 #include "values/number_text.h"
 #include "window/monitor_place.h"
 #include "window/roll.h"

@@ -1,7 +1,7 @@
 // Classes: a teacher's several classes, each with a store of its own (the ring, `count`, `max`) in the folder
 // "班级\<name>\" of the data folder. The data folder's own store is the one used while no class is chosen;
-// the clicker switch and the panel's place stay in the data folder. Which class is current is the one line
-// of the file `class` in the data folder.
+// the clicker switch and the panel's place stay in the data folder. Which class is current is remembered with
+// the store in use (store/store_in_use.h).
 #pragma once
 
 #include "platform/platform.h"
@@ -15,7 +15,6 @@
 namespace kx::store {
 
 constexpr std::string_view kClassesFolder = "班级";
-constexpr std::string_view kClassFile = "class";
 constexpr int kClassNameMaxChars = 20;
 
 // What refuses a name for a new class.
@@ -41,15 +40,6 @@ std::string trimmedClassName(std::string_view typed);
 // there is (as Windows compares names: without case for every letter).
 std::optional<std::string_view> classNameRefusal(std::string_view name,
                                                  const std::vector<std::string>& existing);
-
-// The class that `class` names when it is one of `existing`; nothing (the data folder's own store) when the
-// file is missing or damaged or names a class that is gone. The file is UTF-8 after its byte order mark, or
-// code page 936 without it (as builds before wrote it).
-std::optional<std::string> loadCurrentClass(Folder dataFolder, const std::vector<std::string>& existing);
-
-// Remembers the current class in one step, in UTF-8 with its mark, so that a name of any characters is found
-// again; nothing: the data folder's own store (the file goes).
-bool saveCurrentClass(Folder dataFolder, const std::optional<std::string>& name);
 
 enum class ClassFolder { Made, Taken, CannotMake };
 

@@ -1,10 +1,14 @@
 #include "store/store_in_use.h"
 
+#include "platform/file_names.h"
+#include "platform/utf8.h"
 #include "store/classes.h"
 #include "store/data_folder.h"
 #include "store/draw_record.h"
 #include "store/store_files.h"
 #include "values/number_text.h"
+
+#include <algorithm>
 
 namespace kx::store {
 
@@ -96,6 +100,27 @@ bool Stores::saveCommit(const Values& values) {
         return false;
     if (!inUse_.keepsDataFolderSettings()) writeWithOwed(dataFolder(), {});
     return true;
+}
+
+std::optional<std::string> loadCurrentClass(Folder d, const std::vector<std::string>& existing) {
+    const auto bytes = d.files.readBytes(d.savedir + std::string(kClassFile), kMaxStoreFileBytes);
+    if (!bytes) return std::nullopt;
+    // UTF-8 after its mark, so that any name comes back; without the mark, code page 936, as builds before
+    // wrote it.
+    const std::string text =
+        bytes->starts_with(kUtf8Mark) ? bytes->substr(kUtf8Mark.size()) : d.files.fromStoreCodePage(*bytes);
+    const auto lines = splitLines(text);
+    if (lines.size() != 1) return std::nullopt;
+    const auto named = std::find_if(existing.begin(), existing.end(),
+                                    [&](const std::string& e) { return sameFileName(e, lines.front()); });
+    if (named == existing.end()) return std::nullopt;
+    return *named;
+}
+
+bool saveCurrentClass(Folder d, const std::optional<std::string>& name) {
+    if (!name) return d.files.deleteFile(d.savedir + std::string(kClassFile));
+    const StoreFile file{std::string(kClassFile), std::string(kUtf8Mark) + *name + "\r\n", true};
+    return ensureDataFolder(d) && writeOneFile(d, file);
 }
 
 } // namespace kx::store

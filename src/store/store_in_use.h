@@ -12,8 +12,23 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace kx::store {
+
+// Which class's store is in use is remembered between runs in the one line of the file `class` in the data
+// folder.
+constexpr std::string_view kClassFile = "class";
+
+// The class that `class` names when it is one of `existing`; nothing (the data folder's own store) when the
+// file is missing or damaged or names a class that is gone. The file is UTF-8 after its byte order mark, or
+// code page 936 without it (as builds before wrote it).
+std::optional<std::string> loadCurrentClass(Folder dataFolder, const std::vector<std::string>& existing);
+
+// Remembers the current class in one step, in UTF-8 with its mark, so that a name of any characters is found
+// again; nothing: the data folder's own store (the file goes).
+bool saveCurrentClass(Folder dataFolder, const std::optional<std::string>& name);
 
 // The store the panel draws into.
 struct StoreInUse {
