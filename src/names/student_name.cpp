@@ -5,6 +5,7 @@
 #include "form/window_look.h"
 #include "store/class_list.h"
 #include "store/folder.h"
+#include "store/store_files.h"
 #include "values/limit_rule.h"
 #include "window/roll.h"
 

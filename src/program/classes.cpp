@@ -9,7 +9,6 @@
 #include "platform/file_names.h"
 #include "store/class_list.h"
 #include "store/classes.h"
-#include "store/data_folder.h"
 #include "store/draw_record.h"
 #include "store/store_files.h"
 #include "store/store_in_use.h"

@@ -4,9 +4,9 @@
 #include "program/classes.h"
 #include "store/class_list.h"
 #include "store/classes.h"
-#include "store/data_folder.h"
 #include "store/draw_record.h"
 #include "store/store.h"
+#include "store/store_files.h"
 #include "values/limit_rule.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-// The data folder: which folder holds the store, and whether the program can write there.
+// The data folder: which folder holds the store.
 #pragma once
 
 #include "store/folder.h"
@@ -20,15 +20,5 @@ struct FolderChoice {
 // program's drive. A dareri.txt that cannot be read (held open, too big, not text) leaves the default
 // folder.
 FolderChoice chooseDataFolder(Shell& shell, Files& files);
-
-// Start-up's check: the data folder exists (created and hidden if needed) and a file can be written and
-// removed there. Leaves no trace but the folder itself.
-bool dataFolderWritable(Folder d);
-
-// The write check's file that a run killed during its check left behind is there.
-bool probeLeft(Folder d);
-// At start-up, with the interrupted save, when probeLeft: removes that file, so that nobody sees it once the
-// panel is up.
-void removeLeftoverProbe(Folder d);
 
 } // namespace kx::store

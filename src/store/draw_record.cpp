@@ -1,6 +1,7 @@
 #include "store/draw_record.h"
 
 #include "platform/utf8.h"
+#include "store/store_files.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -49,8 +49,4 @@ struct Folder {
 // savedir without its trailing backslash, as the file functions and the teacher see it.
 std::string dataFolderPath(std::string_view savedir);
 
-// Creates every missing level of the data folder; false when it is not a folder afterwards (it cannot be
-// created, or a file has its name, which is left alone).
-bool ensureDataFolder(Folder d);
-
 } // namespace kx::store

@@ -1,6 +1,5 @@
 #include "store/store.h"
 
-#include "store/data_folder.h"
 #include "store/draw_record.h"
 #include "store/store_files.h"
 #include "values/number_text.h"

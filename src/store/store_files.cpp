@@ -1,5 +1,6 @@
 #include "store/store_files.h"
 
+#include "store/folder_path.h"
 #include "store/settings.h"
 
 #include <algorithm>
@@ -7,6 +8,8 @@
 
 namespace kx::store {
 namespace {
+
+constexpr std::string_view kProbeFile = "probe.tmp"; // the write check's file
 
 std::string pendingPath(Folder d, std::string_view name) {
     return d.savedir + std::string(name) + std::string(kNewSuffix);
@@ -46,6 +49,34 @@ std::vector<StoreFile> owedFiles(Folder d) {
 }
 
 } // namespace
+
+bool ensureDataFolder(Folder d) {
+    const std::string folder = dataFolderPath(d.savedir);
+    if (d.files.fileExists(folder)) return false;
+    for (std::size_t end = rootLength(folder);;) {
+        end = folder.find('\\', end + 1);
+        const std::string level = folder.substr(0, end);
+        if (level.size() > rootLength(folder) && !d.files.folderExists(level)) d.files.createFolder(level);
+        if (end == std::string::npos) break;
+    }
+    return d.files.folderExists(folder);
+}
+
+bool dataFolderWritable(Folder d) {
+    if (!ensureDataFolder(d)) return false;
+    d.files.setFolderHidden(dataFolderPath(d.savedir));
+    const std::string probe = d.savedir + std::string(kProbeFile);
+    const bool written = d.files.writeTextFlushed(probe, "\r\n");
+    return d.files.deleteFile(probe) && written;
+}
+
+bool probeLeft(Folder d) {
+    return d.files.fileExists(d.savedir + std::string(kProbeFile));
+}
+
+void removeLeftoverProbe(Folder d) {
+    d.files.deleteFile(d.savedir + std::string(kProbeFile));
+}
 
 std::vector<std::string> storeFileNames(bool dataFolderStore) {
     std::vector<std::string> names;

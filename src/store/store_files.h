@@ -1,3 +1,6 @@
+// A store's folder on the disk (the data folder's own, or a class's): made when it is missing, checked for
+// whether it takes writes, and its files written there.
+//
 // Writing several store files as one step. Every file is first written whole beside its target as
 // "<name>.new" and flushed; only then are the targets replaced, one after another. `count` is always
 // written last and replaced last, so its ".new" says that a complete set of new files is waiting:
@@ -21,6 +24,20 @@ constexpr std::size_t kMaxStoreFileBytes = 64 * 1024; // a store file is a few b
 constexpr std::string_view kCountFile = "count";
 // What a store file's new content is written to before it replaces the file: its name and this.
 constexpr std::string_view kNewSuffix = ".new";
+
+// Creates every missing level of the store's folder; false when it is not a folder afterwards (it cannot be
+// created, or a file has its name, which is left alone).
+bool ensureDataFolder(Folder d);
+
+// The write check, at start-up and when a class's store is taken into use: the folder exists (created and
+// hidden if needed) and a file can be written and removed there. Leaves no trace but the folder itself.
+bool dataFolderWritable(Folder d);
+
+// The write check's file that a run killed during its check left behind is there.
+bool probeLeft(Folder d);
+// At start-up, with the interrupted save, when probeLeft: removes that file, so that nobody sees it once the
+// panel is up.
+void removeLeftoverProbe(Folder d);
 
 // Every file of a store in the order a save writes and replaces them: the ring's slots "1".."30", the
 // settings' files ("max", and "key" in the data folder's own store: settings.h), and `count` last, as it

@@ -3,7 +3,6 @@
 #include "platform/file_names.h"
 #include "platform/utf8.h"
 #include "store/classes.h"
-#include "store/data_folder.h"
 #include "store/draw_record.h"
 #include "store/store_files.h"
 #include "values/number_text.h"

@@ -55,13 +55,14 @@ WindowHandle Win32Desktop::foregroundWindow() {
 // first appearance for nothing.
 void Win32Desktop::setForegroundWindow(WindowHandle window) {
     const HWND hwnd = toHwnd(window);
+    if (!hwnd || !IsWindow(hwnd)) return; // a missing or stale window is left alone
     DWORD process = 0;
-    if (hwnd && IsWindow(hwnd) && !IsWindowVisible(hwnd) && GetWindowThreadProcessId(hwnd, &process) &&
+    if (!IsWindowVisible(hwnd) && GetWindowThreadProcessId(hwnd, &process) &&
         process == GetCurrentProcessId()) {
         SetPropW(hwnd, kForegroundWhenShownProp, reinterpret_cast<HANDLE>(1));
         return;
     }
-    bringToFront(hwnd);
+    SetForegroundWindow(hwnd); // its result is not examined
 }
 
 void Win32Desktop::releaseCapture() {

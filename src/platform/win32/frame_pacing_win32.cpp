@@ -40,6 +40,13 @@ void FramePacing::deliverTick(unsigned interval, const Event& tick, EventSink& s
     ++tick_; // a handler that was interrupted by this one reads the titles again
 }
 
+void FramePacing::panelPlaced(HWND panel) {
+    const HMONITOR monitor = MonitorFromWindow(panel, MONITOR_DEFAULTTONEAREST);
+    if (monitor == monitor_) return; // a move within the monitor, or a drag's next step: the rate holds
+    monitor_ = monitor;
+    refreshHz_ = 0;
+}
+
 int FramePacing::refreshRate() {
     if (refreshHz_ == 0) refreshHz_ = refreshRateOf(table_.mainHwnd());
     return refreshHz_;
@@ -89,7 +96,7 @@ void FramePacing::drawPendingCaptions(bool now) {
 // A change of the displays may change the refresh rate too.
 void FramePacing::registerMessages(FormMessages& messages) {
     messages.on(WM_DISPLAYCHANGE, [this](const FormMessage& m) -> FormAnswer {
-        if (m.main()) forgetRate();
+        if (m.main()) refreshHz_ = 0;
         return std::nullopt;
     });
 }

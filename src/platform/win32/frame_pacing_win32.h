@@ -21,9 +21,9 @@ class FramePacing {
     FramePacing(const WidgetTable& table, Painter& painter) : table_(table), painter_(painter) {}
     void registerMessages(FormMessages& messages); // the forms' messages it handles
 
-    // The panel may be on another monitor (a timer started, a drag ended), or the display changed: the rate
-    // is read again.
-    void forgetRate() { refreshHz_ = 0; }
+    // The panel was moved or sized (WM_WINDOWPOSCHANGED): on another monitor now, that monitor's rate is read
+    // before it is next used.
+    void panelPlaced(HWND panel);
 
     // A timer's tick delivered to the program, which runs its handler: while the handler of a timer whose
     // `interval` is shorter than a refresh runs, its captions are paced. Ticks can nest in a message box's
@@ -45,6 +45,7 @@ class FramePacing {
     const WidgetTable& table_;
     Painter& painter_;
     int refreshHz_ = 0;            // of the panel's monitor; 0: read it again before the next use
+    HMONITOR monitor_ = nullptr;   // the monitor the panel was last placed on
     bool captionsPending_ = false; // some label's caption waits for the next refresh
     bool pacedTick_ = false;       // the innermost timer handler running is a fast timer's
     unsigned tick_ = 1;            // counts the timer ticks handled

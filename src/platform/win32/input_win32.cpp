@@ -85,7 +85,6 @@ void Input::onMouse(Widget& w, UINT msg) {
         e.kind = EventKind::MouseUp;
         events_.sink().deliver(e);
         if (!anyHeld && GetCapture() == hwnd) ReleaseCapture();
-        pacing_.forgetRate(); // a drag may have taken the panel to another monitor
         break;
     }
     }

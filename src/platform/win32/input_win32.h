@@ -5,7 +5,6 @@
 
 #include "platform/win32/event_port_win32.h"
 #include "platform/win32/form_messages_win32.h"
-#include "platform/win32/frame_pacing_win32.h"
 #include "platform/win32/widget_table_win32.h"
 
 #include <windows.h>
@@ -14,8 +13,7 @@ namespace kx::win32 {
 
 class Input {
   public:
-    Input(const WidgetTable& table, FramePacing& pacing, EventPort& events)
-        : table_(table), pacing_(pacing), events_(events) {}
+    Input(const WidgetTable& table, EventPort& events) : table_(table), events_(events) {}
 
     void registerMessages(FormMessages& messages);     // the forms' messages it handles
     FormAnswer onCommand(const FormMessage& m);        // WM_COMMAND of a form
@@ -28,7 +26,6 @@ class Input {
     Widget* dialogButton(ControlId form, bool cancel) const;
 
     const WidgetTable& table_;
-    FramePacing& pacing_;
     EventPort& events_;
 };
 

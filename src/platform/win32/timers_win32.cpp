@@ -45,7 +45,6 @@ void Timers::startTimer(const TimerControl& timer) {
     const HWND main = table_.mainHwnd();
     if (!main) return;
     const TimerId id = timer.id();
-    pacing_.forgetRate(); // the panel may have moved since the rate was read
     Running& t = running_[id] = Running{timer.interval(), timer.wake()};
     unsigned first = 0; // the Win32 timer's first period; 0: none until a move (the top pin)
     switch (t.wake) {
@@ -164,8 +163,10 @@ FormAnswer Timers::panelPlaced(const FormMessage& m) {
     if (!m.main()) return std::nullopt;
     panelShown_ = IsWindowVisible(m.w.hwnd) && GetWindowRect(m.w.hwnd, &panelRect_);
     if (const auto* pos = reinterpret_cast<const WINDOWPOS*>(m.lp);
-        (pos->flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE))
+        (pos->flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE)) {
+        pacing_.panelPlaced(m.w.hwnd);
         PostMessageW(m.w.hwnd, kMoveCheckMessage, 0, 0);
+    }
     return std::nullopt;
 }
 

@@ -272,7 +272,7 @@ void Win32Widgets::showForm(FormModel& form, std::optional<CursorPos> onMonitorO
     if (!w || !w->hwnd || IsWindowVisible(w->hwnd)) return; // already visible: no activation
     if (w->kind == ControlKind::DialogForm) centreOnMonitor(w->hwnd, onMonitorOf);
     ShowWindow(w->hwnd, SW_SHOW);
-    bringToFront(w->hwnd);
+    SetForegroundWindow(w->hwnd);
     if (HWND first = p_.focus.firstInTabOrder(w->id)) SetFocus(first);
 }
 

@@ -66,11 +66,6 @@ inline WindowHandle fromHwnd(HWND hwnd) {
     return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(hwnd));
 }
 
-// Brings a window to the foreground; a missing or stale window is left alone, and the result is not examined.
-inline void bringToFront(HWND hwnd) {
-    if (hwnd && IsWindow(hwnd)) SetForegroundWindow(hwnd);
-}
-
 // While the program itself changes a widget, the widget's notifications are not echoed back to the logic.
 class Applying {
   public:
