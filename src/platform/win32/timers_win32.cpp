@@ -156,9 +156,9 @@ bool Timers::cursorNearPanel() const {
     return PtInRect(&r, p) != FALSE;
 }
 
-// The panel's place is kept for the cursor watch. A move or size may be one the program did not make (Windows
-// after a display change, another program): PlaceWatch looks at it once this move, and whatever handler
-// made it, have ended.
+// The panel's place is kept for the cursor watch, and the frame pacing told the monitor it is on now. A move
+// or size may be one the program did not make (Windows after a display change, another program): PlaceWatch
+// looks at it once this move, and whatever handler made it, have ended.
 FormAnswer Timers::panelPlaced(const FormMessage& m) {
     if (!m.main()) return std::nullopt;
     panelShown_ = IsWindowVisible(m.w.hwnd) && GetWindowRect(m.w.hwnd, &panelRect_);
