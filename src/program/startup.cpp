@@ -35,11 +35,7 @@ void chooseFolder(Form1& f) {
 void chooseStoreInUse(Form1& f) {
     const auto current =
         store::loadCurrentClass(f.dataFolder(), store::listClasses(f.os.files, f.stores.savedir()));
-    if (current && !f.secondInstance) {
-        if (auto pending = store::pendingFiles(f.dataFolder()); !pending.empty())
-            store::finishInterruptedSave(f.dataFolder(), std::move(pending));
-        if (store::probeLeft(f.dataFolder())) store::removeLeftoverProbe(f.dataFolder());
-    }
+    if (current && !f.secondInstance) store::finishWhatACutLeft(f.dataFolder());
     f.stores.use(current);
 }
 

@@ -70,14 +70,6 @@ bool dataFolderWritable(Folder d) {
     return d.files.deleteFile(probe) && written;
 }
 
-bool probeLeft(Folder d) {
-    return d.files.fileExists(d.savedir + std::string(kProbeFile));
-}
-
-void removeLeftoverProbe(Folder d) {
-    d.files.deleteFile(d.savedir + std::string(kProbeFile));
-}
-
 std::vector<std::string> storeFileNames(bool dataFolderStore) {
     std::vector<std::string> names;
     for (int slot = 1; slot <= kRingSlots; ++slot)
@@ -144,6 +136,9 @@ bool writeOneFile(Folder d, const StoreFile& file) {
     return false;
 }
 
+namespace {
+
+// The store files whose ".new" a save cut short left in this folder, in the order of a save.
 std::vector<std::string> pendingFiles(Folder d) {
     std::vector<std::string> pending;
     for (const auto& name : storeFileNames(d))
@@ -151,6 +146,8 @@ std::vector<std::string> pendingFiles(Folder d) {
     return pending;
 }
 
+// Finishes a save that was cut during its replaces, or throws away one that was cut while its ".new" files
+// were written. Afterwards no ".new" file is left that could be removed.
 void finishInterruptedSave(Folder d, std::vector<std::string> pending) {
     const bool allWhole = std::all_of(pending.begin(), pending.end(), [&](const std::string& name) {
         return wholeStoreLine(d.files.readText(pendingPath(d, name), kMaxStoreFileBytes));
@@ -164,6 +161,15 @@ void finishInterruptedSave(Folder d, std::vector<std::string> pending) {
         pending = std::move(notReplaced);
     }
     discardPending(d, pending);
+}
+
+} // namespace
+
+void finishWhatACutLeft(Folder d) {
+    // A run that ended left nothing (the usual case): only whether each file is there is asked.
+    if (auto pending = pendingFiles(d); !pending.empty()) finishInterruptedSave(d, std::move(pending));
+    const std::string probe = d.savedir + std::string(kProbeFile);
+    if (d.files.fileExists(probe)) d.files.deleteFile(probe);
 }
 
 bool clearFoldersInTheWay(Folder d) {

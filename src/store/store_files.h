@@ -33,12 +33,6 @@ bool ensureDataFolder(Folder d);
 // hidden if needed) and a file can be written and removed there. Leaves no trace but the folder itself.
 bool dataFolderWritable(Folder d);
 
-// The write check's file that a run killed during its check left behind is there.
-bool probeLeft(Folder d);
-// At start-up, with the interrupted save, when probeLeft: removes that file, so that nobody sees it once the
-// panel is up.
-void removeLeftoverProbe(Folder d);
-
 // Every file of a store in the order a save writes and replaces them: the ring's slots "1".."30", the
 // settings' files ("max", and "key" in the data folder's own store: settings.h), and `count` last, as it
 // closes the set.
@@ -76,14 +70,12 @@ bool writeWithOwed(Folder d, const std::vector<StoreFile>& files);
 // replaced.
 bool writeOneFile(Folder d, const StoreFile& file);
 
-// The store files whose ".new" a save cut short left in this folder, in the order of a save; none after a
-// save that ended (the usual case), which asks only whether each is there.
-std::vector<std::string> pendingFiles(Folder d);
-
-// At start-up and at a switch, before loading, with what pendingFiles found: finishes a save that was cut
-// during its replaces, or throws away one that was cut while its ".new" files were written. Afterwards no
-// ".new" file is left that could be removed.
-void finishInterruptedSave(Folder d, std::vector<std::string> pending);
+// At start-up and when a store is taken into use, before it is loaded: what a run cut short (a kill, a power
+// cut) left in the folder goes. A save cut during its replaces is finished, one cut while its ".new" files
+// were written is thrown away (no ".new" is left that could be removed), and the write check's file is
+// removed, so that nobody sees it once the panel is up. After a run that ended (the usual case) only whether
+// each file is there is asked.
+void finishWhatACutLeft(Folder d);
 
 // At start-up: removes an empty folder that bears the name of a store file's ".new" (which would stop
 // that file from ever being saved). False when such a folder is still there.

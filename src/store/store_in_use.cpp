@@ -55,13 +55,7 @@ void Stores::forget(const std::string& folder) {
 }
 
 Values Stores::load(bool finishCutSave) {
-    // A run that ended left nothing to finish (the usual case): only whether each file is there is asked.
-    if (finishCutSave) {
-        if (auto pending = pendingFiles(inUseFolder()); !pending.empty())
-            finishInterruptedSave(inUseFolder(), std::move(pending));
-        // a switch looks whether a class's folder takes writes
-        if (probeLeft(inUseFolder())) removeLeftoverProbe(inUseFolder());
-    }
+    if (finishCutSave) finishWhatACutLeft(inUseFolder()); // a switch also checks a class's folder for writes
     const Values loaded = storedValues();
     inUse_.notes.asLoaded = storeFileTexts(inUseFolder(), loaded);
     return loaded;
