@@ -300,6 +300,26 @@ TEST(StartInAClass, TheDataFolderCutSaveIsFinishedBeforeTheSwitchIsRead) {
         EXPECT_EQ(s.storeFile(name), "<missing>") << name;
 }
 
+// A second copy started while a class is in use leaves both stores to the running copy: neither the data
+// folder's save nor the class's that it is in the middle of is finished or thrown away, nor its write check.
+TEST(StartInAClass, ASecondCopyLeavesEveryStoreAlone) {
+    Scenario s;
+    putStoreIn(s, "", {5}, " 2 \r\n", "60\r\n");
+    s.putStoreFile("2.new", numberForm(8));
+    s.putStoreFile("count.new", numberForm(3));
+    putStoreIn(s, "四年一班", {}, " 1 \r\n", "52\r\n");
+    s.sim.putFile(folderOf("四年一班") + "1.new", numberForm(9));
+    s.sim.putFile(folderOf("四年一班") + "count.new", numberForm(2));
+    s.sim.putFile(folderOf("四年一班") + "probe.tmp", "\r\n");
+    s.putStoreFile("class", kMark + "四年一班\r\n");
+    const auto filesBefore = s.sim.files;
+    s.sim.otherInstance = true;
+    EXPECT_FALSE(s.start()) << "the second copy ends";
+    EXPECT_TRUE(s.sim.fileOps.empty()) << "the running copy owns the stores";
+    for (const auto& [path, file] : filesBefore)
+        EXPECT_EQ(s.sim.files.at(path).content, file.content) << path;
+}
+
 // --- the settings at the close ---
 
 // A `key` missing at start-up is written by the close as the switch stands, whichever store is in use: the

@@ -4,7 +4,6 @@
 #include "form/message.h"
 #include "form/window_look.h"
 #include "names/student_name.h"
-#include "store/class_list.h"
 #include "store/draw_record.h"
 #include "store/store.h"
 #include "values/limit_rule.h"
@@ -90,9 +89,7 @@ bool candidateDraw(Form1& f) {
 
 void commit(Form1& f) {
     f.Timer1.setEnabled(false);
-    // A list saved a moment ago counts; the usual commit finds it as it was, asking only its stamp.
-    if (auto read = store::changedClassList(f.os.files, f.stores.inUse().folder, f.classList))
-        names::takeClassList(f, std::move(*read));
+    names::lookAtClassList(f); // a list saved a moment ago counts; the usual look asks only its stamp
     const auto name = names::nameOf(f, f.current);
     if (name) f.studentName.setText(names::panelName(*name));
     f.Text2.setText(f.Text2.text() + "\r\n" + names::historyLine(f.Label3.text(), name));

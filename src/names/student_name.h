@@ -28,9 +28,9 @@ constexpr std::string_view kClassListCannotOpen = "无法打开名单文件：";
 void takeClassList(Form1& f, store::ClassListInUse read);
 
 // Reads the class list of the store in use again when it is another store's than the one read, or its file
-// was saved, made or removed since (its stamp or size), and takes it (takeClassList). At start-up and once a
-// second, at the clock's tick: a look asks only the file's stamp. A commit and a class switch look as this
-// does, and go on to takeClassList only when the list changed.
+// was saved, made or removed since (its stamp or size), and takes it (takeClassList). At start-up, at each
+// commit, and once a second at the clock's tick: a look asks only the file's stamp. A class switch looks as
+// this does, and takes the list only when it says other than the list before.
 void lookAtClassList(Form1& f);
 
 // The number's name in the class list as last looked at, for the panel, the history and the record: nothing

@@ -41,8 +41,8 @@ void quickDraw(Form1& f) {
 void returnFromQuickDraw(Form1& f) {
     // The keys are watched as the clicker's switch says again (the hotkey's draw watched them for its
     // return), and the cursor poll runs unless a dialog is open.
-    f.Timer2.setEnabled(f.Check1.value() == 1);
-    if (!form::dialogOpen(f)) f.Timer.setEnabled(true);
+    remote::check1Click(f);
+    form::resumePollUnlessDialogOpen(f);
     // The store's warning, if any, stays; so does the class list's.
     form::showHint(f, form::classListHint(f.classList.list).value_or(std::string(form::kHintDefault)));
     f.quicktimer.setEnabled(false);
